@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+
+// Intrusive reference count. An object starts with one reference, owned by whoever created it;
+// RefPtr adopts or shares references. Copying a counted object is not allowed.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain() { ++referenceCount_; }
+    void release() {
+        assert(referenceCount_ > 0);
+        if (--referenceCount_ == 0) {
+            delete this;
+        }
+    }
+    int getReferenceCount() const { return referenceCount_; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref() = default;
+
+private:
+    int referenceCount_ = 1;
+};
+
+// An owning pointer to a Ref. `adopt` takes over the creator's reference; copying retains.
+template <typename T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(std::nullptr_t) {}
+    // Shares: retains the object.
+    explicit RefPtr(T* object) : object_(object) {
+        if (object_) {
+            object_->retain();
+        }
+    }
+    RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
+    RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    template <typename U>
+    RefPtr(const RefPtr<U>& other) : RefPtr(static_cast<T*>(other.get())) {}
+    template <typename U>
+    RefPtr(RefPtr<U>&& other) noexcept : object_(other.detach()) {}
+    ~RefPtr() { reset(); }
+
+    RefPtr& operator=(RefPtr other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+
+    // Takes over a reference that the caller already owns (a freshly created object).
+    static RefPtr adopt(T* object) {
+        RefPtr p;
+        p.object_ = object;
+        return p;
+    }
+
+    void reset() {
+        if (object_) {
+            std::exchange(object_, nullptr)->release();
+        }
+    }
+    // Gives the reference up to the caller without releasing it.
+    T* detach() { return std::exchange(object_, nullptr); }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    operator T*() const { return object_; }
+
+private:
+    T* object_ = nullptr;
+};
+
+// Creates a T, runs its init() and returns it owned, or an empty pointer when init() fails.
+template <typename T, typename... Args>
+RefPtr<T> makeRef(Args&&... args) {
+    RefPtr<T> object = RefPtr<T>::adopt(new T());
+    if (!object->init(std::forward<Args>(args)...)) {
+        return {};
+    }
+    return object;
+}
+
+}  // namespace engine
