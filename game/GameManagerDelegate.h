@@ -5,7 +5,7 @@ class GameManager;
 // The observer of the game model (the main scene): appearing fans, recovered live points and the
 // application going to the background and coming back.
 class GameManagerDelegate {
-public:
+  public:
     virtual ~GameManagerDelegate() = default;
 
     virtual void otakuAppearedCallback(GameManager* manager, int kind) = 0;

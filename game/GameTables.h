@@ -127,21 +127,16 @@ inline constexpr std::array<LevelInfo, MONTH_COUNT> s_levelInfo{{
 }};
 
 inline constexpr std::array<NicknameInfo, NICKNAME_COUNT> s_nicknameInfoList{{
-    {1, NicknameType(0), 0},        {2, NicknameType(1), 50},
-    {3, NicknameType(2), 330},      {4, NicknameType(3), 930},
-    {5, NicknameType(4), 1930},     {6, NicknameType(5), 3430},
-    {7, NicknameType(6), 5930},     {8, NicknameType(7), 10230},
-    {9, NicknameType(8), 18730},    {10, NicknameType(9), 35230},
-    {11, NicknameType(10), 60230},  {12, NicknameType(11), 105230},
-    {13, NicknameType(12), 200230}, {14, NicknameType(13), 201160},
-    {15, NicknameType(14), 202160}, {16, NicknameType(15), 203660},
-    {17, NicknameType(16), 206160}, {18, NicknameType(17), 210460},
-    {19, NicknameType(18), 218960}, {20, NicknameType(19), 235460},
-    {21, NicknameType(20), 260460}, {22, NicknameType(21), 305460},
-    {23, NicknameType(22), 400460}, {24, NicknameType(23), 569460},
-    {25, NicknameType(24), 570390}, {26, NicknameType(25), 572890},
-    {27, NicknameType(26), 579690}, {28, NicknameType(27), 604690},
-    {29, NicknameType(28), 674690}, {30, NicknameType(29), 938690},
+    {1, NicknameType(0), 0},        {2, NicknameType(1), 50},       {3, NicknameType(2), 330},
+    {4, NicknameType(3), 930},      {5, NicknameType(4), 1930},     {6, NicknameType(5), 3430},
+    {7, NicknameType(6), 5930},     {8, NicknameType(7), 10230},    {9, NicknameType(8), 18730},
+    {10, NicknameType(9), 35230},   {11, NicknameType(10), 60230},  {12, NicknameType(11), 105230},
+    {13, NicknameType(12), 200230}, {14, NicknameType(13), 201160}, {15, NicknameType(14), 202160},
+    {16, NicknameType(15), 203660}, {17, NicknameType(16), 206160}, {18, NicknameType(17), 210460},
+    {19, NicknameType(18), 218960}, {20, NicknameType(19), 235460}, {21, NicknameType(20), 260460},
+    {22, NicknameType(21), 305460}, {23, NicknameType(22), 400460}, {24, NicknameType(23), 569460},
+    {25, NicknameType(24), 570390}, {26, NicknameType(25), 572890}, {27, NicknameType(26), 579690},
+    {28, NicknameType(27), 604690}, {29, NicknameType(28), 674690}, {30, NicknameType(29), 938690},
 }};
 
 // The fame at which each record jacket 0..10 is unlocked.
@@ -153,8 +148,20 @@ inline constexpr int NO_LIVE_STORY = -1;
 
 // The story episode that each month's live plays, or NO_LIVE_STORY.
 inline constexpr std::array<int, MONTH_COUNT> s_hasLiveStory{
-    NO_LIVE_STORY, 30, NO_LIVE_STORY, 31, NO_LIVE_STORY, 32, NO_LIVE_STORY,
-    33,            NO_LIVE_STORY, 34, NO_LIVE_STORY, 35, 36, NO_LIVE_STORY,
+    NO_LIVE_STORY,
+    30,
+    NO_LIVE_STORY,
+    31,
+    NO_LIVE_STORY,
+    32,
+    NO_LIVE_STORY,
+    33,
+    NO_LIVE_STORY,
+    34,
+    NO_LIVE_STORY,
+    35,
+    36,
+    NO_LIVE_STORY,
 };
 
 // From this fame the year's end leads to the true ending (the fame of rank 24).

@@ -20,17 +20,8 @@ constexpr int saturatingSub(int a, int b) {
     return clampToInt(static_cast<std::int64_t>(a) - b);
 }
 
-constexpr int saturatingMul(int a, int b) {
-    return clampToInt(static_cast<std::int64_t>(a) * b);
-}
-
 // A floating-point value truncated toward zero, held within the range of int.
 constexpr int truncateToInt(double value) {
-    if (!(value > static_cast<double>(INT_MIN))) {
-        return value != value ? 0 : INT_MIN;
-    }
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    return static_cast<int>(value);
+    return static_cast<int>(
+        std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds asset files along an ordered list of search paths and owns the writable directory.
+// Reached through getInstance(); created on first use and never destroyed.
+class FileUtils {
+  public:
+    static FileUtils& getInstance();
+
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+
+    // Asset folders, earliest first. Relative folders are taken from the working directory at the
+    // time they are set; each is kept absolute and ending in "/". The default is the working
+    // directory alone.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The full path of an existing regular file: an absolute name is used as it is when it
+    // exists; a relative name is looked up in each search path in order, the first hit winning.
+    // Empty when there is none, and for a relative name whose ".." segments climb out of the
+    // search path.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+
+    // Whole-file reads of a name resolved as by fullPathForFilename; none when it is missing or
+    // cannot be read.
+    std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& filename) const;
+    std::optional<std::string> getStringFromFile(const std::string& filename) const;
+
+    // Atomic whole-file writes: the content goes to a temporary file beside the target, which then
+    // replaces it, so a failed write leaves the old file as it was. `path` is absolute, or relative
+    // to the writable directory (without climbing out of it). Missing parent folders are created.
+    // Returns false, with a log line, when the file could not be written.
+    bool writeStringToFile(const std::string& content, const std::string& path) const;
+    bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+
+    // The directory for saves, screenshots and settings, ending in "/" and created (with its
+    // parents) on demand. Default: "$XDG_DATA_HOME/pomerune/", or "$HOME/.local/share/pomerune/"
+    // when XDG_DATA_HOME is unset, empty or relative. setWritablePath overrides it (the app's
+    // --data-dir); an empty path restores the default.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+  private:
+    FileUtils();
+
+    bool writeBytes(const std::string& path, const char* bytes, std::size_t size) const;
+
+    std::vector<std::string> searchPaths_;
+    std::string writablePathOverride_;
+};
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#pragma once
+
+// The one owner of the game's state and of every rule that changes it: love and the month
+// calendar, fame with ranks, nicknames and jackets, money, live points and lives, buying in order,
+// the love bonuses, the unit name, the fans in the corridor and the waiting line, and the
+// bookkeeping flags of stories, tutorials and the collection.
+//
+// Screens read the state through the getters and change it through the operations; SaveManager
+// reads and writes the fields directly, which is why they are public. Of the fields, only
+// isFeverReserving, newBadgeForCollection and drovekBannerShowCount are set by screens directly.
+//
+// Fan kind 0 and live 0 are always bought: construction, resetToNewGame() and the load keep it so.
+//
+// Kinds, months and results are taken as plain integers holding the values of FanType, LiveType,
+// GoodsType, NicknameType, Month and LiveResult, so that an enumerator and a number read from a
+// menu tag can both be passed.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/GameEnums.h"
+#include "game/GameManagerDelegate.h"
+#include "game/GameTables.h"
+
+class GameManager {
+  public:
+    static constexpr int NEW_GAME_MONEY = 200;
+    static constexpr double DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE = 0.3;
+    static constexpr int MAX_LIVE_POINT = 3;
+    static constexpr long LIVE_POINT_RECOVER_SECONDS = 3600;
+    static constexpr int MAX_UNIT_NAME_BYTES = 48;
+
+    // Created on first use, never destroyed.
+    static GameManager* getInstance();
+
+    void setDelegate(GameManagerDelegate* observer);
+    void unsetDelegate();
+
+    // The state of a player without saved data (what a load from an empty store yields).
+    void resetToNewGame();
+
+    // Love and months.
+    int getLove() const;
+    int getCurrentMonth() const;
+    int getCurrentLoveLevel() const;
+    int getNeedLoveToNextMonth(int forMonth) const;
+    int getNeedLoveToNextMonth() const;
+    int getNeedRestLoveToNextMonth() const;
+    double getLoveProgressRate(int forMonth) const;
+    double getLoveProgressRateInThisMonth() const;
+    bool checkLoveLevelUp(int amount) const;
+    int addLove(int amount, bool* levelUp = nullptr);
+    int subLove(int amount);
+    const LevelInfo* getLevelInfo(int forMonth) const;
+    const LevelInfo* getCurrentLevelInfo() const;
+    bool proceedNextMonth();
+    int getClearNum() const;
+    int getUnitGenerationNum() const;
+    int getTotalMonth() const;
+    bool isNowMonthAfterClear() const;
+    bool checkReachedTrueEnd() const;
+    void gameover();
+    void ignoredRestartDialog();
+    void clearIgnoredRestartDialog();
+    bool getIgnoredRestartDialog() const;
+
+    // Fame, rank, nickname and jacket.
+    int getFame() const;
+    int addFameWithExp(int exp);
+    int getRankFromFame(int forFame) const;
+    int getCurrentRank() const;
+    int getFameOfNextRank() const;
+    const NicknameInfo* getNicknameInfo(int nickname) const;
+    const NicknameInfo* getNicknameInfoByRank(int rank) const;
+    NicknameType getNicknameTypeFromRank(int rank) const;
+    NicknameType getCurrentNicknameType() const;
+    const NicknameInfo* getCurrentNicknameInfo() const;
+    bool hasNickname(int nickname) const;
+    int getNeedFameOfNickname(int nickname) const;
+    int getUnlockedNicknameCount() const;
+    double getNicknameCompleteRate() const;
+    int getNeedFameForJacketType(int jacket) const;
+    bool isUnlockedJacket(int jacket) const;
+    int getCurrentJacketType() const;
+
+    // Money.
+    int getMoney() const;
+    int getTotalMoney() const;
+    int addMoney(int amount);
+    int subMoney(int amount);
+
+    // Live points.
+    int getLivePoint() const;
+    long getLastLivePointRecoveredTime() const;
+    long getLivePointRecoverTime() const;
+    long getRestTimeToRecoverLivePoint() const;
+    long getRestTimeToFullRecoverLivePoint() const;
+    int recoverLivePoint(int n, bool keepTime);
+    int consumeLivePoint(int n);
+
+    // Lives.
+    const LiveInfo* getLiveInfo(int type) const;
+    const LiveInfo* getCurrentLiveInfo() const;
+    bool isLiveOccuring() const;
+    void endLive();
+    const LiveInfo* occurLive();
+    double getLivePercentageOfSuccess(int type) const;
+    bool isLivePercentageOfSuccessMax(int type) const;
+    int getLiveFailureNum(int type) const;
+    int getMoneyOfLive(int type, int result) const;
+    int getLoveOfLiveWithBonus(int type, int result) const;
+    LiveResult execCurrentLive(bool* levelUp = nullptr, int* gainedLove = nullptr,
+                               int* gainedMoney = nullptr);
+    int getTotalLiveExecNum() const;
+    void setLastLiveAdMoviePlayedTime(long time);
+    long getLastLiveAdMoviePlayedTime() const;
+
+    // Buying lives, fan kinds, goods and room extensions, each strictly in order.
+    bool isLiveBoughtState(int type) const;
+    bool isLiveBuyableState(int type) const;
+    bool isLiveUnbuyableState(int type) const;
+    bool canBuyLiveNow(int type) const;
+    bool buyLive(int type);
+    bool hasAllLiveBought() const;
+    int getMaxBoughtLiveType() const;
+
+    const FanInfo* getFanInfo(int type) const;
+    bool isFanBoughtState(int type) const;
+    bool isFanBuyableState(int type) const;
+    bool isFanUnbuyableState(int type) const;
+    bool canBuyFanNow(int type) const;
+    bool buyFan(int type);
+    bool hasAllFanBought() const;
+    int getMaxBoughtFanType() const;
+
+    const GoodsInfo* getGoodsInfo(int type) const;
+    bool isGoodsBoughtState(int type) const;
+    bool isGoodsBuyableState(int type) const;
+    bool isGoodsUnbuyableState(int type) const;
+    bool canBuyGoodsNow(int type) const;
+    bool buyGoods(int type);
+    bool hasAllGoodsBought() const;
+    int getMaxBoughtGoodsType() const;
+
+    const RoomInfo* getRoomInfo(int extension) const;
+    bool isRoomBoughtState(int extension) const;
+    bool isRoomBuyableState(int extension) const;
+    bool isRoomUnbuyableState(int extension) const;
+    bool canBuyRoomNow(int extension) const;
+    bool buyRoom(int extension);
+    bool hasAllRoomBought() const;
+    int getMaxBoughtRoomExtensionCount() const;
+    int getMaxOtaNum() const;
+
+    // Love bonuses, in percent.
+    int getLoveBonusPercentageOfGoods() const;
+    int getLoveBonusPercentageOfClear() const;
+    int getLoveBonusPercentage() const;
+    int getLoveOfOtakuWithBonus(int kind) const;
+
+    // Unit name.
+    std::string getUnitName() const;
+    std::string initUnitName();
+    std::string changeUnitNameRandomly();
+
+    // Stories, tutorials, collection, review bonus and fevers. Indexes outside their lists are
+    // never shown, never checked and are ignored when set.
+    void setStoryShown(int story);
+    bool isStoryShown(int story) const;
+    bool hasTutorialShown(int tutorial) const;
+    void tutorialEnded(int tutorial);
+    bool hasStartTutorialEnded() const;
+    bool getCheckedCollectionItem(int item) const;
+    void setCheckedCollectionItem(int item);
+    bool hasReviewBonusPresented() const;
+    void addFeverNum();
+    int getFeverNum() const;
+
+    // Life cycle.
+    void onEnterBackground();
+    void onEnterForeground();
+    // The per-frame tick: fan appearance and live-point recovery.
+    void update(float dt);
+
+    // Fan kinds: 0..9 ordinary, 20..29 rare.
+    bool isRareOtaku(int kind) const;
+    bool isNormalOtaku(int kind) const;
+    int getNormalOtakuType(int kind) const;
+    int getRareOtakuType(int type) const;
+    bool canAppearRareOtaku(int kind) const;
+    double getRareAppearPercentage(int kind) const;
+
+    // The corridor: fans that have appeared and wait to be tapped.
+    int getAppearingOtaNum() const;
+    int getAppearingOtakuType(int index) const;
+    bool isRareOtakuAppearing() const;
+    double getOtaAppearInterval() const;
+    long getLastOtaAppearedTime() const;
+    bool canAppearOta() const;
+    int appearOneOta(bool force);
+    int appearOneOtaWithType(int kind, bool force);
+    int appearOneOta_Internal(bool force, int kind);
+    void pauseOtaAppearing();
+    void resumeOtaAppearing();
+    void clearOtaku();
+    int deleteOneOta(int kind);
+    int disappearOneOta(int kind, bool* levelUp = nullptr, bool* lineOverflow = nullptr);
+
+    // The waiting line: fans seated in the room, oldest first.
+    int getOtakuLineSizeMax(int forMonth) const;
+    int getOtakuLineSize() const;
+    int getOtakuAtLinePos(int index) const;
+    void addOtakuToLine(int kind, bool* overflow = nullptr);
+    void fullfillOtakuLine();
+
+    // Taps per fan kind.
+    void addTotalOtakuTapNum(int kind);
+    int getTotalOtakuTapNum(int kind) const;
+    bool isRareOtakuOpen(int kind) const;
+    int getTotalRareOtakuTapNum() const;
+    int getTotalOtakuTapNum() const;
+
+    // The saved state; SaveManager writes and reads these under the same names.
+    int saveDataVersion;
+    int love;
+    int month;
+    int fame;
+    int money;
+    int totalMoney;
+    int livePoint;
+    long lastLivePointRecoveredTime;
+    int currentLiveType;
+    std::array<int, LIVE_TYPE_COUNT> liveFailureNums;
+    int totalLiveExecNum;
+    long lastLiveAdMoviePlayedTime;
+    int unitGenerationNum;
+    std::string unitName;
+    std::vector<int> otakus;
+    std::vector<int> lineOtakus;
+    long lastOtaAppearedTime;
+    double rareOtakuAppearPercentage;
+    std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
+    std::array<bool, LIVE_TYPE_COUNT> hasBoughtLiveType;
+    std::array<bool, FAN_TYPE_COUNT> hasBoughtFanType;
+    std::array<bool, GOODS_TYPE_COUNT> hasBoughtGoodsType;
+    std::array<bool, ROOM_EXTENSION_COUNT> hasBoughtRoomType;
+    std::array<bool, TUTORIAL_TYPE_COUNT> tutorialHasShown;
+    bool hasReviewBonus;
+    std::array<bool, STORY_INDEX_COUNT> hasStoryShown;
+    std::array<bool, COLLECTION_ITEM_COUNT> checkCollectionItem;
+    int feverNum;
+    bool isFeverReserving;
+    bool newBadgeForCollection;
+    int drovekBannerShowCount;
+
+    // Not saved.
+    bool otaAppearingEnabled;
+    bool restartDialogIgnored;
+    GameManagerDelegate* delegate;
+
+  private:
+    GameManager();
+
+    // Month 13 has no month after it, so no love, however much, finishes it.
+    bool isCurrentMonthFinishable() const;
+    bool reachesNeedOfCurrentMonth() const;
+    void recoverLivePointsOnTime(long now);
+};
+
+GameManager* getGameManager();

@@ -1,0 +1,42 @@
+#include "game/NumberFormat.h"
+
+#include <cstdio>
+#include <ios>
+#include <sstream>
+
+namespace {
+
+template <typename Number>
+std::string formatNumber(Number value, bool separators, int precision) {
+    std::ostringstream stream;
+    if (precision >= 0) {
+        stream << std::fixed;
+        stream.precision(precision);
+    }
+    stream << value;
+    std::string text = stream.str();
+    if (separators) {
+        const std::size_t point = text.find('.');
+        const std::size_t integerDigits = point == std::string::npos ? text.size() : point;
+        for (std::size_t k = 3; k < integerDigits; k += 3) {
+            text.insert(integerDigits - k, ",");
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string getStringFromNumber(int value, bool separators, int precision) {
+    return formatNumber(value, separators, precision);
+}
+
+std::string getStringFromNumber(double value, bool separators, int precision) {
+    return formatNumber(value, separators, precision);
+}
+
+std::string getRestTimeMSString(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}

@@ -1,0 +1,123 @@
+#include "GameManagerFixture.h"
+
+using LiveTest = GameManagerTest;
+
+TEST_F(LiveTest, OfferedLiveIsDrawnAmongTheBoughtOnesAndStaysUntilRun) {
+    game->hasBoughtLiveType.fill(true);
+    game->hasBoughtLiveType[5] = false;
+    bool seen[LIVE_TYPE_COUNT] = {};
+    for (int i = 0; i < 500; ++i) {
+        game->endLive();
+        const LiveInfo* const live = game->occurLive();
+        ASSERT_NE(live, nullptr);
+        ASSERT_LE(live->type, 4);
+        seen[live->type] = true;
+        EXPECT_EQ(game->occurLive(), live);
+    }
+    for (int type = 0; type <= 4; ++type) {
+        EXPECT_TRUE(seen[type]) << type;
+    }
+}
+
+TEST_F(LiveTest, NoLiveIsOfferedWithoutPoints) {
+    game->livePoint = 0;
+    EXPECT_EQ(game->occurLive(), nullptr);
+    EXPECT_FALSE(game->isLiveOccuring());
+    EXPECT_EQ(game->execCurrentLive(nullptr, nullptr, nullptr), LIVE_RESULT_FAILURE);
+    EXPECT_EQ(game->getTotalLiveExecNum(), 0);
+}
+
+TEST_F(LiveTest, TheFirstLiveSucceedsWhateverTheRolls) {
+    const std::function<bool(double, double)> rolls[] = {
+        [](double success, double) { return success >= 50.0; },
+        [](double success, double great) { return success < 50.0 && great < 5.0; },
+    };
+    for (const auto& condition : rolls) {
+        game->resetToNewGame();
+        seedForLiveRolls(condition);
+        bool levelUp = true;
+        int love = 0;
+        int money = 0;
+        EXPECT_EQ(game->execCurrentLive(&levelUp, &love, &money), LIVE_RESULT_SUCCESS);
+        EXPECT_EQ(love, 300);
+        EXPECT_EQ(money, 30);
+        EXPECT_FALSE(levelUp);
+        EXPECT_EQ(game->getLove(), 300);
+        EXPECT_EQ(game->getMoney(), 230);
+        EXPECT_EQ(game->getLivePoint(), 2);
+        EXPECT_EQ(game->getTotalLiveExecNum(), 1);
+        EXPECT_FALSE(game->isLiveOccuring());
+        EXPECT_EQ(game->getLiveFailureNum(LIVE_GYMNASIUM), 0);
+    }
+}
+
+TEST_F(LiveTest, LaterLivesFollowTheRolls) {
+    game->totalLiveExecNum = 1;
+    struct Case {
+        std::function<bool(double, double)> rolls;
+        LiveResult result;
+        int love;
+        int money;
+        int failures;
+    };
+    const Case cases[] = {
+        {[](double s, double) { return s >= 50.0; }, LIVE_RESULT_FAILURE, 70, 15, 1},
+        {[](double s, double g) { return s < 50.0 && g >= 5.0; }, LIVE_RESULT_SUCCESS, 300, 30, 0},
+        {[](double s, double g) { return s < 50.0 && g < 5.0; }, LIVE_RESULT_GREAT_SUCCESS, 1500,
+         150, 0},
+    };
+    for (const Case& c : cases) {
+        game->liveFailureNums.fill(0);
+        game->currentLiveType = LIVE_GYMNASIUM;
+        seedForLiveRolls(c.rolls);
+        int love = 0;
+        int money = 0;
+        EXPECT_EQ(game->execCurrentLive(nullptr, &love, &money), c.result);
+        EXPECT_EQ(love, c.love);
+        EXPECT_EQ(money, c.money);
+        EXPECT_EQ(game->getLiveFailureNum(LIVE_GYMNASIUM), c.failures);
+    }
+}
+
+TEST_F(LiveTest, FailuresRaiseTheChanceOfSuccess) {
+    const double chances[] = {50.0, 75.0, 90.0, 95.0, 99.0, 99.0};
+    for (int failures = 0; failures < 6; ++failures) {
+        game->liveFailureNums[LIVE_DOME] = failures;
+        EXPECT_DOUBLE_EQ(game->getLivePercentageOfSuccess(LIVE_DOME), chances[failures]);
+        EXPECT_EQ(game->isLivePercentageOfSuccessMax(LIVE_DOME), failures > 3);
+    }
+}
+
+TEST_F(LiveTest, RewardsWithATenPercentBonus) {
+    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 330);
+    EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 1650);
+    EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 77);
+    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 30);
+    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 150);
+    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 15);
+    EXPECT_EQ(game->getMoneyOfLive(LIVE_SUMMER_FESTIVAL, LIVE_RESULT_FAILURE), 17);
+}
+
+TEST_F(LiveTest, LoveOfALiveIsComputedInSinglePrecision) {
+    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    EXPECT_EQ(game->getLoveBonusPercentage(), 30);
+    EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_CULTURAL_HALL, LIVE_RESULT_FAILURE), 909);
+}
+
+TEST_F(LiveTest, LevelUpOnlyWhenTheLoveAfterTheLiveReachesTheNeed) {
+    game->totalLiveExecNum = 1;
+    game->addLove(199);
+    seedForLiveRolls([](double s, double g) { return s < 50.0 && g >= 5.0; });
+    bool levelUp = true;
+    game->execCurrentLive(&levelUp, nullptr, nullptr);
+    EXPECT_EQ(game->getLove(), 499);
+    EXPECT_FALSE(levelUp);
+
+    game->currentLiveType = LIVE_GYMNASIUM;
+    seedForLiveRolls([](double s, double g) { return s >= 50.0 && g >= 0.0; });
+    game->execCurrentLive(&levelUp, nullptr, nullptr);
+    EXPECT_EQ(game->getLove(), 569);
+    EXPECT_TRUE(levelUp);
+}

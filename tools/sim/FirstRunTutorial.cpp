@@ -1,0 +1,44 @@
+#include "tools/sim/FirstRunTutorial.h"
+
+#include "game/GameManager.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int TUTORIAL_OPENS_POWERUP_TAB = 8;
+constexpr int TUTORIAL_OPENS_LIVE_TAB = 14;
+constexpr int TUTORIAL_ENDS_START = 17;
+
+// The live tab opens once this much love is collected in May.
+constexpr int LOVE_TO_OPEN_LIVE_TAB = 150;
+
+}  // namespace
+
+FirstRunTutorial::FirstRunTutorial(GameManager& game) : game_(game) {}
+
+void FirstRunTutorial::update() {
+    if (!isPowerupTabOpen() && game_.getCurrentMonth() == MONTH_APRIL &&
+        game_.getLove() >=
+            game_.getFanInfo(FAN_BOY_STUDENT)->lovePerTap * (game_.getMaxOtaNum() + 2)) {
+        game_.tutorialEnded(TUTORIAL_OPENS_POWERUP_TAB);
+    }
+    if (!isLiveTabOpen() && game_.getCurrentMonth() == MONTH_MAY &&
+        game_.getLove() >= LOVE_TO_OPEN_LIVE_TAB) {
+        game_.tutorialEnded(TUTORIAL_OPENS_LIVE_TAB);
+    }
+    if (!game_.hasStartTutorialEnded() && game_.isFanBoughtState(FAN_GIRL_STUDENT) &&
+        game_.getTotalLiveExecNum() > 0) {
+        game_.tutorialEnded(TUTORIAL_ENDS_START);
+    }
+}
+
+bool FirstRunTutorial::isPowerupTabOpen() const {
+    return game_.hasTutorialShown(TUTORIAL_OPENS_POWERUP_TAB);
+}
+
+bool FirstRunTutorial::isLiveTabOpen() const {
+    return game_.hasTutorialShown(TUTORIAL_OPENS_LIVE_TAB);
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+
+// Plays the game model alone at simulated time, the way the main scene drives it: the model's
+// per-frame tick, the scripted player's operations, the month-clear when the love of a month is
+// complete, and the restart at the year's end.
+//
+// The game model is a process-wide singleton: a simulation starts it afresh as a new game with
+// the options' seed and leaves it as the run ended. While a simulation lives, the model's clock
+// is the simulated one, so only one simulation may live at a time.
+
+#include <vector>
+
+#include "tools/sim/MonthRecord.h"
+#include "tools/sim/ScriptedPlayer.h"
+#include "tools/sim/SimulatedClock.h"
+#include "tools/sim/SimulationOptions.h"
+
+class GameManager;
+
+namespace sim {
+
+class Simulation {
+  public:
+    explicit Simulation(const SimulationOptions& options);
+
+    // Plays the options' number of school years; one record per month played, in order. The
+    // last record is not finished when a month ran into the time cap, which ends the run.
+    std::vector<MonthRecord> run();
+
+  private:
+    // False when a month ran into the time cap.
+    bool playYear(int year, std::vector<MonthRecord>& records);
+    MonthRecord playMonth(int year, long yearStart);
+    // The frames of one second: the model ticks until a frame changes nothing, which is all that
+    // the rest of the second's frames would do, since the model's clock has whole seconds.
+    void runFramesOfOneSecond();
+
+    SimulationOptions options_;
+    SimulatedClock clock_;
+    GameManager& game_;
+    ScriptedPlayer player_;
+};
+
+}  // namespace sim
