@@ -70,9 +70,9 @@ std::string Native_GetStringPronounce(const std::string& key, const std::string&
 bool Native_IsInSubmit();
 
 // Social posts.
-void Native_TwitterPost(const std::string& text, const std::string& image,
-                        const std::string& extra, NativeCallback success, NativeCallback failure,
-                        NativeCallback cancel, NativeCallback always);
+void Native_TwitterPost(const std::string& text, const std::string& image, const std::string& extra,
+                        NativeCallback success, NativeCallback failure, NativeCallback cancel,
+                        NativeCallback always);
 void Native_FacebookPost(const std::string& text, const std::string& image,
                          const std::string& extra, NativeCallback success, NativeCallback failure,
                          NativeCallback cancel, NativeCallback always);
