@@ -1,0 +1,137 @@
+// The save as the game does it: saveAll(false) after a tap, which flushes to the store file on
+// disk, and loadAll() at launch and on every return to the foreground. The file lives in a fresh
+// directory under the system's temporary directory (TMPDIR), on disk.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/GameManager.h"
+#include "game/SaveManager.h"
+
+namespace {
+
+class StoreDirectory {
+  public:
+    StoreDirectory() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pomerune-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        path = pattern;
+    }
+    StoreDirectory(const StoreDirectory&) = delete;
+    StoreDirectory& operator=(const StoreDirectory&) = delete;
+    ~StoreDirectory() {
+        getSaveManager()->setStore(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    const std::filesystem::path& getPath() const { return path; }
+
+  private:
+    std::filesystem::path path;
+};
+
+// A game some months in: a full corridor, a long waiting line and many flags set.
+void setUpPlayedGame(GameManager& game) {
+    game.resetToNewGame();
+    game.month = MONTH_OCTOBER;
+    game.love = 123456;
+    game.fame = 98765;
+    game.money = 54321;
+    game.otakus = {0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1};
+    game.lineOtakus.assign(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1);
+    game.hasBoughtFanType.fill(true);
+    game.hasBoughtLiveType.fill(true);
+    game.hasStoryShown.fill(true);
+    game.checkCollectionItem.fill(true);
+}
+
+// What one tap changes: love, the corridor, the waiting line and a tap counter.
+void tap(GameManager& game, int count) {
+    game.love += 30;
+    game.otakus.erase(game.otakus.begin());
+    game.otakus.push_back(count % FAN_TYPE_COUNT);
+    game.totalOtakuTapNum[static_cast<std::size_t>(count % OTAKU_TAP_COUNTER_COUNT)] += 1;
+    game.lastOtaAppearedTime += 10;
+}
+
+// Every saved field takes a new value: the most that one save can have to write.
+void changeEverything(GameManager& game, int count) {
+    game.love = count;
+    game.fame = count;
+    game.money = count;
+    game.totalMoney = count;
+    game.lastLivePointRecoveredTime = count;
+    game.lastOtaAppearedTime = count;
+    game.lastLiveAdMoviePlayedTime = count;
+    game.liveFailureNums.fill(count);
+    game.totalOtakuTapNum.fill(count);
+    game.otakus.assign(18, count % FAN_TYPE_COUNT);
+    game.unitName = "ぽめるね" + std::to_string(count);
+    game.rareOtakuAppearPercentage = 0.3 + count;
+    const bool flag = count % 2 == 0;
+    game.hasBoughtGoodsType.fill(flag);
+    game.hasBoughtRoomType.fill(flag);
+    game.tutorialHasShown.fill(flag);
+    game.hasStoryShown.fill(flag);
+    game.checkCollectionItem.fill(flag);
+    game.hasReviewBonus = flag;
+    game.isFeverReserving = flag;
+    game.newBadgeForCollection = flag;
+    game.feverNum = count;
+    game.drovekBannerShowCount = count;
+}
+
+template <void (*change)(GameManager&, int)>
+void BM_SaveAllToFile(benchmark::State& state) {
+    const StoreDirectory directory;
+    SaveManager& saves = *getSaveManager();
+    GameManager& game = *getGameManager();
+    saves.openStore(directory.getPath());
+    setUpPlayedGame(game);
+    saves.saveAll(false);
+    int count = 0;
+    for (auto _ : state) {
+        change(game, ++count);
+        benchmark::DoNotOptimize(saves.saveAll(false));
+    }
+}
+BENCHMARK(BM_SaveAllToFile<tap>)->Name("BM_SaveAllAfterTap")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAllToFile<changeEverything>)
+    ->Name("BM_SaveAllEveryFieldChanged")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LoadAll(benchmark::State& state) {
+    const StoreDirectory directory;
+    SaveManager& saves = *getSaveManager();
+    saves.openStore(directory.getPath());
+    setUpPlayedGame(*getGameManager());
+    saves.saveAll(false);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(saves.loadAll());
+    }
+}
+BENCHMARK(BM_LoadAll)->Unit(benchmark::kMicrosecond);
+
+// A launch: the store file opened from disk, then the load.
+void BM_OpenStoreAndLoadAll(benchmark::State& state) {
+    const StoreDirectory directory;
+    SaveManager& saves = *getSaveManager();
+    saves.openStore(directory.getPath());
+    setUpPlayedGame(*getGameManager());
+    saves.saveAll(false);
+    for (auto _ : state) {
+        saves.setStore(nullptr);
+        saves.openStore(directory.getPath());
+        benchmark::DoNotOptimize(saves.loadAll());
+    }
+}
+BENCHMARK(BM_OpenStoreAndLoadAll)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

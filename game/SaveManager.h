@@ -1,0 +1,49 @@
+#pragma once
+
+// Keeps the whole game state of GameManager across runs: every saved field under a fixed key of
+// the persistent key-value store, read back at launch and on every return to the foreground.
+//
+// Saving can be suspended while a month transition is under way, so that no half-finished
+// transition is ever stored. A save that the store reads back damaged (a value of the wrong type,
+// a time that is not a number, an index out of its range) never crashes the game: the value takes
+// its default or is brought back into range, and the rest of the load goes on.
+
+#include <filesystem>
+#include <memory>
+
+#include "storage/KeyValueStore.h"
+
+class GameManager;
+
+class SaveManager {
+  public:
+    // Created on first use, never destroyed.
+    static SaveManager* getInstance();
+
+    // The store that saves go to and loads come from. An in-memory store is in use until one is
+    // set; setting none goes back to a fresh in-memory store.
+    void setStore(std::shared_ptr<KeyValueStore> store);
+    // Opens the store file in the directory (the application's writable directory) and uses it.
+    // A broken file is moved aside and reported through the error report; when no store can be
+    // opened there at all, that is reported, the store in use stays and the result is false.
+    bool openStore(const std::filesystem::path& directory);
+
+    // Writes every saved field and flushes the store; true. While saving is suspended and force is
+    // false, writes nothing and answers false.
+    bool saveAll(bool force);
+    // Reads every saved field into GameManager, each missing key giving its new-game value; true.
+    bool loadAll();
+
+    void dontSave();
+    void saveOk();
+
+  private:
+    SaveManager();
+
+    bool saveSuspended;
+    std::shared_ptr<KeyValueStore> store;
+};
+
+SaveManager* getSaveManager();
+// The game state that saves and loads work on.
+GameManager* getTarget();

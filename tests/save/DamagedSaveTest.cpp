@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Host.h"
+#include "platform/RecordingHost.h"
+#include "storage/SqliteStore.h"
+#include "tests/save/SaveManagerFixture.h"
+#include "tests/storage/TemporaryDirectory.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST_F(SaveManagerTest, ValuesOfTheWrongTypeReadAsTheirDefaults) {
+    store->setString("love", "12");
+    store->setDouble("money", 500.0);
+    store->setBool("month", true);
+    store->setInt("unitName", 5);
+    store->setInt("hasReviewBonus", 1);
+    store->setString("newBadgeForCollection", "0");
+    store->setString("rareOtakuAppearPercentage", "0.5");
+    store->setInt("hasBoughtGoodsType", 11111111);
+    store->setInt("lastOtaAppearedTime", 5);
+    store->setDouble("otakus_count", 3.0);
+    scrambleGame();
+    ASSERT_TRUE(saves->loadAll());
+
+    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->money, 200);
+    EXPECT_EQ(game->month, 0);
+    EXPECT_EQ(game->unitName, "スピカ★");
+    EXPECT_FALSE(game->hasReviewBonus);
+    EXPECT_TRUE(game->newBadgeForCollection);
+    EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
+    EXPECT_EQ(flagsOf(game->hasBoughtGoodsType), "00000000");
+    EXPECT_EQ(game->lastOtaAppearedTime, 0);
+    EXPECT_TRUE(game->otakus.empty());
+}
+
+TEST_F(SaveManagerTest, TimesThatAreNotWhollyDecimalNumbersReadAsTheirDefaults) {
+    for (const std::string text :
+         {"", "abc", "12abc", " 12", "0x10", "1e9", "99999999999999999999999"}) {
+        SCOPED_TRACE("time text \"" + text + "\"");
+        store->setString("lastLivePointRecoveredTime", text);
+        store->setString("lastOtaAppearedTime", text);
+        store->setString("lastLiveAdMoviePlayedTime", text);
+        scrambleGame();
+        ASSERT_TRUE(saves->loadAll());
+        EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
+        EXPECT_EQ(game->lastOtaAppearedTime, 0);
+        EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
+    }
+    store->setString("lastOtaAppearedTime", "-42");
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_EQ(game->lastOtaAppearedTime, -42);
+}
+
+TEST_F(SaveManagerTest, IndexesOutOfTheirRangesAreBroughtBack) {
+    struct RangeCase {
+        const char* key;
+        int stored;
+        int GameManager::*field;
+        int loaded;
+    };
+    const std::vector<RangeCase> cases = {
+        {"month", 14, &GameManager::month, 13},
+        {"month", -1, &GameManager::month, 0},
+        {"month", INT_MIN, &GameManager::month, 0},
+        {"month", 13, &GameManager::month, 13},
+        {"livePoint", 4, &GameManager::livePoint, 3},
+        {"livePoint", -1, &GameManager::livePoint, 0},
+        {"currentLiveType", 10, &GameManager::currentLiveType, -1},
+        {"currentLiveType", -2, &GameManager::currentLiveType, -1},
+        {"currentLiveType", 9, &GameManager::currentLiveType, 9},
+        {"currentLiveType", -1, &GameManager::currentLiveType, -1},
+    };
+    for (const RangeCase& rangeCase : cases) {
+        SCOPED_TRACE(std::string(rangeCase.key) + " " + std::to_string(rangeCase.stored));
+        store->setInt(rangeCase.key, rangeCase.stored);
+        scrambleGame();
+        ASSERT_TRUE(saves->loadAll());
+        EXPECT_EQ(game->*rangeCase.field, rangeCase.loaded);
+    }
+}
+
+TEST_F(SaveManagerTest, CorridorEntriesThatAreNoFanKindAreDropped) {
+    const std::vector<int> stored = {5, 10, 25, 30, -1, 99, 29, 19, 20};
+    store->setInt("otakus_count", static_cast<int>(stored.size()));
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        store->setInt("otakus" + std::to_string(i), stored[i]);
+    }
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_THAT(game->otakus, ElementsAre(5, 25, 29, 20));
+}
+
+TEST_F(SaveManagerTest, CountsAreHeldToWhatTheListsCanHold) {
+    for (int i = 0; i < 40; ++i) {
+        store->setInt("otakus" + std::to_string(i), 1);
+    }
+    store->setInt("otakus_count", 2000000000);
+    store->setInt("lineOtakusCount", 2000000000);
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_EQ(game->otakus.size(), 18u);
+    EXPECT_EQ(game->lineOtakus.size(), 8u);
+
+    store->setInt("month", 11);
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_EQ(game->lineOtakus.size(), 96u);
+
+    store->setInt("otakus_count", -3);
+    store->setInt("lineOtakusCount", INT_MIN);
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_TRUE(game->otakus.empty());
+    EXPECT_TRUE(game->lineOtakus.empty());
+}
+
+// The store's problems reach the analytics of the host as error events.
+class SaveStoreFileTest : public SaveManagerTest {
+  protected:
+    void SetUp() override {
+        SaveManagerTest::SetUp();
+        platform::setHost(host);
+    }
+    void TearDown() override {
+        platform::setHost(nullptr);
+        SaveManagerTest::TearDown();
+    }
+
+    std::vector<std::vector<platform::HostValue>> errorReports() const {
+        std::vector<std::vector<platform::HostValue>> reports;
+        for (const platform::RecordedCall& call : host->calls()) {
+            if (call.method == "Native_Analytics" && !call.args.empty() &&
+                call.args[0] == platform::HostValue(std::string("ERROR"))) {
+                reports.push_back(call.args);
+            }
+        }
+        return reports;
+    }
+
+    const std::shared_ptr<platform::RecordingHost> host =
+        std::make_shared<platform::RecordingHost>();
+    const TemporaryDirectory directory;
+};
+
+TEST_F(SaveStoreFileTest, AGarbageFileIsMovedAsideReportedAndTheGameStartsNew) {
+    const std::filesystem::path file = directory.getPath() / SqliteStore::FILE_NAME;
+    const std::string garbage(5000, '#');
+    std::ofstream(file, std::ios::binary) << garbage;
+
+    ASSERT_TRUE(saves->openStore(directory.getPath()));
+    scrambleGame();
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->money, 200);
+    EXPECT_EQ(game->unitName, "スピカ★");
+
+    const auto reports = errorReports();
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports[0].size(), 4u);
+    EXPECT_EQ(reports[0][1], platform::HostValue(std::string("save file is broken")));
+    ASSERT_TRUE(std::holds_alternative<std::string>(reports[0][2]));
+    EXPECT_THAT(std::get<std::string>(reports[0][2]), StartsWith("moved to save.sqlite3.broken-"));
+
+    int keptCopies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.getPath())) {
+        std::ifstream kept(entry.path(), std::ios::binary);
+        keptCopies += std::string(std::istreambuf_iterator<char>(kept), {}) == garbage ? 1 : 0;
+    }
+    EXPECT_EQ(keptCopies, 1);
+}
+
+TEST_F(SaveStoreFileTest, AStoreThatCannotBeOpenedLeavesTheStoreInUse) {
+    applyGeneration(*game, 7);
+    ASSERT_TRUE(saves->saveAll(false));
+    std::ofstream(directory.getPath() / "plain file") << "not a directory";
+
+    EXPECT_FALSE(saves->openStore(directory.getPath() / "plain file"));
+    EXPECT_EQ(errorReports().size(), 1u);
+    game->resetToNewGame();
+    ASSERT_TRUE(saves->loadAll());
+    expectGeneration(*game, 7);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "tests/save/GenerationState.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace {
+
+constexpr long TIME_BASE = 1700000000;
+
+template <std::size_t N>
+void setFlagPattern(std::array<bool, N>& flags, int generation) {
+    for (std::size_t i = 0; i < N; ++i) {
+        flags[i] = (generation + static_cast<int>(i)) % 3 == 0;
+    }
+}
+
+int corridorKind(int generation, int index) {
+    const int ordinary = (generation + index) % FAN_TYPE_COUNT;
+    return (generation + index) % 3 == 0 ? ordinary + RARE_OTAKU_OFFSET : ordinary;
+}
+
+int corridorLength(int generation) {
+    return generation % 19;
+}
+
+int lineLength(const GameManager& game, int generation) {
+    return generation % (game.getOtakuLineSizeMax(game.month) + 1);
+}
+
+}  // namespace
+
+void applyGeneration(GameManager& game, int generation) {
+    const int g = generation;
+    game.love = g * 7 + 1;
+    game.month = g % MONTH_COUNT;
+    game.fame = g * 11;
+    game.money = g * 3 + 5;
+    game.totalMoney = g * 5 + 5;
+    game.livePoint = g % 4;
+    game.lastLivePointRecoveredTime = TIME_BASE + g;
+    game.currentLiveType = g % (LIVE_TYPE_COUNT + 1) - 1;
+    for (int i = 0; i < LIVE_TYPE_COUNT; ++i) {
+        game.liveFailureNums[i] = g + i;
+    }
+    game.totalLiveExecNum = g * 2;
+    game.unitGenerationNum = g % 5;
+    game.unitName = "ぽめるね" + std::to_string(g);
+    game.otakus.clear();
+    for (int i = 0; i < corridorLength(g); ++i) {
+        game.otakus.push_back(corridorKind(g, i));
+    }
+    game.lineOtakus.assign(static_cast<std::size_t>(lineLength(game, g)), FAN_BOY_STUDENT);
+    game.lastOtaAppearedTime = TIME_BASE - 1000 + g;
+    game.rareOtakuAppearPercentage = 0.3 + g * 0.001;
+    for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
+        game.totalOtakuTapNum[i] = g * 20 + i;
+    }
+    setFlagPattern(game.hasBoughtLiveType, g);
+    game.hasBoughtLiveType[LIVE_GYMNASIUM] = true;
+    setFlagPattern(game.hasBoughtFanType, g);
+    game.hasBoughtFanType[FAN_BOY_STUDENT] = true;
+    setFlagPattern(game.hasBoughtGoodsType, g);
+    setFlagPattern(game.hasBoughtRoomType, g);
+    setFlagPattern(game.tutorialHasShown, g);
+    game.hasReviewBonus = g % 2 == 1;
+    setFlagPattern(game.hasStoryShown, g);
+    setFlagPattern(game.checkCollectionItem, g);
+    game.feverNum = g * 13;
+    game.isFeverReserving = g % 2 == 1;
+    game.lastLiveAdMoviePlayedTime = TIME_BASE - 2000 + g;
+    game.newBadgeForCollection = g % 2 == 0;
+    game.drovekBannerShowCount = g % 1000 + 1;
+}
+
+int generationOf(const GameManager& game) {
+    return game.totalLiveExecNum / 2;
+}
+
+void expectGeneration(const GameManager& game, int generation) {
+    SCOPED_TRACE("generation " + std::to_string(generation));
+    GameManager expected(game);
+    applyGeneration(expected, generation);
+
+    EXPECT_EQ(game.saveDataVersion, 1);
+    EXPECT_EQ(game.love, expected.love);
+    EXPECT_EQ(game.month, expected.month);
+    EXPECT_EQ(game.fame, expected.fame);
+    EXPECT_EQ(game.money, expected.money);
+    EXPECT_EQ(game.totalMoney, expected.totalMoney);
+    EXPECT_EQ(game.livePoint, expected.livePoint);
+    EXPECT_EQ(game.lastLivePointRecoveredTime, expected.lastLivePointRecoveredTime);
+    EXPECT_EQ(game.currentLiveType, expected.currentLiveType);
+    EXPECT_EQ(game.liveFailureNums, expected.liveFailureNums);
+    EXPECT_EQ(game.totalLiveExecNum, expected.totalLiveExecNum);
+    EXPECT_EQ(game.unitGenerationNum, expected.unitGenerationNum);
+    EXPECT_EQ(game.unitName, expected.unitName);
+    EXPECT_EQ(game.otakus, expected.otakus);
+    EXPECT_EQ(game.lastOtaAppearedTime, expected.lastOtaAppearedTime);
+    EXPECT_EQ(game.rareOtakuAppearPercentage, expected.rareOtakuAppearPercentage);
+    EXPECT_EQ(game.totalOtakuTapNum, expected.totalOtakuTapNum);
+    EXPECT_EQ(game.hasBoughtLiveType, expected.hasBoughtLiveType);
+    EXPECT_EQ(game.hasBoughtFanType, expected.hasBoughtFanType);
+    EXPECT_EQ(game.hasBoughtGoodsType, expected.hasBoughtGoodsType);
+    EXPECT_EQ(game.hasBoughtRoomType, expected.hasBoughtRoomType);
+    EXPECT_EQ(game.tutorialHasShown, expected.tutorialHasShown);
+    EXPECT_EQ(game.hasReviewBonus, expected.hasReviewBonus);
+    EXPECT_EQ(game.hasStoryShown, expected.hasStoryShown);
+    EXPECT_EQ(game.checkCollectionItem, expected.checkCollectionItem);
+    EXPECT_EQ(game.feverNum, expected.feverNum);
+    EXPECT_EQ(game.isFeverReserving, expected.isFeverReserving);
+    EXPECT_EQ(game.lastLiveAdMoviePlayedTime, expected.lastLiveAdMoviePlayedTime);
+    EXPECT_EQ(game.newBadgeForCollection, expected.newBadgeForCollection);
+    EXPECT_EQ(game.drovekBannerShowCount, expected.drovekBannerShowCount);
+
+    EXPECT_EQ(game.lineOtakus.size(), expected.lineOtakus.size());
+    for (const int kind : game.lineOtakus) {
+        EXPECT_TRUE(kind >= 0 && kind <= game.getMaxBoughtFanType()) << "waiting kind " << kind;
+    }
+}

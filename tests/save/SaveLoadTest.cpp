@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/save/SaveManagerFixture.h"
+#include "tests/storage/TemporaryDirectory.h"
+
+namespace {
+
+TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
+    scrambleGame();
+    ASSERT_TRUE(saves->loadAll());
+
+    EXPECT_EQ(game->saveDataVersion, 1);
+    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->month, 0);
+    EXPECT_EQ(game->fame, 0);
+    EXPECT_EQ(game->money, 200);
+    EXPECT_EQ(game->totalMoney, 200);
+    EXPECT_EQ(game->livePoint, 3);
+    EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
+    EXPECT_EQ(game->currentLiveType, 0);
+    EXPECT_EQ(game->unitName, "スピカ★");
+    EXPECT_TRUE(game->otakus.empty());
+    EXPECT_TRUE(game->lineOtakus.empty());
+    EXPECT_EQ(game->lastOtaAppearedTime, 0);
+    EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
+    EXPECT_EQ(flagsOf(game->hasBoughtLiveType), "1000000000");
+    EXPECT_EQ(flagsOf(game->hasBoughtFanType), "1000000000");
+    EXPECT_EQ(flagsOf(game->hasBoughtGoodsType), "00000000");
+    EXPECT_EQ(flagsOf(game->hasBoughtRoomType), "000000000000");
+    EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
+    EXPECT_FALSE(game->hasReviewBonus);
+    EXPECT_FALSE(game->isFeverReserving);
+    EXPECT_TRUE(game->newBadgeForCollection);
+    EXPECT_EQ(game->drovekBannerShowCount, 0);
+}
+
+TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
+    const TemporaryDirectory directory;
+    ASSERT_TRUE(saves->openStore(directory.getPath()));
+    applyGeneration(*game, 1234);
+    ASSERT_TRUE(saves->saveAll(false));
+    saves->setStore(nullptr);
+
+    game->resetToNewGame();
+    ASSERT_TRUE(saves->openStore(directory.getPath()));
+    ASSERT_TRUE(saves->loadAll());
+    expectGeneration(*game, 1234);
+}
+
+TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
+    applyGeneration(*game, 1);
+    game->otakus = {3, 23, 0};
+    game->lineOtakus = {1, 1};
+    game->lastOtaAppearedTime = 1650000000;
+    game->hasBoughtRoomType = {true, true};
+    game->unitName = "ぽめるね";
+    ASSERT_TRUE(saves->saveAll(false));
+
+    EXPECT_EQ(store->getInt("saveDataVersion", 0), 1);
+    EXPECT_EQ(store->getInt("otakus_count", -1), 3);
+    EXPECT_EQ(store->getInt("otakus0", -1), 3);
+    EXPECT_EQ(store->getInt("otakus1", -1), 23);
+    EXPECT_EQ(store->getInt("otakus2", -1), 0);
+    EXPECT_EQ(store->getInt("lineOtakusCount", -1), 2);
+    EXPECT_EQ(store->getString("lastOtaAppearedTime", ""), "1650000000");
+    EXPECT_EQ(store->getString("hasBoughtRoomType", ""), "110000000000");
+    EXPECT_EQ(store->getString("unitName", ""), "ぽめるね");
+    EXPECT_EQ(store->getInt("liveFailureNums9", -1), game->liveFailureNums[9]);
+    EXPECT_EQ(store->getInt("totalOtakuTapNum19", -1), game->totalOtakuTapNum[19]);
+    EXPECT_EQ(store->getDouble("rareOtakuAppearPercentage", -1.0), game->rareOtakuAppearPercentage);
+    EXPECT_EQ(store->getBool("newBadgeForCollection", true), game->newBadgeForCollection);
+    EXPECT_EQ(store->getInt("drovekBannerShowCount", -1), game->drovekBannerShowCount);
+    EXPECT_EQ(store->getFlushCount(), 1);
+}
+
+TEST_F(SaveManagerTest, FlagTextsReadEntryByEntry) {
+    struct FlagCase {
+        const char* key;
+        std::string stored;
+        std::function<std::string(const GameManager&)> loaded;
+        std::string expected;
+    };
+    const std::vector<FlagCase> cases = {
+        {"hasBoughtFanType", "0000000000",
+         [](const GameManager& g) { return flagsOf(g.hasBoughtFanType); }, "1000000000"},
+        {"hasBoughtLiveType", "0110",
+         [](const GameManager& g) { return flagsOf(g.hasBoughtLiveType); }, "1110000000"},
+        {"tutorialHasShown", "1",
+         [](const GameManager& g) { return flagsOf(g.tutorialHasShown).substr(0, 3); }, "100"},
+        {"hasStoryShown", "1x1T",
+         [](const GameManager& g) { return flagsOf(g.hasStoryShown).substr(0, 5); }, "10100"},
+        {"checkCollectionItem", std::string(150, '1'),
+         [](const GameManager& g) { return flagsOf(g.checkCollectionItem); },
+         std::string(100, '1')},
+    };
+    for (const FlagCase& flagCase : cases) {
+        store->setString(flagCase.key, flagCase.stored);
+    }
+    scrambleGame();
+    ASSERT_TRUE(saves->loadAll());
+    for (const FlagCase& flagCase : cases) {
+        EXPECT_EQ(flagCase.loaded(*game), flagCase.expected) << flagCase.key;
+    }
+}
+
+TEST_F(SaveManagerTest, TheWaitingLineComesBackAsRandomBoughtOrdinaryKinds) {
+    store->setInt("lineOtakusCount", 5);
+    store->setString("hasBoughtFanType", "1111000000");
+    std::set<int> seenKinds;
+    for (int load = 0; load < 20; ++load) {
+        ASSERT_TRUE(saves->loadAll());
+        ASSERT_EQ(game->lineOtakus.size(), 5u);
+        for (const int kind : game->lineOtakus) {
+            EXPECT_TRUE(kind >= 0 && kind <= 3) << "kind " << kind;
+            seenKinds.insert(kind);
+        }
+    }
+    EXPECT_EQ(seenKinds.size(), 4u);
+}
+
+TEST_F(SaveManagerTest, ASuspendedSaveWritesNothingUnlessForced) {
+    applyGeneration(*game, 1);
+    ASSERT_TRUE(saves->saveAll(false));
+
+    saves->dontSave();
+    applyGeneration(*game, 2);
+    EXPECT_FALSE(saves->saveAll(false));
+    EXPECT_EQ(store->getInt("love", -1), 1 * 7 + 1);
+    EXPECT_EQ(store->getFlushCount(), 1);
+
+    EXPECT_TRUE(saves->saveAll(true));
+    EXPECT_EQ(store->getInt("love", -1), 2 * 7 + 1);
+    EXPECT_EQ(store->getFlushCount(), 2);
+
+    saves->saveOk();
+    applyGeneration(*game, 3);
+    EXPECT_TRUE(saves->saveAll(false));
+    EXPECT_EQ(store->getInt("love", -1), 3 * 7 + 1);
+}
+
+}  // namespace

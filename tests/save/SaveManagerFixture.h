@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/Clock.h"
+#include "game/GameManager.h"
+#include "game/Random.h"
+#include "game/SaveManager.h"
+#include "storage/MemoryStore.h"
+#include "tests/save/GenerationState.h"
+
+// Saves and loads the game singletons through an in-memory store, on a clock that stands still.
+class SaveManagerTest : public testing::Test {
+  protected:
+    static constexpr long NOW = 1700000000;
+
+    void SetUp() override {
+        setNowProvider([] { return NOW; });
+        seedRandomForTesting(1);
+        game->resetToNewGame();
+        saves->saveOk();
+        saves->setStore(store);
+    }
+
+    void TearDown() override {
+        saves->saveOk();
+        saves->setStore(nullptr);
+        resetNowProvider();
+    }
+
+    // Gives every saved field a value far from the new game, so that a load must set each one.
+    void scrambleGame() const { applyGeneration(*game, 4321); }
+
+    template <std::size_t N>
+    static std::string flagsOf(const std::array<bool, N>& flags) {
+        std::string text;
+        for (const bool flag : flags) {
+            text += flag ? '1' : '0';
+        }
+        return text;
+    }
+
+    GameManager* const game = getGameManager();
+    SaveManager* const saves = getSaveManager();
+    const std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+};
