@@ -1,5 +1,6 @@
 #include "game/NumberFormat.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <ios>
 #include <sstream>
@@ -19,7 +20,7 @@ std::string formatNumber(Number value, bool separators, int precision) {
         const std::size_t point = text.find('.');
         const std::size_t integerDigits = point == std::string::npos ? text.size() : point;
         for (std::size_t k = 3; k < integerDigits; k += 3) {
-            text.insert(integerDigits - k, ",");
+            text.insert(text.begin() + static_cast<std::ptrdiff_t>(integerDigits - k), ',');
         }
     }
     return text;
