@@ -96,8 +96,10 @@ bool writeAll(int descriptor, const char* bytes, std::size_t size) {
 bool replaceFileAtomically(const fs::path& target, const char* bytes, std::size_t size) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporaryName = target.filename().string();
+    temporaryName.insert(temporaryName.begin(), '.');
+    temporaryName += ".tmp-XXXXXX";
+    std::string temporary = (target.parent_path() / temporaryName).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
         logLine("cannot write " + target.string() + ": " + std::strerror(errno));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/actions/ActionInstant.h"
+
+namespace engine {
+
+// Calls a function when reached.
+class CallFunc : public ActionInstant {
+  public:
+    static RefPtr<CallFunc> create(std::function<void()> function);
+    bool init(std::function<void()> function);
+
+    RefPtr<Action> clone() const override;
+    void update(float t) override;
+
+  private:
+    std::function<void()> function_;
+};
+
+}  // namespace engine

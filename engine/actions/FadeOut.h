@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/actions/FadeTo.h"
+
+namespace engine {
+
+// Fades the target to transparent.
+class FadeOut : public FadeTo {
+  public:
+    static RefPtr<FadeOut> create(float duration);
+    bool init(float duration) { return FadeTo::init(duration, 0); }
+
+    RefPtr<Action> clone() const override;
+};
+
+}  // namespace engine

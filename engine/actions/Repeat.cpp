@@ -1,0 +1,77 @@
+#include "engine/actions/Repeat.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RefPtr<Repeat> Repeat::create(FiniteTimeAction* action, unsigned times) {
+    return makeRef<Repeat>(action, times);
+}
+
+bool Repeat::init(FiniteTimeAction* action, unsigned times) {
+    if (!action) {
+        return false;
+    }
+    inner_ = RefPtr<FiniteTimeAction>(action);
+    times_ = times;
+    return initWithDuration(action->getDuration() * static_cast<float>(times));
+}
+
+RefPtr<Action> Repeat::clone() const {
+    return create(cloneAction(*inner_), times_);
+}
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    completed_ = 0;
+    consumed_ = 0.0f;
+    if (times_ > 0) {
+        inner_->startWithTarget(target);
+    }
+}
+
+void Repeat::stop() {
+    if (inner_->getTarget()) {
+        inner_->stop();
+    }
+    ActionInterval::stop();
+}
+
+float Repeat::step(float dt) {
+    return advance(std::max(0.0f, dt));
+}
+
+void Repeat::update(float t) {
+    const float wanted = t >= 1.0f ? getDuration() : t * getDuration();
+    if (wanted > consumed_ || t >= 1.0f) {
+        advance(std::max(0.0f, wanted - consumed_));
+    }
+}
+
+float Repeat::advance(float dt) {
+    if (isDone()) {
+        return dt;
+    }
+    float remaining = dt;
+    while (completed_ < times_) {
+        const float left = inner_->step(remaining);
+        if (!target_) {
+            return 0.0f;
+        }
+        if (!inner_->isDone()) {
+            consumed_ += remaining;
+            return 0.0f;
+        }
+        consumed_ += remaining - left;
+        inner_->stop();
+        remaining = left;
+        ++completed_;
+        if (completed_ < times_) {
+            inner_->startWithTarget(target_);
+        }
+    }
+    setDone();
+    return remaining;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+// Runs actions one after the other. Each starts when the one before it ends, within the same
+// step if the step reaches that far, so instant actions fire at their exact point and a step
+// longer than several actions runs them all, in order. Null actions are left out.
+class Sequence : public ActionInterval {
+  public:
+    template <typename... Actions>
+    requires(sizeof...(Actions) > 0 &&
+             (std::is_constructible_v<RefPtr<FiniteTimeAction>, Actions> &&
+              ...)) static RefPtr<Sequence> create(Actions&&... actions) {
+        return create(std::vector<RefPtr<FiniteTimeAction>>{
+            RefPtr<FiniteTimeAction>(std::forward<Actions>(actions))...});
+    }
+    static RefPtr<Sequence> create(std::vector<RefPtr<FiniteTimeAction>> actions);
+    bool init(std::vector<RefPtr<FiniteTimeAction>> actions);
+
+    RefPtr<Action> clone() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    float step(float dt) override;
+    // Driven by progress (inside another action): moves forward to the time t stands for.
+    void update(float t) override;
+
+  private:
+    float advance(float dt);
+
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::size_t current_ = 0;
+    float consumed_ = 0.0f;
+};
+
+}  // namespace engine

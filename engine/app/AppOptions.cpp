@@ -1,0 +1,114 @@
+#include "engine/app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::optional<long> parseCount(const std::string& text) {
+    long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> parseSeconds(const std::string& text) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value <= 0.0f) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return parse(args);
+}
+
+AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
+    Parsed parsed;
+    AppOptions& options = parsed.options;
+    for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                parsed.error = arg + " needs " + what;
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--no-render") {
+            options.noRender = true;
+        } else if (arg == "--frames") {
+            if (const auto text = value("a number of frames")) {
+                options.frames = parseCount(*text);
+                if (!options.frames) {
+                    parsed.error =
+                        "--frames needs a whole number of 0 or more, not '" + *text + "'";
+                }
+            }
+        } else if (arg == "--dt") {
+            if (const auto text = value("a number of seconds")) {
+                options.dt = parseSeconds(*text);
+                if (!options.dt) {
+                    parsed.error = "--dt needs a positive number of seconds, not '" + *text + "'";
+                }
+            }
+        } else if (arg == "--screenshot") {
+            if (const auto text = value("a file name")) {
+                options.screenshot = *text;
+            }
+        } else if (arg == "--screenshot-every") {
+            const auto every = value("a number of frames and a folder");
+            const auto folder = every ? value("a folder after the number of frames") : std::nullopt;
+            if (every && folder) {
+                const std::optional<long> count = parseCount(*every);
+                if (!count || *count == 0) {
+                    parsed.error =
+                        "--screenshot-every needs a whole number above 0, not '" + *every + "'";
+                } else {
+                    options.screenshotEvery = *count;
+                    options.screenshotDir = *folder;
+                }
+            }
+        } else {
+            parsed.rest.push_back(arg);
+        }
+    }
+    if (parsed.error.empty() && !options.headless &&
+        (options.frames || options.dt || !options.screenshot.empty() ||
+         options.screenshotEvery > 0 || options.noRender)) {
+        parsed.error =
+            "--frames, --dt, --screenshot, --screenshot-every and --no-render need --headless";
+    }
+    if (parsed.error.empty() && options.noRender &&
+        (!options.screenshot.empty() || options.screenshotEvery > 0)) {
+        parsed.error = "--no-render draws nothing, so there are no screenshots to take";
+    }
+    return parsed;
+}
+
+std::string AppOptions::usage() {
+    return "  --headless                 run without a window, drawing offscreen\n"
+           "  --frames N                 (headless) stop after N frames\n"
+           "  --dt S                     (headless) seconds per frame, default 1/60\n"
+           "  --screenshot FILE          (headless) save the last frame as a PNG\n"
+           "  --screenshot-every N DIR   (headless) save every Nth frame into DIR\n"
+           "  --no-render                (headless) draw nothing\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// The data of a frame animation: its frames in order, each shown for `delayPerUnit` seconds,
+// played `loops` times; whether the sprite gets its frame from before the animation back at the
+// end. The action that plays it is Animate.
+class Animation : public Ref {
+  public:
+    static RefPtr<Animation> create(std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit,
+                                    unsigned loops = 1);
+
+    Animation() = default;
+    bool init(std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit, unsigned loops);
+
+    void addSpriteFrame(RefPtr<SpriteFrame> frame) { frames_.push_back(std::move(frame)); }
+    const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
+
+    float getDelayPerUnit() const { return delayPerUnit_; }
+    void setDelayPerUnit(float delay) { delayPerUnit_ = delay; }
+    unsigned getLoops() const { return loops_; }
+    void setLoops(unsigned loops) { loops_ = loops; }
+    bool getRestoreOriginalFrame() const { return restoreOriginalFrame_; }
+    void setRestoreOriginalFrame(bool restore) { restoreOriginalFrame_ = restore; }
+
+    // One pass through the frames, in seconds.
+    float getDuration() const { return delayPerUnit_ * static_cast<float>(frames_.size()); }
+
+  private:
+    std::vector<RefPtr<SpriteFrame>> frames_;
+    float delayPerUnit_ = 0.0f;
+    unsigned loops_ = 1;
+    bool restoreOriginalFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// TrueType fonts opened once per file and pixel size. A font file that is not among the assets
+// falls back to the M+ fonts of the system (fonts-mplus), reported once by name; system font names
+// map to the same fallback, unless the assets hold "fonts/<name>.ttf".
+class FontCache {
+  public:
+    static FontCache& getInstance();
+
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font of the asset `fontFile` at `pixelSize`; null only when neither it nor any
+    // fallback can be opened.
+    TTF_Font* getFont(const std::string& fontFile, int pixelSize);
+    // The font standing in for the system font `fontName`.
+    TTF_Font* getSystemFont(const std::string& fontName, int pixelSize);
+
+    // The fallback font file for text asked of a font with this name (bold when the name says
+    // so); empty when no fallback is installed.
+    static std::string fallbackFontPath(const std::string& requestedName);
+
+    // Closes every font (the library stays initialised).
+    void clear();
+
+  private:
+    FontCache() = default;
+    TTF_Font* open(const std::string& path, int pixelSize);
+
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Resolved paths by requested name, so fallbacks are looked up once.
+    std::map<std::string, std::string> resolved_;
+};
+
+}  // namespace engine

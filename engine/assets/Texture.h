@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// A CPU image of RGBA8 pixels with premultiplied alpha, four bytes per pixel in the order
+// r, g, b, a. Row 0 is the top row, as in image files. Frame buffers, render textures, pictures
+// and rendered text are all textures.
+class Texture : public Ref {
+  public:
+    // A width × height texture, fully transparent; none when a side is not positive.
+    static RefPtr<Texture> create(int width, int height);
+    // Takes straight-alpha RGBA rows (top row first, width * 4 bytes each) and premultiplies them.
+    static RefPtr<Texture> createFromStraightRgba(int width, int height,
+                                                  const std::uint8_t* straightRgba);
+
+    Texture() = default;
+    bool init(int width, int height);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // The size in pixels, as a size of the design space for a texture drawn unscaled.
+    Size getContentSize() const {
+        return {static_cast<float>(width_), static_cast<float>(height_)};
+    }
+
+    // Premultiplied pixels, row after row from the top.
+    std::uint8_t* getData() { return pixels_.data(); }
+    const std::uint8_t* getData() const { return pixels_.data(); }
+    std::size_t getByteCount() const { return pixels_.size(); }
+    int getPitch() const { return width_ * 4; }
+
+    // The stored (premultiplied) pixel; (0, 0) is the top-left one. Outside the texture:
+    // transparent black.
+    Color4B getPixel(int x, int y) const;
+    // The pixel with its alpha divided out again, as an image file would store it.
+    Color4B getStraightPixel(int x, int y) const;
+    // Stores a straight-alpha colour at (x, y), premultiplying it; outside the texture: ignored.
+    void setPixel(int x, int y, Color4B straight);
+
+    // Fills every pixel with a straight-alpha colour.
+    void clear(Color4B straight);
+    // Straight-alpha RGBA rows of the whole image, as written to a PNG.
+    std::vector<std::uint8_t> toStraightRgba() const;
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/assets/TextureCache.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/ImageIO.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache* const instance = new TextureCache();
+    return *instance;
+}
+
+std::string TextureCache::keyFor(const std::string& fileName) const {
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(fileName);
+    return fullPath.empty() ? fileName : fullPath;
+}
+
+RefPtr<Texture> TextureCache::addImage(const std::string& fileName) {
+    if (const auto cached = textures_.find(fileName); cached != textures_.end()) {
+        return cached->second;
+    }
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(fileName);
+    if (fullPath.empty()) {
+        reportMissingOnce("picture", fileName);
+        return {};
+    }
+    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
+        return cached->second;
+    }
+    if (unreadable_.contains(fullPath)) {
+        return {};
+    }
+    std::string error;
+    RefPtr<Texture> texture = ImageIO::loadImage(fullPath, &error);
+    if (!texture) {
+        // Not decoded again: a broken file costs one attempt and one report.
+        unreadable_.insert(fullPath);
+        reportMissingOnce("picture", fileName, "unreadable: " + error);
+        return {};
+    }
+    textures_[fullPath] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, RefPtr<Texture> texture) {
+    if (texture) {
+        textures_[key] = std::move(texture);
+    }
+}
+
+RefPtr<Texture> TextureCache::getTextureForKey(const std::string& fileName) const {
+    if (const auto found = textures_.find(fileName); found != textures_.end()) {
+        return found->second;
+    }
+    if (const auto found = textures_.find(keyFor(fileName)); found != textures_.end()) {
+        return found->second;
+    }
+    return {};
+}
+
+void TextureCache::removeTextureForKey(const std::string& fileName) {
+    if (textures_.erase(fileName) == 0) {
+        textures_.erase(keyFor(fileName));
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    unreadable_.clear();
+}
+
+}  // namespace engine

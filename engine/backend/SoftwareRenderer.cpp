@@ -1,0 +1,448 @@
+#include "engine/backend/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/assets/PixelMath.h"
+
+namespace engine {
+
+namespace {
+
+// Pixels are handled packed in a 32-bit word, the bytes r, g, b, a from the lowest up, two
+// channels per multiplication (r with b, g with a).
+static_assert(std::endian::native == std::endian::little,
+              "packed pixel arithmetic expects the alpha byte in the top bits");
+
+constexpr std::uint32_t kLowLanes = 0x00FF00FF;
+constexpr std::uint32_t kHighLanes = 0xFF00FF00;
+
+inline std::uint32_t load(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline void store(std::uint8_t* p, std::uint32_t v) {
+    std::memcpy(p, &v, 4);
+}
+
+inline std::uint32_t alphaOf(std::uint32_t pixel) {
+    return pixel >> 24;
+}
+
+using pixel::div255;
+using pixel::premultiply;
+
+inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// Every channel times factor / 255 (factor 0..255), rounded exactly as div255 does.
+inline std::uint32_t scale(std::uint32_t pixel, std::uint32_t factor) {
+    std::uint32_t low = (pixel & kLowLanes) * factor + 0x00800080;
+    low = ((low + ((low >> 8) & kLowLanes)) >> 8) & kLowLanes;
+    std::uint32_t high = ((pixel >> 8) & kLowLanes) * factor + 0x00800080;
+    high = (high + ((high >> 8) & kLowLanes)) & kHighLanes;
+    return low | high;
+}
+
+// The mix of two pixels, `weight` (0..256) parts of `second` in 256.
+inline std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t low =
+        (((first & kLowLanes) * keep + (second & kLowLanes) * weight) >> 8) & kLowLanes;
+    const std::uint32_t high =
+        (((first >> 8) & kLowLanes) * keep + ((second >> 8) & kLowLanes) * weight) & kHighLanes;
+    return low | high;
+}
+
+// Source-over of a premultiplied pixel onto the premultiplied pixel at `d`.
+inline void blendOver(std::uint8_t* d, std::uint32_t source) {
+    const std::uint32_t alpha = alphaOf(source);
+    if (alpha == 255) {
+        store(d, source);
+    } else if (alpha != 0) {
+        store(d, source + scale(load(d), 255 - alpha));
+    }
+}
+
+// Premultiplied multipliers of a tint: a texel (r, g, b, a) becomes (r*fr, g*fg, b*fb, a*fa)/255.
+struct TintFactors {
+    std::uint32_t r = 255, g = 255, b = 255, a = 255;
+    // Only opacity: every channel is scaled alike.
+    bool uniform = true;
+    bool identity = true;
+};
+
+TintFactors tintFactors(Color4B tint) {
+    TintFactors t;
+    t.r = premultiply(tint.r, tint.a);
+    t.g = premultiply(tint.g, tint.a);
+    t.b = premultiply(tint.b, tint.a);
+    t.a = tint.a;
+    t.uniform = t.r == t.a && t.g == t.a && t.b == t.a;
+    t.identity = t.uniform && t.a == 255;
+    return t;
+}
+
+inline std::uint32_t tinted(std::uint32_t texel, const TintFactors& t) {
+    if (t.identity) {
+        return texel;
+    }
+    if (t.uniform) {
+        return scale(texel, t.a);
+    }
+    return pack(div255((texel & 0xff) * t.r), div255(((texel >> 8) & 0xff) * t.g),
+                div255(((texel >> 16) & 0xff) * t.b), div255((texel >> 24) * t.a));
+}
+
+// Bilinear sample of four premultiplied texels, tinted and laid over `d`.
+inline void blendBilinear(std::uint8_t* d, std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
+                          std::uint32_t p11, std::uint32_t wx, std::uint32_t wy,
+                          const TintFactors& t) {
+    if ((p00 | p10 | p01 | p11) == 0) {
+        return;
+    }
+    blendOver(d, tinted(mix(mix(p00, p10, wx), mix(p01, p11, wx), wy), t));
+}
+
+// The columns of pixel row centres x in [lo, hi): pixel i is covered when its centre i + 0.5
+// lies inside, so quads sharing an edge neither overlap nor leave a gap.
+inline int firstColumn(float lo) {
+    return static_cast<int>(std::ceil(lo - 0.5f));
+}
+
+// Narrows [lo, hi) to the x where lower <= f0 + k * x < upper.
+inline void constrain(float k, float f0, float lower, float upper, float& lo, float& hi) {
+    if (std::fabs(k) < 1e-9f) {
+        if (!(f0 >= lower && f0 < upper)) {
+            hi = lo;
+        }
+        return;
+    }
+    const float x1 = (lower - f0) / k;
+    const float x2 = (upper - f0) / k;
+    if (k > 0.0f) {
+        lo = std::max(lo, x1);
+        hi = std::min(hi, x2);
+    } else {
+        lo = std::max(lo, x2);
+        hi = std::min(hi, x1);
+    }
+}
+
+constexpr float kAxisEpsilon = 1e-6f;
+
+bool isAxisAligned(const AffineTransform& m) {
+    return std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
+}
+
+// Calls f(row, firstColumn, endColumn) for every pixel row that the quad `local`, taken to
+// pixels by `toPixels`, covers inside `clip`. Only rows of the quad's bounding box are visited,
+// and in each of them only the covered span.
+template <typename F>
+void forEachRowSpan(const Rect& local, const AffineTransform& toPixels, int clipMinX, int clipMinY,
+                    int clipMaxX, int clipMaxY, F&& f) {
+    const Rect bounds = toPixels.applyToRect(local);
+    const int rowBegin = std::max(clipMinY, firstColumn(bounds.getMinY()));
+    const int rowEnd = std::min(clipMaxY, firstColumn(bounds.getMaxY()));
+    if (rowBegin >= rowEnd) {
+        return;
+    }
+    const AffineTransform inverse = toPixels.inverted();
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const float py = static_cast<float>(row) + 0.5f;
+        float lo = bounds.getMinX() - 1.0f;
+        float hi = bounds.getMaxX() + 1.0f;
+        constrain(inverse.a, inverse.c * py + inverse.tx, local.getMinX(), local.getMaxX(), lo, hi);
+        constrain(inverse.b, inverse.d * py + inverse.ty, local.getMinY(), local.getMaxY(), lo, hi);
+        if (lo >= hi) {
+            continue;
+        }
+        const int begin = std::max(clipMinX, firstColumn(lo));
+        const int end = std::min(clipMaxX, firstColumn(hi));
+        if (begin < end) {
+            f(row, begin, end);
+        }
+    }
+}
+
+inline int clampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// A sample position split into a texel index and a weight towards the next texel (0..255).
+struct SampleStep {
+    int first;
+    int second;
+    std::uint32_t weight;
+};
+
+inline SampleStep sampleStep(float position, int lowest, int highest) {
+    const float s = position - 0.5f;
+    const float base = std::floor(s);
+    int weight = static_cast<int>((s - base) * 256.0f + 0.5f);
+    int first = static_cast<int>(base);
+    if (weight >= 256) {
+        ++first;
+        weight = 0;
+    }
+    return {clampInt(first, lowest, highest), clampInt(first + 1, lowest, highest),
+            static_cast<std::uint32_t>(weight)};
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer() : SoftwareRenderer(640, 1136, kDesignSize) {}
+
+SoftwareRenderer::SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize)
+    : framebuffer_(Texture::create(std::max(1, framebufferWidth), std::max(1, framebufferHeight))),
+      designSize_(designSize) {
+    targets_.push_back(makeTarget(*framebuffer_, designSize_));
+}
+
+SoftwareRenderer::Target SoftwareRenderer::makeTarget(Texture& texture, Size space) const {
+    Target target;
+    target.texture = &texture;
+    const float width = static_cast<float>(texture.getWidth());
+    const float height = static_cast<float>(texture.getHeight());
+    const float sx = space.width > 0.0f ? width / space.width : 1.0f;
+    const float sy = space.height > 0.0f ? height / space.height : 1.0f;
+    target.toPixels = {sx, 0.0f, 0.0f, -sy, 0.0f, height};
+    return target;
+}
+
+SoftwareRenderer::PixelBox SoftwareRenderer::currentClip() const {
+    const Target& target = targets_.back();
+    if (!target.clips.empty()) {
+        return target.clips.back();
+    }
+    return {0, 0, target.texture->getWidth(), target.texture->getHeight()};
+}
+
+void SoftwareRenderer::beginFrame(Color4B clearColor) {
+    targets_.clear();
+    targets_.push_back(makeTarget(*framebuffer_, designSize_));
+    framebuffer_->clear(clearColor);
+}
+
+void SoftwareRenderer::endFrame() {
+    targets_.resize(1);
+    targets_.front().clips.clear();
+}
+
+void SoftwareRenderer::pushClip(const Rect& rect) {
+    const Rect r = current().toPixels.applyToRect(rect);
+    const PixelBox outer = currentClip();
+    PixelBox box;
+    box.minX = std::max(outer.minX, firstColumn(r.getMinX()));
+    box.minY = std::max(outer.minY, firstColumn(r.getMinY()));
+    box.maxX = std::min(outer.maxX, firstColumn(r.getMaxX()));
+    box.maxY = std::min(outer.maxY, firstColumn(r.getMaxY()));
+    if (box.isEmpty()) {
+        box = {0, 0, 0, 0};
+    }
+    current().clips.push_back(box);
+}
+
+void SoftwareRenderer::popClip() {
+    if (!current().clips.empty()) {
+        current().clips.pop_back();
+    }
+}
+
+void SoftwareRenderer::pushTarget(Texture& target, bool clear, Color4B clearColor) {
+    targets_.push_back(makeTarget(target, target.getContentSize()));
+    if (clear) {
+        target.clear(clearColor);
+    }
+}
+
+void SoftwareRenderer::popTarget() {
+    if (targets_.size() > 1) {
+        targets_.pop_back();
+    }
+}
+
+void SoftwareRenderer::drawRect(const Rect& destination, const AffineTransform& transform,
+                                Color4B color) {
+    if (color.a == 0 || destination.size.width <= 0.0f || destination.size.height <= 0.0f) {
+        return;
+    }
+    const Color4B premultiplied{premultiply(color.r, color.a), premultiply(color.g, color.a),
+                                premultiply(color.b, color.a), color.a};
+    fillQuad(current().toPixels.concat(transform.concat(
+                 AffineTransform::translation(destination.getMinX(), destination.getMinY()))),
+             {{0.0f, 0.0f}, destination.size}, premultiplied);
+}
+
+void SoftwareRenderer::fillQuad(const AffineTransform& rectToPixels, const Rect& local,
+                                Color4B color) {
+    Texture& target = *current().texture;
+    const PixelBox clip = currentClip();
+    std::uint8_t* const data = target.getData();
+    const int pitch = target.getPitch();
+    const std::uint32_t pattern = pack(color.r, color.g, color.b, color.a);
+    forEachRowSpan(local, rectToPixels, clip.minX, clip.minY, clip.maxX, clip.maxY,
+                   [&](int row, int begin, int end) {
+                       std::uint8_t* d = data + static_cast<std::ptrdiff_t>(row) * pitch +
+                                         static_cast<std::ptrdiff_t>(begin) * 4;
+                       if (color.a == 255) {
+                           for (int x = begin; x < end; ++x, d += 4) {
+                               store(d, pattern);
+                           }
+                           return;
+                       }
+                       const std::uint32_t keep = 255 - color.a;
+                       for (int x = begin; x < end; ++x, d += 4) {
+                           store(d, pattern + scale(load(d), keep));
+                       }
+                   });
+}
+
+void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
+                                   const Rect& destination, const AffineTransform& transform,
+                                   Color4B tint, bool flipX, bool flipY) {
+    if (tint.a == 0 || source.size.width <= 0.0f || source.size.height <= 0.0f ||
+        destination.size.width <= 0.0f || destination.size.height <= 0.0f) {
+        return;
+    }
+    // Texel (u, v), v downwards, to node space.
+    const float scaleX = destination.size.width / source.size.width;
+    const float scaleY = destination.size.height / source.size.height;
+    const float a = flipX ? -scaleX : scaleX;
+    const float d = flipY ? scaleY : -scaleY;
+    const float originX = flipX ? destination.getMaxX() : destination.getMinX();
+    const float originY = flipY ? destination.getMinY() : destination.getMaxY();
+    const AffineTransform texelToNode{
+        a, 0.0f, 0.0f, d, originX - a * source.getMinX(), originY - d * source.getMinY()};
+    AffineTransform texelToPixels = current().toPixels.concat(transform.concat(texelToNode));
+    if (isAxisAligned(texelToPixels) && std::fabs(std::fabs(texelToPixels.a) - 1.0f) < 1e-4f &&
+        std::fabs(std::fabs(texelToPixels.d) - 1.0f) < 1e-4f) {
+        // Drawn at its own size: snapped to whole pixels, so pictures and text stay crisp
+        // wherever they stand, and every texel is copied instead of filtered.
+        texelToPixels.a = texelToPixels.a < 0.0f ? -1.0f : 1.0f;
+        texelToPixels.d = texelToPixels.d < 0.0f ? -1.0f : 1.0f;
+        texelToPixels.tx = std::round(texelToPixels.tx);
+        texelToPixels.ty = std::round(texelToPixels.ty);
+    }
+    textureQuad(texture, source, texelToPixels, tint);
+}
+
+void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
+                                   const AffineTransform& texelToPixels, Color4B tint) {
+    const int lowestU = std::max(0, static_cast<int>(std::floor(source.getMinX() + 1e-3f)));
+    const int highestU =
+        std::min(texture.getWidth() - 1, static_cast<int>(std::ceil(source.getMaxX() - 1e-3f)) - 1);
+    const int lowestV = std::max(0, static_cast<int>(std::floor(source.getMinY() + 1e-3f)));
+    const int highestV = std::min(texture.getHeight() - 1,
+                                  static_cast<int>(std::ceil(source.getMaxY() - 1e-3f)) - 1);
+    const float det = texelToPixels.a * texelToPixels.d - texelToPixels.b * texelToPixels.c;
+    if (lowestU > highestU || lowestV > highestV || std::fabs(det) < 1e-12f) {
+        return;
+    }
+    const TintFactors t = tintFactors(tint);
+    Texture& target = *current().texture;
+    const PixelBox clip = currentClip();
+    std::uint8_t* const out = target.getData();
+    const int outPitch = target.getPitch();
+    const std::uint8_t* const in = texture.getData();
+    const int inPitch = texture.getPitch();
+    const AffineTransform inverse = texelToPixels.inverted();
+
+    if (isAxisAligned(texelToPixels)) {
+        // Every row samples the same columns: work them out once.
+        const Rect bounds = texelToPixels.applyToRect(source);
+        const int tableBegin = std::max(clip.minX, firstColumn(bounds.getMinX()));
+        const int tableEnd = std::min(clip.maxX, firstColumn(bounds.getMaxX()));
+        if (tableBegin >= tableEnd) {
+            return;
+        }
+        columns_.resize(static_cast<std::size_t>(tableEnd - tableBegin));
+        bool columnsExact = true;
+        for (int x = tableBegin; x < tableEnd; ++x) {
+            const float u = inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx;
+            const SampleStep step = sampleStep(u, lowestU, highestU);
+            columns_[static_cast<std::size_t>(x - tableBegin)] = {step.first * 4, step.second * 4,
+                                                                  step.weight};
+            columnsExact = columnsExact && step.weight == 0;
+        }
+        forEachRowSpan(
+            source, texelToPixels, tableBegin, clip.minY, tableEnd, clip.maxY,
+            [&](int row, int begin, int end) {
+                const float v = inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty;
+                const SampleStep rowStep = sampleStep(v, lowestV, highestV);
+                const std::uint8_t* const top =
+                    in + static_cast<std::ptrdiff_t>(rowStep.first) * inPitch;
+                const std::uint8_t* const bottom =
+                    in + static_cast<std::ptrdiff_t>(rowStep.second) * inPitch;
+                std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
+                                  static_cast<std::ptrdiff_t>(begin) * 4;
+                const Column* column = &columns_[static_cast<std::size_t>(begin - tableBegin)];
+                if (columnsExact && rowStep.weight == 0) {
+                    for (int x = begin; x < end; ++x, d += 4, ++column) {
+                        const std::uint32_t texel = load(top + column->first);
+                        if (texel != 0) {
+                            blendOver(d, tinted(texel, t));
+                        }
+                    }
+                    return;
+                }
+                for (int x = begin; x < end; ++x, d += 4, ++column) {
+                    blendBilinear(d, load(top + column->first), load(top + column->second),
+                                  load(bottom + column->first), load(bottom + column->second),
+                                  column->weight, rowStep.weight, t);
+                }
+            });
+        return;
+    }
+
+    // Any other transform: walk the covered span of each row, stepping the texel position in
+    // 16.16 fixed point.
+    constexpr float kOne = 65536.0f;
+    const auto stepU = static_cast<std::int32_t>(std::lround(inverse.a * kOne));
+    const auto stepV = static_cast<std::int32_t>(std::lround(inverse.b * kOne));
+    // Samples whose four texels all lie inside the source rectangle.
+    const auto interiorColumns = static_cast<unsigned>(highestU - lowestU);
+    const auto interiorRows = static_cast<unsigned>(highestV - lowestV);
+    forEachRowSpan(
+        source, texelToPixels, clip.minX, clip.minY, clip.maxX, clip.maxY,
+        [&](int row, int begin, int end) {
+            const float px = static_cast<float>(begin) + 0.5f;
+            const float py = static_cast<float>(row) + 0.5f;
+            const float u = inverse.a * px + inverse.c * py + inverse.tx - 0.5f;
+            const float v = inverse.b * px + inverse.d * py + inverse.ty - 0.5f;
+            auto fixedU = static_cast<std::int32_t>(std::lround(u * kOne));
+            auto fixedV = static_cast<std::int32_t>(std::lround(v * kOne));
+            std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
+                              static_cast<std::ptrdiff_t>(begin) * 4;
+            for (int x = begin; x < end; ++x, d += 4, fixedU += stepU, fixedV += stepV) {
+                const int u0 = fixedU >> 16;
+                const int v0 = fixedV >> 16;
+                const auto wx = static_cast<std::uint32_t>((fixedU >> 8) & 0xff);
+                const auto wy = static_cast<std::uint32_t>((fixedV >> 8) & 0xff);
+                if (static_cast<unsigned>(u0 - lowestU) < interiorColumns &&
+                    static_cast<unsigned>(v0 - lowestV) < interiorRows) {
+                    const std::uint8_t* p = in + static_cast<std::ptrdiff_t>(v0) * inPitch + u0 * 4;
+                    blendBilinear(d, load(p), load(p + 4), load(p + inPitch), load(p + inPitch + 4),
+                                  wx, wy, t);
+                    continue;
+                }
+                // On the rim the neighbours are clamped to the source rectangle.
+                const int x0 = clampInt(u0, lowestU, highestU) * 4;
+                const int x1 = clampInt(u0 + 1, lowestU, highestU) * 4;
+                const std::uint8_t* top =
+                    in + static_cast<std::ptrdiff_t>(clampInt(v0, lowestV, highestV)) * inPitch;
+                const std::uint8_t* bottom =
+                    in + static_cast<std::ptrdiff_t>(clampInt(v0 + 1, lowestV, highestV)) * inPitch;
+                blendBilinear(d, load(top + x0), load(top + x1), load(bottom + x0),
+                              load(bottom + x1), wx, wy, t);
+            }
+        });
+}
+
+}  // namespace engine

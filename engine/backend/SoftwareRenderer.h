@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/backend/Renderer.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// Draws everything on the CPU into RGBA textures with premultiplied alpha (source-over blending).
+// Scaled or turned pictures are sampled bilinearly, clamped to their source rectangle; pictures
+// drawn at their own size are snapped to whole pixels and copied texel for texel. A pixel belongs
+// to a quad when its centre does. The frame target is its own frame buffer: the design space
+// (640 × 1136 by default) stretched to the frame buffer's pixels, x and y independently; render
+// textures pushed with pushTarget are drawn 1:1 in texture pixels. Every target keeps its own
+// clip stack.
+class SoftwareRenderer final : public Renderer {
+  public:
+    static constexpr Size kDesignSize{640.0f, 1136.0f};
+
+    // A frame buffer of the design size.
+    SoftwareRenderer();
+    // A frame buffer of framebufferWidth × framebufferHeight pixels showing `designSize`.
+    SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize = kDesignSize);
+
+    void beginFrame(Color4B clearColor) override;
+    void endFrame() override;
+
+    void drawTexture(const Texture& texture, const Rect& source, const Rect& destination,
+                     const AffineTransform& transform, Color4B tint, bool flipX,
+                     bool flipY) override;
+    void drawRect(const Rect& destination, const AffineTransform& transform,
+                  Color4B color) override;
+
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+    void pushTarget(Texture& target, bool clear, Color4B clearColor) override;
+    void popTarget() override;
+
+    // The finished frame (complete after endFrame).
+    const Texture& getFramebuffer() const { return *framebuffer_; }
+    Texture& getFramebuffer() { return *framebuffer_; }
+    Size getDesignSize() const { return designSize_; }
+
+  private:
+    // A pixel-space clip: pixels x in [minX, maxX), y in [minY, maxY), rows from the top.
+    struct PixelBox {
+        int minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool isEmpty() const { return minX >= maxX || minY >= maxY; }
+    };
+    struct Target {
+        Texture* texture = nullptr;
+        // Target space (origin bottom left, y up) to pixel space (origin top left, y down).
+        AffineTransform toPixels;
+        std::vector<PixelBox> clips;
+    };
+
+    Target& current() { return targets_.back(); }
+    PixelBox currentClip() const;
+    Target makeTarget(Texture& texture, Size space) const;
+
+    // A sampled column of an axis-aligned draw: byte offsets of the two texels and the weight
+    // of the second (0..255).
+    struct Column {
+        int first = 0;
+        int second = 0;
+        std::uint32_t weight = 0;
+    };
+
+    void fillQuad(const AffineTransform& localToPixels, const Rect& local, Color4B premultiplied);
+    void textureQuad(const Texture& texture, const Rect& source,
+                     const AffineTransform& texelToPixels, Color4B tint);
+
+    RefPtr<Texture> framebuffer_;
+    Size designSize_;
+    std::vector<Target> targets_;
+    std::vector<Column> columns_;
+};
+
+}  // namespace engine

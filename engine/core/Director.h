@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ActionManager.h"
+#include "engine/core/Color.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Renderer;
+class TransitionFade;
+
+// Runs one scene at a time and drives the frame. One frame, `mainLoop(dt)`, does in this order:
+//   1. switch to the scene asked for by replaceScene, if any;
+//   2. deliver the touches queued since the last frame, in order;
+//   3. run the scheduled updates and timed callbacks (Scheduler), unless paused;
+//   4. step the actions (ActionManager), unless paused;
+//   5. draw the running scene through the renderer, when one is set.
+// While the animation is stopped (the application is in the background) a frame does nothing
+// at all, and touches queued meanwhile are dropped. The design resolution (640 × 1136 unless set)
+// is stretched to the window exactly.
+class Director {
+  public:
+    static Director& getInstance();
+
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // Scenes. runWithScene starts the first scene at once; replaceScene swaps at the start of
+    // the next frame (so the old scene's handler that asked for it finishes undisturbed).
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // Fades the screen out to `color` over half of `duration`, swaps the scenes, and fades the
+    // new one in over the other half. Touches are ignored meanwhile.
+    void replaceScene(Scene* scene, float duration, Color3B color);
+    // The scene on screen (a fade transition while one runs).
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    // The scene whose tree receives touches: the running scene, or none during a transition.
+    Scene* getTouchableScene() const;
+
+    // Paused: no scheduled updates and no actions, but touches are delivered and frames drawn.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    // Stopped: frames do nothing.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+
+    void setDesignResolutionSize(const Size& size) { designSize_ = size; }
+    const Size& getWinSize() const { return designSize_; }
+    const Size& getVisibleSize() const { return designSize_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+
+    // Input, in design space; delivered at the start of the next frame.
+    void queueTouch(EventDispatcher::TouchPhase phase, int id, const Vec2& location);
+
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    void setClearColor(Color4B color) { clearColor_ = color; }
+
+    void mainLoop(float dt);
+    // Draws the running scene as one frame: beginFrame, the scene, endFrame.
+    void drawScene(Renderer& renderer);
+
+    // The application asked to quit (the window loop ends after this frame).
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    std::uint64_t getTotalFrames() const { return totalFrames_; }
+    float getDeltaTime() const { return deltaTime_; }
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+
+    // Ends the running scene and forgets every scene, action, callback, listener and setting:
+    // the state of a fresh process (tests start from it; the application ends with it).
+    void reset();
+
+  private:
+    friend class TransitionFade;
+
+    struct QueuedTouch {
+        EventDispatcher::TouchPhase phase;
+        int id;
+        Vec2 location;
+    };
+
+    Director() = default;
+    void setNextScene();
+    void finishTransition(Scene* incoming);
+    void exitScene(Scene* scene);
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    EventDispatcher eventDispatcher_;
+    DrawList drawList_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    std::vector<QueuedTouch> queuedTouches_;
+    std::vector<QueuedTouch> deliveringTouches_;
+    Renderer* renderer_ = nullptr;
+    Color4B clearColor_{0, 0, 0, 255};
+    Size designSize_{640.0f, 1136.0f};
+    double animationInterval_ = 1.0 / 60.0;
+    std::uint64_t totalFrames_ = 0;
+    float deltaTime_ = 0.0f;
+    bool paused_ = false;
+    bool animating_ = true;
+    bool endRequested_ = false;
+};
+
+}  // namespace engine

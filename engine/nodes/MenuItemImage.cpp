@@ -1,0 +1,40 @@
+#include "engine/nodes/MenuItemImage.h"
+
+#include "engine/nodes/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+// The picture of `name`, or of `fallback` when `name` is missing.
+RefPtr<Sprite> spriteOr(const std::string& name, const std::string& fallback) {
+    RefPtr<Sprite> sprite = name.empty() ? nullptr : Sprite::create(name);
+    if (!sprite || sprite->isEmpty()) {
+        sprite = Sprite::create(fallback);
+    }
+    return sprite;
+}
+
+}  // namespace
+
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalImage,
+                                            const std::string& selectedImage, Callback callback) {
+    return create(normalImage, selectedImage, std::string(), std::move(callback));
+}
+
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalImage,
+                                            const std::string& selectedImage,
+                                            const std::string& disabledImage, Callback callback) {
+    return makeRef<MenuItemImage>(normalImage, selectedImage, disabledImage, std::move(callback));
+}
+
+bool MenuItemImage::init(const std::string& normalImage, const std::string& selectedImage,
+                         const std::string& disabledImage, Callback callback) {
+    const RefPtr<Sprite> normal = Sprite::create(normalImage);
+    const RefPtr<Sprite> selected = spriteOr(selectedImage, normalImage);
+    const RefPtr<Sprite> disabled =
+        disabledImage.empty() ? nullptr : spriteOr(disabledImage, normalImage);
+    return MenuItemSprite::init(normal, selected, disabled, std::move(callback));
+}
+
+}  // namespace engine
