@@ -54,6 +54,7 @@ class GameManager {
     int subLove(int amount);
     const LevelInfo* getLevelInfo(int forMonth) const;
     const LevelInfo* getCurrentLevelInfo() const;
+    // Finishes the month; false, changing nothing, in the last month, which has no month after it.
     bool proceedNextMonth();
     int getClearNum() const;
     int getUnitGenerationNum() const;

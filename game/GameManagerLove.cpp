@@ -79,6 +79,11 @@ const LevelInfo* GameManager::getCurrentLevelInfo() const {
 }
 
 bool GameManager::proceedNextMonth() {
+    // The last month has no month after it: finishing it would lead to a month without a row
+    // and turn its unreachable need into fame, so it is refused and nothing changes.
+    if (!isCurrentMonthFinishable()) {
+        return false;
+    }
     const int previousMonth = month;
     const int need = getNeedLoveToNextMonth(previousMonth);
     addFameWithExp(need);

@@ -75,6 +75,19 @@ TEST_F(ProgressTest, FinishingAMonthShortOfItsNeedReportsItAndSetsLoveToZero) {
     EXPECT_EQ(report.args, expected);
 }
 
+TEST_F(ProgressTest, TheLastMonthCannotBeFinished) {
+    game->month = MONTH_AFTER_YEAR_OVER;
+    game->addLove(INT_MAX);
+    const int fame = game->getFame();
+    const int money = game->getMoney();
+
+    EXPECT_FALSE(game->proceedNextMonth());
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_AFTER_YEAR_OVER);
+    EXPECT_EQ(game->getLove(), INT_MAX);
+    EXPECT_EQ(game->getFame(), fame);
+    EXPECT_EQ(game->getMoney(), money);
+}
+
 TEST_F(ProgressTest, YearsEndAndEndings) {
     game->month = MONTH_YEAR_OVER;
     EXPECT_TRUE(game->isNowMonthAfterClear());
