@@ -32,10 +32,11 @@ GameManager* getGameManager() {
 
 GameManager::GameManager() : delegate(nullptr) {
     resetToNewGame();
-    // Until the load that always follows at start-up, no live is on offer and the fan timer
-    // starts now.
+    // Until the load that always follows at start-up, no live is on offer, the fan timer starts
+    // now and nothing in the collection is new; the load's defaults make the new game.
     currentLiveType = LIVE_NONE;
     lastOtaAppearedTime = getNow();
+    newBadgeForCollection = false;
 }
 
 void GameManager::setDelegate(GameManagerDelegate* observer) {

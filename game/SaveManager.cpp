@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -83,6 +84,12 @@ void readFlags(const KeyValueStore& store, const char* key, std::array<bool, N>&
     }
 }
 
+// A counter only ever grows from 0, so a negative one is damage; the game would read it as a
+// negative bonus or as a live that has failed many times.
+int readCounter(const KeyValueStore& store, const std::string& key) {
+    return std::max(store.getInt(key, 0), 0);
+}
+
 template <std::size_t N>
 void writeCounters(KeyValueStore& store, const char* key, const std::array<int, N>& counters) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -93,7 +100,7 @@ void writeCounters(KeyValueStore& store, const char* key, const std::array<int, 
 template <std::size_t N>
 void readCounters(const KeyValueStore& store, const char* key, std::array<int, N>& counters) {
     for (std::size_t i = 0; i < N; ++i) {
-        counters[i] = store.getInt(indexedKey(key, i), 0);
+        counters[i] = readCounter(store, indexedKey(key, i));
     }
 }
 
@@ -102,12 +109,15 @@ void writeTime(KeyValueStore& store, const char* key, long time) {
 }
 
 // Times are kept as decimal text; text that is not wholly a decimal number reads as the default.
+// So does a time outside 0..INT_MAX: the game computes with times as int, and such a time would
+// overflow the live point clock and the fan timer.
 long readTime(const KeyValueStore& store, const char* key, long defaultTime) {
     const std::string text = store.getString(key, std::to_string(defaultTime));
     const char* const end = text.data() + text.size();
     long time = 0;
     const auto [parsedEnd, error] = std::from_chars(text.data(), end, time);
-    return !text.empty() && error == std::errc() && parsedEnd == end ? time : defaultTime;
+    const bool parsed = !text.empty() && error == std::errc() && parsedEnd == end;
+    return parsed && time >= 0 && time <= INT_MAX ? time : defaultTime;
 }
 
 bool isFanKind(int kind) {
@@ -198,7 +208,9 @@ bool SaveManager::loadAll() {
     GameManager& game = *getTarget();
     const KeyValueStore& in = *store;
 
-    // There is only one version of the data: whatever the store holds needs no conversion.
+    // The version is read first, where a later version would decide how to read the rest. There
+    // is only one version of the data so far: whatever the store holds needs no conversion.
+    game.saveDataVersion = in.getInt(KEY_SAVE_DATA_VERSION, 0);
     game.saveDataVersion = SAVE_DATA_VERSION;
 
     game.love = in.getInt(KEY_LOVE, 0);
@@ -215,8 +227,8 @@ bool SaveManager::loadAll() {
     game.currentLiveType =
         liveType >= LIVE_NONE && liveType < LIVE_TYPE_COUNT ? liveType : LIVE_NONE;
     readCounters(in, KEY_LIVE_FAILURE_NUMS, game.liveFailureNums);
-    game.totalLiveExecNum = in.getInt(KEY_TOTAL_LIVE_EXEC_NUM, 0);
-    game.unitGenerationNum = in.getInt(KEY_UNIT_GENERATION_NUM, 0);
+    game.totalLiveExecNum = readCounter(in, KEY_TOTAL_LIVE_EXEC_NUM);
+    game.unitGenerationNum = readCounter(in, KEY_UNIT_GENERATION_NUM);
     game.unitName = in.getString(KEY_UNIT_NAME, UNIT_DEFAULT_NAME);
 
     // The saved count bounds the loop, so it is held to what a corridor can hold; entries that
@@ -247,11 +259,11 @@ bool SaveManager::loadAll() {
     readFlags(in, KEY_HAS_STORY_SHOWN, game.hasStoryShown);
     readFlags(in, KEY_CHECK_COLLECTION_ITEM, game.checkCollectionItem);
 
-    game.feverNum = in.getInt(KEY_FEVER_NUM, 0);
+    game.feverNum = readCounter(in, KEY_FEVER_NUM);
     game.isFeverReserving = in.getBool(KEY_IS_FEVER_RESERVING, false);
     game.lastLiveAdMoviePlayedTime = readTime(in, KEY_LAST_LIVE_AD_MOVIE_PLAYED_TIME, 0);
     game.newBadgeForCollection = in.getBool(KEY_NEW_BADGE_FOR_COLLECTION, true);
-    game.drovekBannerShowCount = in.getInt(KEY_DROVEK_BANNER_SHOW_COUNT, 0);
+    game.drovekBannerShowCount = readCounter(in, KEY_DROVEK_BANNER_SHOW_COUNT);
 
     // Only the number of waiting fans is kept; the line comes back as bought ordinary kinds.
     game.lineOtakus.clear();

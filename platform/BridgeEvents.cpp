@@ -33,6 +33,23 @@ void BridgeEvents::discard(std::initializer_list<BridgeEvent> events) {
     }
 }
 
+BridgeEvents::AlertEvents BridgeEvents::takeAlertEvents() {
+    AlertEvents events;
+    events.singleButton = take(BridgeEvent::AlertSingleButton);
+    events.multiButton = take(BridgeEvent::AlertMultiButton);
+    events.button = alertButton();
+    return events;
+}
+
+void BridgeEvents::restoreAlertEvents(const AlertEvents& events) {
+    if (events.multiButton) {
+        deliverAlertButton(events.button);
+    }
+    if (events.singleButton) {
+        raise(BridgeEvent::AlertSingleButton);
+    }
+}
+
 int BridgeEvents::takeRewardAmount() {
     return rewardAmount_.exchange(DEFAULT_REWARD_AMOUNT, std::memory_order_relaxed);
 }

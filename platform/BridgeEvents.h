@@ -33,6 +33,18 @@ class BridgeEvents {
     // Game thread. take() lowers the flag and tells whether it was raised.
     bool take(BridgeEvent event);
     void discard(std::initializer_list<BridgeEvent> events);
+
+    // The alert events not yet polled, with the button they report.
+    struct AlertEvents {
+        bool singleButton = false;
+        bool multiButton = false;
+        int button = 0;
+    };
+    // Lowers the alert flags and answers what they held, so that the events can be raised again
+    // when the alert meant to replace them is not shown after all.
+    AlertEvents takeAlertEvents();
+    void restoreAlertEvents(const AlertEvents& events);
+
     // The amount of the reward just taken; the amount goes back to 1 for the next reward.
     int takeRewardAmount();
     void resetRewardAmount();

@@ -3,7 +3,7 @@
 //
 // Starting an operation also discards the events of its family that have not been polled yet:
 // they belong to the operation being replaced, and left raised they would run the new callbacks
-// for an old video, alert or post.
+// for an old video, alert or post. An alert replaces the old one only once the host shows it.
 
 #include <utility>
 
@@ -13,6 +13,7 @@
 
 using platform::ALERT_UTILS_CLASS;
 using platform::BridgeEvent;
+using platform::BridgeEvents;
 using platform::bridgeEvents;
 using platform::callHost;
 using platform::HostValue;
@@ -54,16 +55,24 @@ void runOn(BridgeEvent event, NativeCallback& slot) {
     }
 }
 
-void discardAlertEvents() {
-    bridgeEvents().discard({BridgeEvent::AlertSingleButton, BridgeEvent::AlertMultiButton});
+// The alert events not yet polled belong to the alert being replaced, so they are taken out
+// before the host is called: an answer the host reports before the call returns then stays for
+// the new callback. An alert the host cannot show replaces nothing, and the older alert keeps its
+// events and its callback.
+bool showAlertOnHost(const std::string& signature, const std::vector<HostValue>& args) {
+    const BridgeEvents::AlertEvents older = bridgeEvents().takeAlertEvents();
+    if (callHost(ALERT_UTILS_CLASS, "Native_AlertView", signature, args)) {
+        return true;
+    }
+    bridgeEvents().restoreAlertEvents(older);
+    return false;
 }
 
 void showMultiButtonAlert(const std::string& signature, const std::vector<HostValue>& args,
                           NativeIntCallback callback) {
-    if (!callHost(ALERT_UTILS_CLASS, "Native_AlertView", signature, args)) {
+    if (!showAlertOnHost(signature, args)) {
         return;
     }
-    discardAlertEvents();
     pending().alertSingleButton = nullptr;
     pending().alertMultiButton = std::move(callback);
 }
@@ -82,12 +91,10 @@ void Native_AdInsentiveShow(NativeIntCallback reward, NativeCallback closed,
 
 void Native_AlertView(const std::string& title, const std::string& message,
                       const std::string& button, NativeCallback callback) {
-    if (!callHost(ALERT_UTILS_CLASS, "Native_AlertView",
-                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                  {title, message, button})) {
+    if (!showAlertOnHost("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                         {title, message, button})) {
         return;
     }
-    discardAlertEvents();
     pending().alertMultiButton = nullptr;
     pending().alertSingleButton = std::move(callback);
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/BridgeEvents.h"
+#include "platform/Host.h"
 #include "platform/Native.h"
 #include "platform/NativeExports.h"
 #include "platform/RecordingHost.h"
@@ -192,6 +196,65 @@ TEST_F(NativePollingTest, AnAlertTheHostCannotShowKeepsThePendingOne) {
     reportAlertClosed();
     Native_CheckPollingAll();
     EXPECT_EQ(log, (Log{"shown 1"}));
+}
+
+// A host whose player answers the alert before the call that shows it returns, as a host may on
+// its own thread.
+class AnsweringHost final : public platform::Host {
+  public:
+    explicit AnsweringHost(std::function<void()> answer) : answer_(std::move(answer)) {}
+
+    std::optional<platform::HostValue> callStatic(
+        const std::string&, const std::string&, const std::string&,
+        const std::vector<platform::HostValue>&) override {
+        answer_();
+        return std::monostate();
+    }
+
+  private:
+    std::function<void()> answer_;
+};
+
+TEST_F(NativePollingTest, AnAlertAnsweredWhileTheHostShowsItRunsItsCallbackOnce) {
+    struct AnswerCase {
+        const char* name;
+        std::function<void()> answer;
+        std::function<void()> show;
+        Log expected;
+    };
+    const std::vector<AnswerCase> cases = {
+        {"single button", reportAlertClosed,
+         [this] { Native_AlertView("", "new", "OK", record("new")); }, Log{"new"}},
+        {"three buttons", [] { reportAlertButton(2); },
+         [this] { Native_AlertView("", "new", "a", "b", "c", recordWithValue("new")); },
+         Log{"new 2"}},
+    };
+    for (const AnswerCase& answerCase : cases) {
+        SCOPED_TRACE(answerCase.name);
+        log.clear();
+        platform::setHost(host);
+        Native_AlertView("", "old", "OK", record("old"));
+        reportAlertClosed();
+        reportAlertButton(0);
+
+        platform::setHost(std::make_shared<AnsweringHost>(answerCase.answer));
+        answerCase.show();
+        Native_CheckPollingAll();
+        Native_CheckPollingAll();
+        EXPECT_EQ(log, answerCase.expected);
+        EXPECT_FALSE(Native_IsAlertOn());
+    }
+}
+
+TEST_F(NativePollingTest, AnAlertTheHostCannotShowLeavesTheOlderAnswerPending) {
+    Native_AlertView("", "first", "a", "b", "c", recordWithValue("shown"));
+    reportAlertButton(2);
+    platform::setHost(std::make_shared<RecordingHost>());
+    Native_AlertView("", "second", "OK", record("not shown"));
+    Native_AlertView("", "third", "いいえ", "はい", recordWithValue("not shown"));
+    Native_CheckPollingAll();
+    EXPECT_EQ(log, (Log{"shown 2"}));
+    EXPECT_FALSE(Native_IsAlertOn());
 }
 
 TEST_F(NativePollingTest, ACallbackThatShowsANewAlertLeavesItForTheNextPoll) {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,7 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -60,9 +63,60 @@ TEST_F(SaveManagerTest, TimesThatAreNotWhollyDecimalNumbersReadAsTheirDefaults) 
         EXPECT_EQ(game->lastOtaAppearedTime, 0);
         EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
     }
-    store->setString("lastOtaAppearedTime", "-42");
+    store->setString("lastOtaAppearedTime", "2147483647");
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->lastOtaAppearedTime, -42);
+    EXPECT_EQ(game->lastOtaAppearedTime, 2147483647);
+}
+
+// The game computes with times from 0 to the largest int; a saved time beyond that would overflow
+// the live point clock and the fan timer.
+TEST_F(SaveManagerTest, TimesOutsideZeroToTheLargestIntReadAsTheirDefaults) {
+    for (const std::string text :
+         {"9223372036854775807", "-9223372036854775808", "2147483648", "-1"}) {
+        SCOPED_TRACE("time text \"" + text + "\"");
+        store->setInt("livePoint", 1);
+        store->setString("lastLivePointRecoveredTime", text);
+        store->setString("lastOtaAppearedTime", text);
+        store->setString("lastLiveAdMoviePlayedTime", text);
+        scrambleGame();
+        ASSERT_TRUE(saves->loadAll());
+        EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
+        EXPECT_EQ(game->lastOtaAppearedTime, 0);
+        EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
+
+        game->update(1.0f / 60);
+        EXPECT_EQ(game->getRestTimeToFullRecoverLivePoint(), 2 * 3600);
+        EXPECT_EQ(game->appearOneOtaWithType(FAN_BOY_STUDENT, true), FAN_BOY_STUDENT);
+        EXPECT_LE(game->lastOtaAppearedTime, NOW);
+    }
+}
+
+TEST_F(SaveManagerTest, NegativeCountersLoadAsZero) {
+    const std::vector<std::pair<const char*, int GameManager::*>> counters = {
+        {"unitGenerationNum", &GameManager::unitGenerationNum},
+        {"totalLiveExecNum", &GameManager::totalLiveExecNum},
+        {"feverNum", &GameManager::feverNum},
+        {"drovekBannerShowCount", &GameManager::drovekBannerShowCount},
+    };
+    int stored = -1;
+    const auto nextNegative = [&stored] { return stored = stored == -1 ? INT_MIN : -1; };
+    for (const auto& [key, field] : counters) {
+        store->setInt(key, nextNegative());
+    }
+    for (std::size_t i = 0; i < game->liveFailureNums.size(); ++i) {
+        store->setInt("liveFailureNums" + std::to_string(i), nextNegative());
+    }
+    for (std::size_t i = 0; i < game->totalOtakuTapNum.size(); ++i) {
+        store->setInt("totalOtakuTapNum" + std::to_string(i), nextNegative());
+    }
+    scrambleGame();
+    ASSERT_TRUE(saves->loadAll());
+
+    for (const auto& [key, field] : counters) {
+        EXPECT_EQ(game->*field, 0) << key;
+    }
+    EXPECT_THAT(game->liveFailureNums, Each(0));
+    EXPECT_THAT(game->totalOtakuTapNum, Each(0));
 }
 
 TEST_F(SaveManagerTest, IndexesOutOfTheirRangesAreBroughtBack) {

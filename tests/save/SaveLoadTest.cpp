@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "storage/KeyValueStore.h"
+#include "storage/StoreValue.h"
 #include "tests/save/SaveManagerFixture.h"
 #include "tests/storage/TemporaryDirectory.h"
 
@@ -37,6 +40,32 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_FALSE(game->isFeverReserving);
     EXPECT_TRUE(game->newBadgeForCollection);
     EXPECT_EQ(game->drovekBannerShowCount, 0);
+}
+
+// Answers every key as missing and remembers the order in which they were asked for.
+class KeyOrderStore final : public KeyValueStore {
+  public:
+    bool flush() override { return true; }
+
+    mutable std::vector<std::string> readKeys;
+
+  protected:
+    const StoreValue* find(const std::string& key) const override {
+        readKeys.push_back(key);
+        return nullptr;
+    }
+    void put(const std::string&, StoreValue) override {}
+};
+
+// The version comes first, so that a later version can decide how to read everything after it.
+TEST_F(SaveManagerTest, ALoadReadsTheDataVersionFirst) {
+    const auto keyOrder = std::make_shared<KeyOrderStore>();
+    saves->setStore(keyOrder);
+    game->saveDataVersion = 0;
+    ASSERT_TRUE(saves->loadAll());
+    ASSERT_FALSE(keyOrder->readKeys.empty());
+    EXPECT_EQ(keyOrder->readKeys.front(), "saveDataVersion");
+    EXPECT_EQ(game->saveDataVersion, 1);
 }
 
 TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
