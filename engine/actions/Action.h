@@ -33,14 +33,16 @@ class Action : public Ref {
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
+  private:
+    // First, so that it fills the room the reference count leaves before the pointers: actions are
+    // stepped by the thousand each frame and their size shows in the frame time.
+    int tag_ = INVALID_TAG;
+
   protected:
     Action() = default;
 
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-
-  private:
-    int tag_ = INVALID_TAG;
 };
 
 // clone() with the static type kept.

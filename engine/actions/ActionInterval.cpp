@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/TimeLeftInStep.h"
 #include "engine/core/TimeEpsilon.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ bool ActionInterval::initWithDuration(float duration) {
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    elapsed_ = 0.0f;
+    elapsed_ = 0.0;
     done_ = false;
 }
 
@@ -22,14 +23,21 @@ float ActionInterval::step(float dt) {
         return dt;
     }
     elapsed_ += std::max(0.0f, dt);
-    const float duration = getDuration();
+    const double duration = getDuration();
     if (elapsed_ + kTimeEpsilon >= duration) {
         done_ = true;
+        const float leftover = static_cast<float>(std::max(0.0, elapsed_ - duration));
+        // Whatever the end runs starts at the end, with the rest of the step.
+        const TimeLeftInStep left(leftover);
         update(1.0f);
-        return std::max(0.0f, elapsed_ - duration);
+        return leftover;
     }
-    update(elapsed_ / duration);
+    updateToElapsed(elapsed_);
     return 0.0f;
+}
+
+void ActionInterval::updateToElapsed(double elapsed) {
+    update(static_cast<float>(elapsed / getDuration()));
 }
 
 }  // namespace engine

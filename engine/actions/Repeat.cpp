@@ -1,6 +1,9 @@
 #include "engine/actions/Repeat.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/TimeEpsilon.h"
 
 namespace engine {
 
@@ -14,7 +17,11 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     }
     inner_ = RefPtr<FiniteTimeAction>(action);
     times_ = times;
-    return initWithDuration(action->getDuration() * static_cast<float>(times));
+    if (endless()) {
+        return initWithDuration(std::numeric_limits<float>::infinity());
+    }
+    // No rounds take no time, even of an endless body (infinity times 0 is not a number).
+    return initWithDuration(times == 0 ? 0.0f : action->getDuration() * static_cast<float>(times));
 }
 
 RefPtr<Action> Repeat::clone() const {
@@ -42,6 +49,9 @@ float Repeat::step(float dt) {
 }
 
 void Repeat::update(float t) {
+    if (!std::isfinite(getDuration())) {
+        return;
+    }
     const float wanted = t >= 1.0f ? getDuration() : t * getDuration();
     if (wanted > consumed_ || t >= 1.0f) {
         advance(std::max(0.0f, wanted - consumed_));
@@ -53,7 +63,7 @@ float Repeat::advance(float dt) {
         return dt;
     }
     float remaining = dt;
-    while (completed_ < times_) {
+    while (endless() || completed_ < times_) {
         const float left = inner_->step(remaining);
         if (!target_) {
             return 0.0f;
@@ -65,9 +75,14 @@ float Repeat::advance(float dt) {
         consumed_ += remaining - left;
         inner_->stop();
         remaining = left;
-        ++completed_;
-        if (completed_ < times_) {
+        if (!endless()) {
+            ++completed_;
+        }
+        if (endless() || completed_ < times_) {
             inner_->startWithTarget(target_);
+        }
+        if (endless() && inner_->getDuration() <= kTimeEpsilon) {
+            return 0.0f;
         }
     }
     setDone();

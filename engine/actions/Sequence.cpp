@@ -1,6 +1,7 @@
 #include "engine/actions/Sequence.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -48,6 +49,9 @@ float Sequence::step(float dt) {
 }
 
 void Sequence::update(float t) {
+    if (!std::isfinite(getDuration())) {
+        return;
+    }
     const float wanted = t >= 1.0f ? getDuration() : t * getDuration();
     if (wanted > consumed_ || t >= 1.0f) {
         advance(std::max(0.0f, wanted - consumed_));

@@ -10,6 +10,8 @@ namespace engine {
 // Runs actions one after the other. Each starts when the one before it ends, within the same
 // step if the step reaches that far, so instant actions fire at their exact point and a step
 // longer than several actions runs them all, in order. Null actions are left out.
+// The last action may be one that never ends (Repeat with Repeat::FOREVER, an endless Animate):
+// the sequence then never ends either, and its duration is infinite.
 class Sequence : public ActionInterval {
   public:
     template <typename... Actions>
@@ -26,7 +28,8 @@ class Sequence : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     float step(float dt) override;
-    // Driven by progress (inside another action): moves forward to the time t stands for.
+    // Driven by progress (inside another action): moves forward to the time t stands for. One
+    // that never ends (it holds an endless action) has no progress to move to and ignores it.
     void update(float t) override;
 
   private:

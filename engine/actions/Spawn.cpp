@@ -1,6 +1,7 @@
 #include "engine/actions/Spawn.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -49,6 +50,9 @@ float Spawn::step(float dt) {
 }
 
 void Spawn::update(float t) {
+    if (!std::isfinite(getDuration())) {
+        return;
+    }
     const float wanted = t >= 1.0f ? getDuration() : t * getDuration();
     if (wanted > consumed_ || t >= 1.0f) {
         advance(std::max(0.0f, wanted - consumed_));

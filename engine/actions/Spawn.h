@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Runs actions side by side; done when the longest is. Null actions are left out.
+// Runs actions side by side; done when the longest is (never, when one of them never ends).
+// Null actions are left out.
 class Spawn : public ActionInterval {
   public:
     template <typename... Actions>
@@ -24,7 +25,8 @@ class Spawn : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     float step(float dt) override;
-    // Driven by progress (inside another action): moves forward to the time t stands for.
+    // Driven by progress (inside another action): moves forward to the time t stands for. One
+    // that never ends (it holds an endless action) has no progress to move to and ignores it.
     void update(float t) override;
 
   private:

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// What the game asks of the drawing surface before it exists. The software renderer always
-// draws 8-bit RGBA; the request is kept for backends that honour it.
+// What the game asks of the drawing surface. The request is advisory: the software renderer
+// always draws 8-bit RGBA with no depth or stencil buffer, and the attributes are only kept (for
+// getGLContextAttrs and for backends that would honour them).
 struct GLContextAttrs {
     int redBits = 8;
     int greenBits = 8;
@@ -17,6 +18,11 @@ struct GLContextAttrs {
 // initGLContextAttrs, applicationDidFinishLaunching, then any number of background/foreground
 // pairs. Closing the program sends applicationDidEnterBackground before it exits (unless the
 // application is in the background already), so that a game saving there loses nothing.
+//
+// The runner opens the window (or the offscreen surface) and sets the director's renderer before
+// the first notification, so the drawing surface always exists by the time the game launches:
+// there is no view for the game to create, and attributes set in initGLContextAttrs change
+// nothing on screen.
 class Application {
   public:
     Application();

@@ -11,8 +11,6 @@ RefPtr<Animation> Animation::create(std::vector<RefPtr<SpriteFrame>> frames, flo
 
 bool Animation::init(std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit, unsigned loops) {
     frames_ = std::move(frames);
-    // A frame that could not be found has no place in the sequence.
-    std::erase_if(frames_, [](const RefPtr<SpriteFrame>& frame) { return !frame; });
     delayPerUnit_ = delayPerUnit < 0.0f ? 0.0f : delayPerUnit;
     loops_ = loops;
     return true;

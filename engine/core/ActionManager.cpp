@@ -1,12 +1,21 @@
 #include "engine/core/ActionManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/TimeLeftInStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/TimeEpsilon.h"
 
 namespace engine {
+
+namespace {
+
+constexpr float kRunBeforeTheStep = std::numeric_limits<float>::infinity();
+
+}  // namespace
 
 ActionManager::Element* ActionManager::findElement(const Node* target) {
     const auto found = indexOfTarget_.find(target);
@@ -26,18 +35,35 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         logLine("an action runs on one node at a time; run a clone of it instead");
         return;
     }
-    Element* element = findElement(target);
-    if (!element) {
-        indexOfTarget_[target] = elements_.size();
+    auto found = indexOfTarget_.find(target);
+    if (found == indexOfTarget_.end()) {
+        found = indexOfTarget_.emplace(target, elements_.size()).first;
         elements_.push_back({target, paused, {}});
-        element = &elements_.back();
-    } else if (std::none_of(element->slots.begin(), element->slots.end(),
+    } else if (Element& existing = elements_[found->second];
+               std::none_of(existing.slots.begin(), existing.slots.end(),
                             [](const Slot& slot) { return slot.action; })) {
         // Left over from a node that went away during this step, or from finished actions.
-        element->paused = paused;
+        existing.paused = paused;
     }
-    element->slots.push_back({RefPtr<Action>(action), updating_ ? step_ : 0});
+    const std::size_t index = found->second;
+    Element& element = elements_[index];
+    const float timeLeft = timeForActionRunNow();
+    element.slots.push_back({RefPtr<Action>(action), updating_ ? step_ : 0});
+    if (timeLeft > 0.0f) {
+        runDuringStep_.push_back({index, element.slots.size() - 1, timeLeft});
+    }
     action->startWithTarget(target);
+}
+
+float ActionManager::timeForActionRunNow() const {
+    if (!updating_) {
+        return 0.0f;
+    }
+    const float left = TimeLeftInStep::current();
+    if (left <= kTimeEpsilon || left >= timeOfLateStep_ - kTimeEpsilon) {
+        return 0.0f;
+    }
+    return left;
 }
 
 void ActionManager::stopSlot(Slot& slot) {
@@ -149,9 +175,13 @@ void ActionManager::resumeTarget(const Node* target) {
 
 void ActionManager::update(float dt) {
     const bool nested = updating_;
+    const float outerLateStep = timeOfLateStep_;
     updating_ = true;
+    timeOfLateStep_ = kRunBeforeTheStep;
     ++step_;
     const std::uint64_t thisStep = step_;
+    // Only the points where actions fire have time left to give to the actions they run.
+    const TimeLeftInStep noneLeft(0.0f);
     // Indices, not references: callbacks may add elements or slots and so move the vectors.
     for (std::size_t e = 0; e < elements_.size(); ++e) {
         if (elements_[e].paused) {
@@ -159,23 +189,44 @@ void ActionManager::update(float dt) {
         }
         const RefPtr<Node> keepTarget(elements_[e].target);
         for (std::size_t i = 0; i < elements_[e].slots.size(); ++i) {
-            Slot& slot = elements_[e].slots[i];
+            const Slot& slot = elements_[e].slots[i];
             if (!slot.action || slot.addedInStep == thisStep) {
                 continue;
             }
-            const RefPtr<Action> action = slot.action;
-            action->step(dt);
-            Slot& after = elements_[e].slots[i];
-            if (after.action == action && action->isDone()) {
-                stopSlot(after);
-            }
+            stepSlot(e, i, dt);
             if (elements_[e].paused) {
                 break;
             }
         }
     }
+    stepActionsRunDuringTheStep();
+    timeOfLateStep_ = outerLateStep;
     updating_ = nested;
     compact();
+}
+
+void ActionManager::stepSlot(std::size_t element, std::size_t slot, float dt) {
+    const RefPtr<Action> action = elements_[element].slots[slot].action;
+    action->step(dt);
+    Slot& after = elements_[element].slots[slot];
+    if (after.action == action && action->isDone()) {
+        stopSlot(after);
+    }
+}
+
+void ActionManager::stepActionsRunDuringTheStep() {
+    // They may run more in turn, which join the end of the list.
+    for (std::size_t k = 0; k < runDuringStep_.size(); ++k) {
+        const LateStart late = runDuringStep_[k];
+        const Element& element = elements_[late.element];
+        if (!element.slots[late.slot].action || element.paused) {
+            continue;
+        }
+        const RefPtr<Node> keepTarget(element.target);
+        timeOfLateStep_ = late.time;
+        stepSlot(late.element, late.slot, late.time);
+    }
+    runDuringStep_.clear();
 }
 
 void ActionManager::compact() {

@@ -11,6 +11,14 @@ struct Color3B {
 
     static constexpr Color3B white() { return {255, 255, 255}; }
     static constexpr Color3B black() { return {0, 0, 0}; }
+    // The engine's grey: what a disabled or locked control is tinted with.
+    static constexpr Color3B gray() { return {166, 166, 166}; }
+    static constexpr Color3B red() { return {255, 0, 0}; }
+    static constexpr Color3B green() { return {0, 255, 0}; }
+    static constexpr Color3B blue() { return {0, 0, 255}; }
+    static constexpr Color3B yellow() { return {255, 255, 0}; }
+    static constexpr Color3B magenta() { return {255, 0, 255}; }
+    static constexpr Color3B orange() { return {255, 127, 0}; }
 };
 
 // Straight (not premultiplied) RGBA.

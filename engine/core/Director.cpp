@@ -1,9 +1,22 @@
 #include "engine/core/Director.h"
 
 #include "engine/backend/Renderer.h"
+#include "engine/core/Log.h"
 #include "engine/core/TransitionFade.h"
 
 namespace engine {
+
+namespace {
+
+template <typename Visit>
+void forEachNode(Node& root, const Visit& visit) {
+    visit(root);
+    for (const RefPtr<Node>& child : root.getChildren()) {
+        forEachNode(*child, visit);
+    }
+}
+
+}  // namespace
 
 Director& Director::getInstance() {
     // Never destroyed: nodes released during static destruction still find their managers.
@@ -62,9 +75,9 @@ void Director::setNextScene() {
     }
     runningScene_ = incoming;
     eventDispatcher_.setRunningScene(getTouchableScene());
+    // Disabling cancels the outgoing scene's touches in progress.
+    updateTouchGate();
     if (transition) {
-        eventDispatcher_.cancelAllTouches();
-        eventDispatcher_.setEnabled(false);
         transition->start(outgoing.get());
     }
     incoming->onEnter();
@@ -74,9 +87,51 @@ void Director::finishTransition(Scene* incoming) {
     RefPtr<Scene> transition = runningScene_;
     runningScene_ = RefPtr<Scene>(incoming);
     eventDispatcher_.setRunningScene(incoming);
-    eventDispatcher_.setEnabled(true);
+    updateTouchGate();
     if (transition) {
         exitScene(transition.get());
+    }
+}
+
+void Director::updateTouchGate() {
+    const bool transition = dynamic_cast<TransitionFade*>(runningScene_.get()) != nullptr;
+    eventDispatcher_.setEnabled(animating_ && !transition);
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+    updateTouchGate();
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    updateTouchGate();
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (node == notificationNode_.get()) {
+        return;
+    }
+    if (node && node->getParent()) {
+        logLine("the notification node must not have a parent");
+        return;
+    }
+    exitNotificationNode();
+    notificationNode_ = RefPtr<Node>(node);
+    eventDispatcher_.setNotificationNode(node);
+    if (node) {
+        node->onEnter();
+    }
+}
+
+void Director::exitNotificationNode() {
+    if (RefPtr<Node> previous = std::move(notificationNode_)) {
+        notificationNode_ = nullptr;
+        eventDispatcher_.setNotificationNode(nullptr);
+        if (previous->isRunning()) {
+            previous->onExit();
+        }
+        previous->cleanup();
     }
 }
 
@@ -84,23 +139,29 @@ void Director::queueTouch(EventDispatcher::TouchPhase phase, int id, const Vec2&
     queuedTouches_.push_back({phase, id, location});
 }
 
-void Director::mainLoop(float dt) {
-    if (!animating_) {
-        queuedTouches_.clear();
-        return;
-    }
-    deltaTime_ = dt;
-    if (nextScene_) {
-        setNextScene();
-    }
+void Director::deliverQueuedTouches() {
     deliveringTouches_.swap(queuedTouches_);
     for (const QueuedTouch& touch : deliveringTouches_) {
         eventDispatcher_.dispatchTouch(touch.phase, touch.id, touch.location);
     }
     deliveringTouches_.clear();
-    if (!paused_) {
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_ && !notificationNode_) {
+        queuedTouches_.clear();
+        return;
+    }
+    deltaTime_ = dt;
+    if (animating_ && nextScene_) {
+        setNextScene();
+    }
+    deliverQueuedTouches();
+    if (animating_ && !paused_) {
         scheduler_.update(dt);
         actionManager_.update(dt);
+    } else if (notificationNode_) {
+        stepNotificationTree(dt);
     }
     if (renderer_) {
         drawScene(*renderer_);
@@ -108,12 +169,47 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
 }
 
+void Director::stepNotificationTree(float dt) {
+    const RefPtr<Node> root = notificationNode_;
+    scheduler_.updateSubtree(dt, *root);
+    // The action manager steps the actions of every node not paused, so the scene's are held
+    // around the step.
+    holdSceneActions(true);
+    actionManager_.update(dt);
+    holdSceneActions(false);
+}
+
+void Director::holdSceneActions(bool hold) {
+    if (!runningScene_) {
+        return;
+    }
+    const auto apply = [this, hold](Node& node) {
+        if (hold) {
+            actionManager_.pauseTarget(&node);
+        } else if (!node.isPaused()) {
+            actionManager_.resumeTarget(&node);
+        }
+    };
+    forEachNode(*runningScene_, apply);
+    if (const auto* transition = dynamic_cast<TransitionFade*>(runningScene_.get())) {
+        for (Scene* scene : {transition->getOutgoingScene(), transition->getIncomingScene()}) {
+            if (scene) {
+                forEachNode(*scene, apply);
+            }
+        }
+    }
+}
+
 void Director::drawScene(Renderer& renderer) {
     renderer.beginFrame(clearColor_);
-    if (runningScene_) {
-        runningScene_->visit(drawList_, AffineTransform::identity(), Color4B(255, 255, 255, 255),
-                             false, false);
-        drawList_.flush(renderer);
+    // One flush per tree: global z-orders sort within a tree, so nothing of the scene (a
+    // transition's cover included) can rise above the notification node.
+    for (Node* root : {static_cast<Node*>(runningScene_.get()), notificationNode_.get()}) {
+        if (root) {
+            root->visit(drawList_, AffineTransform::identity(), Color4B(255, 255, 255, 255), false,
+                        false);
+            drawList_.flush(renderer);
+        }
     }
     renderer.endFrame();
 }
@@ -124,6 +220,7 @@ void Director::reset() {
         runningScene_ = nullptr;
         exitScene(running.get());
     }
+    exitNotificationNode();
     eventDispatcher_.setRunningScene(nullptr);
     eventDispatcher_.removeAllEventListeners();
     eventDispatcher_.setEnabled(true);

@@ -22,10 +22,22 @@ class TransitionFade;
 //   2. deliver the touches queued since the last frame, in order;
 //   3. run the scheduled updates and timed callbacks (Scheduler), unless paused;
 //   4. step the actions (ActionManager), unless paused;
-//   5. draw the running scene through the renderer, when one is set.
-// While the animation is stopped (the application is in the background) a frame does nothing
-// at all, and touches queued meanwhile are dropped. The design resolution (640 × 1136 unless set)
-// is stretched to the window exactly.
+//   5. draw the running scene, then the notification node, through the renderer, when one is set.
+// While the animation is stopped (the application is in the background, or waits for a video)
+// a frame does nothing at all, and touches queued meanwhile are dropped, unless there is a
+// notification node.
+//
+// The notification node is a tree of its own above the running scene, for what the host shows
+// over the game (its alerts, stand-ins for native screens). It survives scene changes and is
+// drawn after the running scene, above any transition. Its scene-graph listeners get a touch
+// before every other listener, fixed priorities below 0 included, and still get touches while a
+// transition or a stopped animation keeps them from the scene. It goes on running while the
+// scene is frozen: while paused, steps 3 and 4 still run for the notification node's tree
+// alone; while stopped, a frame still delivers touches (to the notification node's listeners
+// only), runs steps 3 and 4 for its tree alone and draws the frozen scene with the node on top.
+// What the scene is given to do meanwhile (a new node, a new action) waits like the rest of it.
+//
+// The design resolution (640 × 1136 unless set) is stretched to the window exactly.
 class Director {
   public:
     static Director& getInstance();
@@ -49,10 +61,17 @@ class Director {
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
-    // Stopped: frames do nothing.
-    void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
+    // Stopped: frames do nothing but serve the notification node. Stopping cancels the touches
+    // in progress on the scene.
+    void stopAnimation();
+    void startAnimation();
     bool isAnimating() const { return animating_; }
+
+    // The tree above the running scene (see the class comment); null removes it. The node is
+    // entered (onEnter) at once; the one it replaces is exited and cleaned up. A node that has a
+    // parent is refused.
+    void setNotificationNode(Node* node);
+    Node* getNotificationNode() const { return notificationNode_.get(); }
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -70,7 +89,7 @@ class Director {
     void setClearColor(Color4B color) { clearColor_ = color; }
 
     void mainLoop(float dt);
-    // Draws the running scene as one frame: beginFrame, the scene, endFrame.
+    // Draws one frame: beginFrame, the running scene, the notification node, endFrame.
     void drawScene(Renderer& renderer);
 
     // The application asked to quit (the window loop ends after this frame).
@@ -84,7 +103,8 @@ class Director {
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
-    // Ends the running scene and forgets every scene, action, callback, listener and setting:
+    // Ends the running scene and the notification node and forgets every scene, action,
+    // callback, listener and setting:
     // the state of a fresh process (tests start from it; the application ends with it).
     void reset();
 
@@ -101,6 +121,15 @@ class Director {
     void setNextScene();
     void finishTransition(Scene* incoming);
     void exitScene(Scene* scene);
+    void exitNotificationNode();
+    void deliverQueuedTouches();
+    // The scene's touches are shut off during a transition and while stopped.
+    void updateTouchGate();
+    // Steps 3 and 4 of a frame for the notification node's tree only.
+    void stepNotificationTree(float dt);
+    // Pauses, or resumes where nothing else pauses them, the actions of every node of the
+    // running scene (and of a transition's scenes).
+    void holdSceneActions(bool hold);
 
     Scheduler scheduler_;
     ActionManager actionManager_;
@@ -108,6 +137,7 @@ class Director {
     DrawList drawList_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
+    RefPtr<Node> notificationNode_;
     std::vector<QueuedTouch> queuedTouches_;
     std::vector<QueuedTouch> deliveringTouches_;
     Renderer* renderer_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -64,7 +65,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchO
         return;
     }
     listener->registered_ = true;
-    listener->paused_ = false;
+    listener->paused_ = node->isPaused();
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->registrationOrder_ = nextRegistrationOrder_++;
@@ -151,6 +152,25 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::getListenersForTarget(
     return result;
 }
 
+void EventDispatcher::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled) {
+        return;
+    }
+    const auto touches = touches_;
+    for (const auto& active : touches) {
+        cancelClaimers(*active, [this](const EventListenerTouchOneByOne& listener) {
+            return !isInNotificationTree(listener.node_);
+        });
+        if (active->claimers.empty()) {
+            eraseTouch(*active);
+        }
+    }
+}
+
 bool EventDispatcher::isOnScreen(const Node* node) const {
     const Node* n = node;
     for (; n->getParent(); n = n->getParent()) {
@@ -158,7 +178,42 @@ bool EventDispatcher::isOnScreen(const Node* node) const {
             return false;
         }
     }
-    return n == runningScene_ && n->isVisible();
+    if (!n->isVisible()) {
+        return false;
+    }
+    return n == notificationNode_ || (enabled_ && n == runningScene_);
+}
+
+bool EventDispatcher::isInNotificationTree(const Node* node) const {
+    return node && notificationNode_ && isInSubtree(node, notificationNode_);
+}
+
+void EventDispatcher::appendInDrawingOrder(const Node& root,
+                                           const std::vector<ListenerPtr>& candidates,
+                                           std::vector<ListenerPtr>& ordered) const {
+    std::unordered_set<const Node*> late;
+    for (const ListenerPtr& listener : candidates) {
+        if (listener->precedesDescendants_) {
+            late.insert(listener->node_);
+        }
+    }
+    std::vector<const Node*> drawing;
+    collectDrawingOrder(root, late, drawing);
+    std::stable_sort(drawing.begin(), drawing.end(), [](const Node* a, const Node* b) {
+        return a->getGlobalZOrder() < b->getGlobalZOrder();
+    });
+    std::unordered_map<const Node*, std::size_t> rank;
+    for (std::size_t i = 0; i < drawing.size(); ++i) {
+        rank[drawing[i]] = i;
+    }
+    // Listeners off screen, or of another tree, have no rank and are left out.
+    std::vector<ListenerPtr> inTree;
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(inTree),
+                 [&](const ListenerPtr& l) { return rank.contains(l->node_); });
+    std::stable_sort(inTree.begin(), inTree.end(), [&](const ListenerPtr& a, const ListenerPtr& b) {
+        return rank.at(a->node_) > rank.at(b->node_);
+    });
+    ordered.insert(ordered.end(), inTree.begin(), inTree.end());
 }
 
 std::vector<ListenerPtr> EventDispatcher::listenersInTouchOrder() const {
@@ -180,30 +235,16 @@ std::vector<ListenerPtr> EventDispatcher::listenersInTouchOrder() const {
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
 
-    std::vector<ListenerPtr> ordered = std::move(before);
+    std::vector<ListenerPtr> ordered;
+    if (!sceneGraph.empty() && notificationNode_) {
+        appendInDrawingOrder(*notificationNode_, sceneGraph, ordered);
+    }
+    if (!enabled_) {
+        return ordered;
+    }
+    ordered.insert(ordered.end(), before.begin(), before.end());
     if (!sceneGraph.empty() && runningScene_) {
-        std::unordered_set<const Node*> late;
-        for (const ListenerPtr& listener : sceneGraph) {
-            if (listener->precedesDescendants_) {
-                late.insert(listener->node_);
-            }
-        }
-        std::vector<const Node*> drawing;
-        collectDrawingOrder(*runningScene_, late, drawing);
-        std::stable_sort(drawing.begin(), drawing.end(), [](const Node* a, const Node* b) {
-            return a->getGlobalZOrder() < b->getGlobalZOrder();
-        });
-        std::unordered_map<const Node*, std::size_t> rank;
-        for (std::size_t i = 0; i < drawing.size(); ++i) {
-            rank[drawing[i]] = i;
-        }
-        // Listeners off screen have no rank and are left out.
-        std::erase_if(sceneGraph, [&](const ListenerPtr& l) { return !rank.contains(l->node_); });
-        std::stable_sort(sceneGraph.begin(), sceneGraph.end(),
-                         [&](const ListenerPtr& a, const ListenerPtr& b) {
-                             return rank.at(a->node_) > rank.at(b->node_);
-                         });
-        ordered.insert(ordered.end(), sceneGraph.begin(), sceneGraph.end());
+        appendInDrawingOrder(*runningScene_, sceneGraph, ordered);
     }
     ordered.insert(ordered.end(), after.begin(), after.end());
     return ordered;
@@ -228,7 +269,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
         if (active) {
             dispatchToClaimers(*active, TouchPhase::Cancelled);
         }
-        if (!enabled_) {
+        if (!enabled_ && !notificationNode_) {
             return;
         }
         active = std::make_shared<ActiveTouch>(ActiveTouch{Touch(id, location), {}});
@@ -305,26 +346,31 @@ void EventDispatcher::dispatchToClaimers(ActiveTouch& active, TouchPhase phase) 
 
 void EventDispatcher::cancelOtherClaimers(const Touch& touch,
                                           const EventListenerTouchOneByOne* keeper) {
-    const std::shared_ptr<ActiveTouch> active = findTouch(touch.getId());
-    if (!active) {
-        return;
+    if (const std::shared_ptr<ActiveTouch> active = findTouch(touch.getId())) {
+        cancelClaimers(*active, [keeper](const EventListenerTouchOneByOne& listener) {
+            return &listener != keeper;
+        });
     }
-    std::vector<ListenerPtr> others;
-    std::erase_if(active->claimers, [&](const ListenerPtr& l) {
-        if (l.get() == keeper) {
+}
+
+void EventDispatcher::cancelClaimers(
+    ActiveTouch& active, const std::function<bool(const EventListenerTouchOneByOne&)>& which) {
+    std::vector<ListenerPtr> cancelled;
+    std::erase_if(active.claimers, [&](const ListenerPtr& l) {
+        if (!which(*l)) {
             return false;
         }
-        others.push_back(l);
+        cancelled.push_back(l);
         return true;
     });
-    for (const ListenerPtr& listener : others) {
+    for (const ListenerPtr& listener : cancelled) {
         if (!listener->registered_ || !listener->onTouchCancelled) {
             continue;
         }
         const RefPtr<Node> keepNode(listener->node_);
         Event event(keepNode.get());
-        const auto cancelled = listener->onTouchCancelled;
-        cancelled(&active->touch, &event);
+        const auto handler = listener->onTouchCancelled;
+        handler(&active.touch, &event);
     }
 }
 

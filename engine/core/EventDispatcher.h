@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,14 +15,16 @@ class Node;
 class Scene;
 
 // Hands touches to one-by-one listeners, in this order for a touch that begins:
-//   1. fixed priorities below 0, lowest first;
-//   2. scene-graph listeners, front-most node first (the drawing order: global z-order, then
-//      the tree order), skipping those whose node or an ancestor is hidden or whose node is not
-//      on the running scene;
-//   3. fixed priorities of 0 and above, lowest first.
-// Equal fixed priorities go in registration order. Listeners may be added or removed inside any
-// handler; a listener removed during a dispatch gets nothing more. The listener and its node are
-// kept alive while one of its handlers runs.
+//   1. scene-graph listeners of the notification node's tree (the overlay above the running
+//      scene), front-most node first;
+//   2. fixed priorities below 0, lowest first;
+//   3. scene-graph listeners of the running scene, front-most node first;
+//   4. fixed priorities of 0 and above, lowest first.
+// Front-most means the drawing order of the node's tree: global z-order, then the tree order.
+// Scene-graph listeners whose node or an ancestor is hidden, or whose node is on neither tree,
+// are skipped. Equal fixed priorities go in registration order. Listeners may be added or removed
+// inside any handler; a listener removed during a dispatch gets nothing more. The listener and its
+// node are kept alive while one of its handlers runs.
 class EventDispatcher {
   public:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -43,12 +46,17 @@ class EventDispatcher {
     std::vector<EventListenerTouchOneByOne*> getListenersForTarget(const Node* node) const;
     std::size_t getListenerCount() const { return listeners_.size(); }
 
-    // While disabled, new touches are ignored (scene transitions disable it).
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // While disabled, new touches reach only the notification node's listeners (the director
+    // disables it during scene transitions and while its animation is stopped). Disabling
+    // cancels every touch in progress for the other listeners: their onTouchCancelled runs and
+    // they hear nothing more of it.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
-    // The scene whose tree counts as on screen for scene-graph listeners; the director sets it.
+    // The trees whose nodes count as on screen for scene-graph listeners; the director sets
+    // them.
     void setRunningScene(Scene* scene) { runningScene_ = scene; }
+    void setNotificationNode(Node* node) { notificationNode_ = node; }
 
     // Delivers a touch in design space. A began for an id already down first cancels the old
     // touch; a move, end or cancel for an unknown id is ignored.
@@ -67,8 +75,17 @@ class EventDispatcher {
 
     void dispatchBegan(ActiveTouch& active);
     void dispatchToClaimers(ActiveTouch& active, TouchPhase phase);
+    // Takes the touch from the claimers `which` selects and sends them onTouchCancelled.
+    void cancelClaimers(ActiveTouch& active,
+                        const std::function<bool(const EventListenerTouchOneByOne&)>& which);
     std::vector<RefPtr<EventListenerTouchOneByOne>> listenersInTouchOrder() const;
+    // Appends the listeners of `candidates` whose nodes are on screen in `root`'s tree,
+    // front-most first.
+    void appendInDrawingOrder(const Node& root,
+                              const std::vector<RefPtr<EventListenerTouchOneByOne>>& candidates,
+                              std::vector<RefPtr<EventListenerTouchOneByOne>>& ordered) const;
     bool isOnScreen(const Node* node) const;
+    bool isInNotificationTree(const Node* node) const;
     std::shared_ptr<ActiveTouch> findTouch(int id) const;
     void eraseTouch(const ActiveTouch& active);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
@@ -76,6 +93,7 @@ class EventDispatcher {
     std::vector<RefPtr<EventListenerTouchOneByOne>> listeners_;
     std::vector<std::shared_ptr<ActiveTouch>> touches_;
     Scene* runningScene_ = nullptr;
+    Node* notificationNode_ = nullptr;
     unsigned long long nextRegistrationOrder_ = 1;
     bool enabled_ = true;
 };

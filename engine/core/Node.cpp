@@ -346,7 +346,7 @@ Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const {
 }
 
 Action* Node::runAction(Action* action) {
-    actionManager().addAction(action, this, !running_);
+    actionManager().addAction(action, this, paused_);
     return action;
 }
 
@@ -371,7 +371,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 }
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, !running_);
+    scheduler().scheduleUpdate(this, paused_);
 }
 
 void Node::unscheduleUpdate() {
@@ -386,7 +386,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat,
                     float delay, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
+    scheduler().schedule(std::move(callback), this, interval, repeat, delay, paused_, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
@@ -406,15 +406,27 @@ void Node::unscheduleAllCallbacks() {
 }
 
 void Node::pause() {
+    paused_ = true;
     scheduler().pauseTarget(this);
     actionManager().pauseTarget(this);
     eventDispatcher().pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
+    paused_ = false;
     scheduler().resumeTarget(this);
     actionManager().resumeTarget(this);
     eventDispatcher().resumeEventListenersForTarget(this);
+}
+
+bool Node::isWorldPointInsideClips(const Vec2& world) const {
+    for (const Node* n = this; n; n = n->parent_) {
+        const std::optional<Rect> clip = n->getClipRect();
+        if (clip && !n->getNodeToWorldTransform().applyToRect(*clip).containsPoint(world)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Node::render(Renderer& renderer, const AffineTransform& parentToTarget) {

@@ -25,8 +25,8 @@ class Touch;
 // Colour and opacity apply to the node itself; they reach the children only when cascading is
 // enabled on this node (menus and menu items enable both).
 //
-// A node that is not part of the running scene keeps its actions, scheduled callbacks and touch
-// listeners, but they stay paused until it enters the running scene.
+// A node that is not part of the running scene (or of the director's notification node) keeps
+// its actions, scheduled callbacks and touch listeners, but they stay paused until it enters.
 class Node : public Ref {
   public:
     static constexpr int INVALID_TAG = -1;
@@ -130,7 +130,8 @@ class Node : public Ref {
     // The scene at the root of this node's tree, or null when the root is not a scene.
     Scene* getScene() const;
 
-    // Life cycle: the node entered or left the running scene. Overrides must call the base.
+    // Life cycle: the node entered or left the running scene (or the notification node's tree).
+    // Overrides must call the base.
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return running_; }
@@ -177,9 +178,13 @@ class Node : public Ref {
     void unscheduleAllCallbacks();
 
     // Pauses or resumes this node's actions, scheduled callbacks and touch listeners (not the
-    // children's).
+    // children's). Actions run, callbacks scheduled and listeners added while paused start
+    // paused.
     void pause();
     void resume();
+    // Paused by pause(), or because the node is off the running trees (not yet entered, or
+    // exited); entering resumes it.
+    bool isPaused() const { return paused_; }
 
     // Drawing. `render` draws the node and its subtree into the renderer's current target;
     // `parentToTarget` places the node's parent space in the target (identity: the node's
@@ -195,9 +200,12 @@ class Node : public Ref {
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToTarget,
                       Color4B displayedColor);
 
-  protected:
     // A clip rectangle in node space that applies to this node's subtree, or none.
     virtual std::optional<Rect> getClipRect() const { return std::nullopt; }
+    // False when this node or an ancestor clips the world point away, as drawing does: each
+    // clip rectangle is taken to world space (its bounding box there, when rotated) and the
+    // point must lie inside every one of them.
+    bool isWorldPointInsideClips(const Vec2& world) const;
 
   private:
     void insertChild(Node* child, int localZOrder);
@@ -215,6 +223,7 @@ class Node : public Ref {
     bool flippedY_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool paused_ = true;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     std::uint8_t opacity_ = 255;

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 // Intrusive reference count. An object starts with one reference, owned by whoever created it;
 // RefPtr adopts or shares references. Copying a counted object is not allowed.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -22,18 +23,22 @@ public:
     }
     int getReferenceCount() const { return referenceCount_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     int referenceCount_ = 1;
 };
+
+// A U* converts to a T* without a cast (U is T or derives from it).
+template <typename U, typename T>
+concept PointerConvertibleTo = std::is_convertible_v<U*, T*>;
 
 // An owning pointer to a Ref. `adopt` takes over the creator's reference; copying retains.
 template <typename T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     // Shares: retains the object.
@@ -44,9 +49,10 @@ public:
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    template <typename U>
-    RefPtr(const RefPtr<U>& other) : RefPtr(static_cast<T*>(other.get())) {}
-    template <typename U>
+    // From a pointer to a derived type only, so that a wrong conversion fails where it is written.
+    template <PointerConvertibleTo<T> U>
+    RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
+    template <PointerConvertibleTo<T> U>
     RefPtr(RefPtr<U>&& other) noexcept : object_(other.detach()) {}
     ~RefPtr() { reset(); }
 
@@ -76,7 +82,7 @@ public:
     explicit operator bool() const { return object_ != nullptr; }
     operator T*() const { return object_; }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 

@@ -125,13 +125,32 @@ void Scheduler::resumeTarget(const Node* target) {
 }
 
 void Scheduler::update(float dt) {
+    step(dt, nullptr);
+}
+
+void Scheduler::updateSubtree(float dt, const Node& root) {
+    step(dt, &root);
+}
+
+void Scheduler::step(float dt, const Node* root) {
+    const auto outside = [root](const Node* target) {
+        if (!root) {
+            return false;
+        }
+        for (const Node* n = target; n; n = n->getParent()) {
+            if (n == root) {
+                return false;
+            }
+        }
+        return true;
+    };
     const bool nested = updating_;
     updating_ = true;
     ++step_;
     // Indices, not references: callbacks may append entries and so move the vectors.
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         const UpdateEntry& entry = updates_[i];
-        if (entry.removed || entry.paused || entry.addedInStep == step_) {
+        if (entry.removed || entry.paused || entry.addedInStep == step_ || outside(entry.target)) {
             continue;
         }
         const RefPtr<Node> keepAlive(entry.target);
@@ -139,7 +158,7 @@ void Scheduler::update(float dt) {
     }
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         const Timer& timer = timers_[i];
-        if (timer.removed || timer.paused || timer.addedInStep == step_) {
+        if (timer.removed || timer.paused || timer.addedInStep == step_ || outside(timer.target)) {
             continue;
         }
         runTimer(i, dt);

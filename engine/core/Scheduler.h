@@ -44,6 +44,10 @@ class Scheduler {
     void resumeTarget(const Node* target);
 
     void update(float dt);
+    // A step of only the updates and timers whose target is `root` or one of its descendants;
+    // the others, callbacks of no node included, wait. The director steps its notification node
+    // this way while the running scene is frozen.
+    void updateSubtree(float dt, const Node& root);
 
   private:
     struct UpdateEntry {
@@ -66,6 +70,8 @@ class Scheduler {
         std::uint64_t addedInStep = 0;
     };
 
+    // Steps everything when `root` is null.
+    void step(float dt, const Node* root);
     void runTimer(std::size_t index, float dt);
     void compact();
     std::uint64_t stampForNewEntry() const { return updating_ ? step_ : 0; }

@@ -14,6 +14,8 @@ class TransitionFade : public Scene {
     bool init(float duration, Scene* incoming, Color3B color);
 
     Scene* getIncomingScene() const { return incoming_.get(); }
+    // The scene handed over from, until it leaves halfway through; null afterwards.
+    Scene* getOutgoingScene() const { return outgoing_.get(); }
     // Starts the hand-over from `outgoing` (the director calls it as the transition begins).
     void start(Scene* outgoing);
     // Ends at once: the incoming scene takes over (a new scene was asked for meanwhile).

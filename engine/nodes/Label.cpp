@@ -186,7 +186,10 @@ void Label::updateLayout() {
     textureDirty_ = true;
     lines_.clear();
     lineWidths_.clear();
-    TTF_Font* font = text_.empty() ? nullptr : currentFont();
+    // A stray or cut-off byte would be measured and drawn as a replacement box (text typed out
+    // byte by byte passes through such states), so only whole characters are laid out.
+    const std::string shown = LabelLayout::dropMalformedUtf8(text_);
+    TTF_Font* font = shown.empty() ? nullptr : currentFont();
     if (font == nullptr) {
         setContentSize(dimensions_);
         return;
@@ -202,7 +205,7 @@ void Label::updateLayout() {
     const float margin = 2.0f * static_cast<float>(outlineSize_);
     const float wrapWidth =
         dimensions_.width > 0.0f ? std::max(1.0f, dimensions_.width - margin) : 0.0f;
-    lines_ = LabelLayout::breakLines(text_, wrapWidth, measure);
+    lines_ = LabelLayout::breakLines(shown, wrapWidth, measure);
     int widest = 0;
     for (const std::string& line : lines_) {
         lineWidths_.push_back(measure(line));

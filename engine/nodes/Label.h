@@ -28,7 +28,8 @@ struct TTFConfig {
 // with fixed dimensions the box is that size and the text is aligned in it. A fixed width wraps
 // the text (Japanese between any two characters, Latin at spaces). The text is drawn into a
 // texture once and redrawn only after the text or a property changed; the node's colour and
-// opacity tint it on screen.
+// opacity tint it on screen. Malformed or truncated UTF-8 is neither measured nor drawn, though
+// getString returns the text exactly as set.
 class Label : public Node {
   public:
     // An empty label in the default system font.
@@ -87,7 +88,7 @@ class Label : public Node {
     void disableOutline() { enableOutline(outlineColor_, 0); }
     int getOutlineSize() const { return outlineSize_; }
 
-    // The lines after wrapping.
+    // The lines after wrapping, as drawn (malformed UTF-8 left out).
     const std::vector<std::string>& getLines() const { return lines_; }
     std::size_t getLineCount() const { return lines_.size(); }
 

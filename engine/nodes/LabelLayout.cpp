@@ -154,4 +154,20 @@ std::size_t LabelLayout::countCharacters(const std::string& text) {
     return decode(text).size();
 }
 
+std::string LabelLayout::dropMalformedUtf8(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const Character& c : decode(text)) {
+        // decode keeps a byte that starts no valid sequence as a one-byte character.
+        const bool ascii = c.length == 1 && c.code < 0x80;
+        const char32_t smallest = c.length == 2 ? 0x80 : c.length == 3 ? 0x800 : 0x10000;
+        const bool wellFormed = c.length > 1 && c.code >= smallest && c.code <= 0x10FFFF &&
+                                !(c.code >= 0xD800 && c.code <= 0xDFFF);
+        if (ascii || wellFormed) {
+            kept.append(text, c.start, c.length);
+        }
+    }
+    return kept;
+}
+
 }  // namespace engine

@@ -22,6 +22,11 @@ class LabelLayout {
 
     // The number of characters of UTF-8 text (a stray byte counts as one).
     static std::size_t countCharacters(const std::string& text);
+
+    // The text without every byte that is not part of a complete, valid UTF-8 sequence: stray
+    // continuation bytes, sequences cut short, overlong forms, surrogates and code points past
+    // U+10FFFF. Valid text comes back unchanged.
+    static std::string dropMalformedUtf8(const std::string& text);
 };
 
 }  // namespace engine

@@ -36,21 +36,14 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
             addChild(item);
         }
     }
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-    listener_->onTouchEnded = [this](Touch*, Event*) { onTouchEnded(); };
-    listener_->onTouchCancelled = [this](Touch*, Event*) { onTouchCancelled(); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_,
-                                                                                        this);
+    listener_ = addTouchListener(true);
     return true;
 }
 
 void Menu::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) {
-        onTouchCancelled();
+        letGo();
     }
 }
 
@@ -73,14 +66,15 @@ MenuItem* Menu::itemForTouch(const Touch& touch) const {
         return a->getGlobalZOrder() > b->getGlobalZOrder();
     });
     for (MenuItem* item : candidates) {
-        if (item->isVisible() && item->isEnabled() && item->rect().containsPoint(point)) {
+        if (item->isVisible() && item->isEnabled() && item->rect().containsPoint(point) &&
+            item->isWorldPointInsideClips(touch.getLocation())) {
             return item;
         }
     }
     return nullptr;
 }
 
-bool Menu::onTouchBegan(Touch* touch) {
+bool Menu::onTouchBegan(Touch* touch, Event*) {
     if (tracking_ || !enabled_ || !isVisible()) {
         return false;
     }
@@ -94,7 +88,7 @@ bool Menu::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void Menu::onTouchMoved(Touch* touch) {
+void Menu::onTouchMoved(Touch* touch, Event*) {
     if (!tracking_) {
         return;
     }
@@ -111,7 +105,7 @@ void Menu::onTouchMoved(Touch* touch) {
     }
 }
 
-void Menu::onTouchEnded() {
+void Menu::onTouchEnded(Touch*, Event*) {
     if (!tracking_) {
         return;
     }
@@ -124,7 +118,11 @@ void Menu::onTouchEnded() {
     }
 }
 
-void Menu::onTouchCancelled() {
+void Menu::onTouchCancelled(Touch*, Event*) {
+    letGo();
+}
+
+void Menu::letGo() {
     tracking_ = false;
     if (const RefPtr<MenuItem> item = std::move(selectedItem_)) {
         selectedItem_ = nullptr;

@@ -14,7 +14,8 @@ class Touch;
 // A layer of menu items that handles their touches: a swallowing scene-graph listener. A touch
 // that begins on an enabled, visible item selects it (the front-most item wins); moving off the
 // item unselects it and moving onto an item selects that one; lifting the finger on the
-// selected item activates it. Colour and opacity cascade to the items.
+// selected item activates it. An item takes no touch where a clipping ancestor (a scroll view)
+// hides it. Colour and opacity cascade to the items.
 //
 // Like every layer it is positioned by its bottom-left corner; by default it sits in the middle
 // of the screen, so that items placed at (0, 0) are centred.
@@ -51,13 +52,18 @@ class Menu : public Layer {
     EventListenerTouchOneByOne* getTouchListener() const { return listener_.get(); }
     MenuItem* getSelectedItem() const { return selectedItem_.get(); }
 
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
+
   private:
     std::vector<MenuItem*> items() const;
+    // The front-most enabled, visible item under the touch, leaving out items where a clipping
+    // ancestor (a scroll view) hides the point.
     MenuItem* itemForTouch(const Touch& touch) const;
-    bool onTouchBegan(Touch* touch);
-    void onTouchMoved(Touch* touch);
-    void onTouchEnded();
-    void onTouchCancelled();
+    // Unselects the pressed item without activating it.
+    void letGo();
 
     RefPtr<EventListenerTouchOneByOne> listener_;
     RefPtr<MenuItem> selectedItem_;

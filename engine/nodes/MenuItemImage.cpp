@@ -30,11 +30,25 @@ RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalImage,
 
 bool MenuItemImage::init(const std::string& normalImage, const std::string& selectedImage,
                          const std::string& disabledImage, Callback callback) {
+    normalFile_ = normalImage;
     const RefPtr<Sprite> normal = Sprite::create(normalImage);
     const RefPtr<Sprite> selected = spriteOr(selectedImage, normalImage);
     const RefPtr<Sprite> disabled =
         disabledImage.empty() ? nullptr : spriteOr(disabledImage, normalImage);
     return MenuItemSprite::init(normal, selected, disabled, std::move(callback));
+}
+
+void MenuItemImage::setNormalImage(const std::string& file) {
+    normalFile_ = file;
+    setNormalImage(Sprite::create(file).get());
+}
+
+void MenuItemImage::setSelectedImage(const std::string& file) {
+    setSelectedImage(spriteOr(file, normalFile_).get());
+}
+
+void MenuItemImage::setDisabledImage(const std::string& file) {
+    setDisabledImage(file.empty() ? nullptr : spriteOr(file, normalFile_).get());
 }
 
 }  // namespace engine

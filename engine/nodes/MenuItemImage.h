@@ -19,6 +19,18 @@ class MenuItemImage : public MenuItemSprite {
                                         const std::string& disabledImage, Callback callback = {});
     bool init(const std::string& normalImage, const std::string& selectedImage,
               const std::string& disabledImage, Callback callback);
+
+    // Swap one picture for another file, with the fallbacks above; "the normal picture" of a
+    // fallback is the file last set as normal. The item's size follows the normal picture.
+    using MenuItemSprite::setDisabledImage;
+    using MenuItemSprite::setNormalImage;
+    using MenuItemSprite::setSelectedImage;
+    void setNormalImage(const std::string& file);
+    void setSelectedImage(const std::string& file);
+    void setDisabledImage(const std::string& file);
+
+  private:
+    std::string normalFile_;
 };
 
 }  // namespace engine

@@ -38,17 +38,10 @@ bool ScrollView::init(Size viewSize, Node* container) {
     }
     setContentSize(viewSize);
     setContainer(container ? container : Node::create().get());
-    listener_ = EventListenerTouchOneByOne::create();
     // The view watches drags over its content, so it hears of a touch before the content does
     // and lets it through.
+    listener_ = addTouchListener(false);
     listener_->setPrecedesDescendants(true);
-    listener_->setSwallowTouches(false);
-    listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-    listener_->onTouchEnded = [this](Touch*, Event*) { onTouchEnded(); };
-    listener_->onTouchCancelled = [this](Touch*, Event*) { onTouchEnded(); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_,
-                                                                                        this);
     scheduleUpdate();
     return true;
 }
@@ -147,7 +140,7 @@ std::optional<Rect> ScrollView::getClipRect() const {
     return Rect(Vec2(), getViewSize());
 }
 
-bool ScrollView::onTouchBegan(Touch* touch) {
+bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     if (!touchEnabled_ || dragging_) {
         return false;
     }
@@ -164,7 +157,7 @@ bool ScrollView::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void ScrollView::onTouchMoved(Touch* touch) {
+void ScrollView::onTouchMoved(Touch* touch, Event*) {
     if (!dragging_) {
         return;
     }
@@ -194,7 +187,15 @@ void ScrollView::onTouchMoved(Touch* touch) {
     pendingDrag_ += delta;
 }
 
-void ScrollView::onTouchEnded() {
+void ScrollView::onTouchEnded(Touch*, Event*) {
+    endDrag();
+}
+
+void ScrollView::onTouchCancelled(Touch*, Event*) {
+    endDrag();
+}
+
+void ScrollView::endDrag() {
     if (!dragging_) {
         return;
     }

@@ -62,15 +62,18 @@ class ScrollView : public Layer {
 
     void update(float dt) override;
 
-  protected:
+    // The view rectangle in the view's own space, or none when not clipping to bounds.
     std::optional<Rect> getClipRect() const override;
+
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
 
   private:
     static constexpr int OFFSET_ANIMATION_TAG = 0x5C011;
 
-    bool onTouchBegan(Touch* touch);
-    void onTouchMoved(Touch* touch);
-    void onTouchEnded();
+    void endDrag();
     Vec2 alongDirection(Vec2 v) const;
     // The nearest offset within the edges.
     Vec2 clampOffset(Vec2 offset) const;

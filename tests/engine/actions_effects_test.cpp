@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core_test_support.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
@@ -187,6 +189,82 @@ TEST_F(AnimateTest, ARepeatingWalkOfMovesAndFramesKeepsTimeAtAnyFrameRate) {
         EXPECT_EQ(shown(), 0) << "dt " << dt;
         EXPECT_NEAR(sprite->getPositionX(), 5.0f, 1e-3f) << "dt " << dt;
         sprite->stopAllActions();
+    }
+}
+
+// Two pictures alternating every 0.1 s for as long as the screen stays: after an hour of 60 fps
+// frames they still switch on the very frames that reach each boundary. A finite animation of
+// that length keeps time the same way.
+TEST_F(AnimateTest, LongAnimationsSwitchFramesExactlyOnTheBoundaries) {
+    constexpr int kHour = 60 * 60 * 60;
+    for (unsigned loops : {Animation::LOOPS_FOREVER, 18010u}) {
+        RefPtr<Animate> animate =
+            Animate::create(Animation::create({frames[0], frames[1]}, 0.1f, loops));
+        sprite->runAction(animate);
+        int wrong = 0;
+        int firstWrong = 0;
+        for (int frame = 1; frame <= kHour + 24; ++frame) {
+            step(1.0f / 60.0f);
+            // Six frames of 1/60 s a picture.
+            if (shown() != frame / 6 % 2 && wrong++ == 0) {
+                firstWrong = frame;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "loops " << loops << ", first wrong frame " << firstWrong;
+        EXPECT_FALSE(animate->isDone());
+        sprite->stopAllActions();
+    }
+}
+
+// A wait, then two poses of 0.5 s each without end: the endless animation closes the sequence
+// and starts exactly where the wait ends, also when one frame spans both.
+TEST_F(AnimateTest, AnEndlessAnimationClosesASequence) {
+    // Frame lengths in 60ths of a second; the wait is 18 of them and each pose 30.
+    for (int ticks : {1, 15}) {
+        // A loop count of -1 converts to the endless one.
+        RefPtr<Animation> poses = Animation::create({frames[0], frames[1]}, 0.5f, -1);
+        RefPtr<Sequence> cheer = Sequence::create(DelayTime::create(0.3f), Animate::create(poses));
+        EXPECT_TRUE(std::isinf(cheer->getDuration()));
+        sprite->setSpriteFrame(frames[3]);
+        sprite->runAction(cheer);
+        std::vector<int> seen;
+        std::vector<int> expected;
+        for (int tick = ticks; tick <= 180; tick += ticks) {
+            step(static_cast<float>(ticks) / 60.0f);
+            seen.push_back(shown());
+            expected.push_back(tick < 18 ? 3 : (tick - 18) / 30 % 2);
+        }
+        EXPECT_EQ(seen, expected) << "ticks " << ticks;
+        EXPECT_FALSE(cheer->isDone());
+        sprite->stopAllActions();
+    }
+}
+
+// A missing picture keeps its slot: the sprite holds the frame before it meanwhile (the one it
+// had, when the first is missing), and the animation lasts as long as its slots say.
+TEST_F(AnimateTest, AMissingFrameKeepsItsTime) {
+    struct Case {
+        const char* name;
+        std::vector<RefPtr<SpriteFrame>> slots;
+        std::vector<int> shownPerStep;
+    };
+    const std::vector<Case> cases = {
+        {"first", {nullptr, frames[1], frames[2]}, {3, 1, 2, 2}},
+        {"middle", {frames[0], nullptr, frames[2]}, {0, 0, 2, 2}},
+        {"last", {frames[0], frames[1], nullptr}, {0, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        sprite->setSpriteFrame(frames[3]);
+        RefPtr<Animate> animate = Animate::create(Animation::create(c.slots, 0.1f, 1));
+        EXPECT_FLOAT_EQ(animate->getDuration(), 0.3f) << c.name;
+        sprite->runAction(animate);
+        std::vector<int> seen;
+        for (int i = 0; i < 4; ++i) {
+            step(i == 0 ? 0.0f : 0.1f);
+            seen.push_back(shown());
+        }
+        EXPECT_EQ(seen, c.shownPerStep) << c.name;
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u) << c.name;
     }
 }
 

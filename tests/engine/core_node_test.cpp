@@ -143,7 +143,61 @@ TEST(NodeTest, DisplayedColourCascadesOnlyWhereEnabled) {
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
 }
 
+TEST(NodeTest, AWorldPointMustLieInsideTheClipOfEveryClippingAncestor) {
+    struct Clipper : Node {
+        std::optional<Rect> getClipRect() const override { return Rect(Vec2(), getContentSize()); }
+    };
+    // The outer clip covers world 100..500 × 100..500; the inner one 400..600 × 100..300.
+    RefPtr<Clipper> outer = makeRef<Clipper>();
+    outer->setPosition(100, 100);
+    outer->setContentSize({200, 200});
+    outer->setScale(2.0f);
+    RefPtr<Clipper> inner = makeRef<Clipper>();
+    inner->setPosition(150, 0);
+    inner->setContentSize({100, 100});
+    outer->addChild(inner);
+    RefPtr<Node> leaf = Node::create();
+    inner->addChild(leaf);
+
+    struct Case {
+        Vec2 world;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{450, 150}, true}, {{550, 150}, false}, {{300, 150}, false}, {{450, 350}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(leaf->isWorldPointInsideClips(c.world), c.inside)
+            << c.world.x << "," << c.world.y;
+    }
+    EXPECT_TRUE(outer->isWorldPointInsideClips({300, 150}));
+    EXPECT_TRUE(Node::create()->isWorldPointInsideClips({-1000, 1000}));
+}
+
 class NodeLifetimeTest : public DirectorTest {};
+
+TEST_F(NodeLifetimeTest, WhatAPausedNodeIsGivenWaitsForItsResume) {
+    struct Counting : Node {
+        void update(float) override { ++updates; }
+        int updates = 0;
+    };
+    RefPtr<Counting> node = makeRef<Counting>();
+    scene->addChild(node);
+    node->pause();
+    node->runAction(MoveBy::create(1.0f, {10, 0}));
+    node->scheduleUpdate();
+    auto listener = EventListenerTouchOneByOne::create();
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    step(0.5f);
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    EXPECT_EQ(node->updates, 0);
+    EXPECT_TRUE(listener->isPaused());
+
+    node->resume();
+    step(0.5f);
+    EXPECT_EQ(node->getPositionX(), 5.0f);
+    EXPECT_EQ(node->updates, 1);
+    EXPECT_FALSE(listener->isPaused());
+}
 
 TEST_F(NodeLifetimeTest, RemovingWithCleanupStopsActionsUpdatesAndListeners) {
     struct Counting : Node {

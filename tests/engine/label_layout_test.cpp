@@ -44,5 +44,26 @@ TEST(LabelLayoutTest, CountsCharactersNotBytes) {
     EXPECT_EQ(LabelLayout::countCharacters("\xE3\x81z"), 3u);
 }
 
+TEST(LabelLayoutTest, DropsEveryByteOutsideACompleteValidSequence) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"valid text of 1 to 4 bytes", "aα€ぽ\xF0\x9F\x98\x80", "aα€ぽ\xF0\x9F\x98\x80"},
+        {"sequence cut off at the end", "α\xE3", "α"},
+        {"sequence cut off by a letter", "\xE3\x81zy", "zy"},
+        {"stray continuation bytes", "\x80z\xBF", "z"},
+        {"overlong forms", "\xC0\xAFz\xE0\x80\xAFy\xF0\x80\x80\xAF", "zy"},
+        {"surrogate", "\xED\xA0\x80z", "z"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80z", "z"},
+        {"bytes that start nothing", "\xF8\xFFz", "z"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelLayout::dropMalformedUtf8(c.text), c.kept) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -134,6 +134,31 @@ TEST_F(LabelTest, TextIsRedrawnOnlyAfterAChange) {
     EXPECT_EQ(renderer.getFramebuffer().getPixel(4, 4), Color4B(0, 0, 0, 255));
 }
 
+TEST_F(LabelTest, MalformedUtf8IsNeitherMeasuredNorDrawn) {
+    const RefPtr<Label> alpha = japanese("α");
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    // What a text typed out byte by byte goes through, and a stray byte.
+    const Case cases[] = {
+        {"lead byte cut off", "α\xE3"},
+        {"two of three bytes", "α\xE3\x81"},
+        {"stray continuation byte", "\x81α"},
+    };
+    for (const Case& c : cases) {
+        const RefPtr<Label> label = japanese(c.text);
+        EXPECT_EQ(label->getString(), c.text) << c.name;
+        EXPECT_EQ(label->getContentSize(), alpha->getContentSize()) << c.name;
+        EXPECT_EQ(label->getLines(), alpha->getLines()) << c.name;
+        EXPECT_EQ(label->getTexture()->getWidth(), alpha->getTexture()->getWidth()) << c.name;
+    }
+    // Nothing whole left: sized and drawn like an empty label.
+    const RefPtr<Label> none = japanese("\xE3");
+    EXPECT_EQ(none->getContentSize(), Size(0, 0));
+    EXPECT_EQ(none->getTexture(), nullptr);
+}
+
 TEST_F(LabelTest, TextColourAndNodeTintBothColourTheGlyphs) {
     const RefPtr<Label> label = japanese("■", 40);
     label->setTextColor({255, 255, 0, 255});

@@ -194,5 +194,25 @@ TEST_F(MenuItemImageTest, MissingSelectedAndDisabledPicturesFallBackToTheNormalO
     EXPECT_EQ(plain->getDisabledImage(), nullptr);
 }
 
+TEST_F(MenuItemImageTest, PicturesSwappedByNameKeepTheFallbacks) {
+    ASSERT_TRUE(ImageIO::savePng(*Texture::create(50, 10), (folder / "banner.png").string()));
+    RefPtr<MenuItemImage> item =
+        MenuItemImage::create("button.png", "button.png", "button.png", {});
+    item->setNormalImage("banner.png");
+    EXPECT_EQ(item->getContentSize(), Size(50, 10));
+    // A missing picture falls back to the normal picture as it is now.
+    item->setSelectedImage("banner_missing_selected.png");
+    auto* selected = dynamic_cast<Sprite*>(item->getSelectedImage());
+    ASSERT_TRUE(selected);
+    EXPECT_FALSE(selected->isEmpty());
+    EXPECT_EQ(selected->getContentSize(), Size(50, 10));
+    item->setDisabledImage("");
+    EXPECT_EQ(item->getDisabledImage(), nullptr);
+
+    item->setEnabled(false);
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    EXPECT_EQ(item->getNormalImage()->getParent(), item.get());
+}
+
 }  // namespace
 }  // namespace engine

@@ -156,5 +156,31 @@ TEST_F(ScrollMenuTest, ADragPastTheThresholdScrollsAndCancelsThePress) {
     EXPECT_GT(offsetY(), -600.0f);
 }
 
+TEST_F(ScrollMenuTest, ItemsTakeNoTapsWhereTheViewClipsThemAway) {
+    // Across the view's top edge (world y 500): world 450..550, only its lower half visible.
+    RefPtr<MenuItem> straddling = MenuItem::create([this](MenuItem*) { presses += 10; });
+    straddling->setContentSize({300, 100});
+    straddling->setPosition(150, 1000);
+    item->getParent()->addChild(straddling);
+
+    struct Case {
+        const char* name;
+        Vec2 offset;
+        Vec2 tap;
+        int presses;
+    };
+    const Case cases[] = {
+        {"visible part", {0, -600}, {250, 475}, 10},
+        {"clipped part", {0, -600}, {250, 525}, 0},
+        {"scrolled away above the view", {0, 0}, {250, 1000}, 0},
+    };
+    for (const Case& c : cases) {
+        view->setContentOffset(c.offset);
+        presses = 0;
+        drag(c.tap, {0, 0}, 0);
+        EXPECT_EQ(presses, c.presses) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

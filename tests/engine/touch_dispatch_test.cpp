@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Touch.h"
 
 namespace engine {
@@ -195,6 +196,40 @@ TEST_F(TouchDispatchTest, TheTouchKnowsWhereItStartedAndMoved) {
     touch(Phase::Moved, {15, 10}, 3);
     touch(Phase::Moved, {15, 30}, 3);
     EXPECT_EQ(seen, (std::vector<Vec2>{{10, 10}, {15, 10}, {15, 30}, {0, 20}}));
+}
+
+TEST_F(TouchDispatchTest, ALayerWiredToItsHandlersGetsWhatItClaims) {
+    // Claims touches left of x = 100 only.
+    struct Screen : Layer {
+        bool onTouchBegan(Touch* touch, Event*) override {
+            log->push_back("screen:began");
+            return touch->getLocation().x < 100;
+        }
+        void onTouchMoved(Touch*, Event*) override { log->push_back("screen:moved"); }
+        void onTouchEnded(Touch*, Event*) override { log->push_back("screen:ended"); }
+        void onTouchCancelled(Touch*, Event*) override { log->push_back("screen:cancelled"); }
+        std::vector<std::string>* log = nullptr;
+    };
+    RefPtr<Screen> screen = makeRef<Screen>();
+    screen->log = &log;
+    scene->addChild(screen);
+    const RefPtr<EventListenerTouchOneByOne> listener = screen->addTouchListener(true);
+    EXPECT_EQ(listener->getSceneGraphNode(), screen.get());
+    fixed("below", 1);
+
+    touch(Phase::Began, {50, 50});
+    touch(Phase::Moved, {60, 50});
+    touch(Phase::Ended, {60, 50});
+    touch(Phase::Began, {150, 50});
+    touch(Phase::Cancelled, {150, 50});
+    touch(Phase::Began, {50, 50});
+    dispatcher().cancelAllTouches();
+    EXPECT_EQ(log, (std::vector<std::string>{"screen:began", "screen:moved", "screen:ended",
+                                             "screen:began", "below:began", "below:cancelled",
+                                             "screen:began", "screen:cancelled"}));
+
+    screen->removeFromParent();
+    EXPECT_FALSE(listener->isRegistered());
 }
 
 TEST_F(TouchDispatchTest, QueuedTouchesArriveAtTheStartOfTheNextFrame) {
