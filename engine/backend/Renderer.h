@@ -11,7 +11,7 @@ class Texture;
 // space of the current target, whose origin is its bottom-left corner (design space for the
 // frame, texture pixels for a render texture). Backends: software (offscreen and window), null.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // The frame: a design-size target, cleared to `clearColor`.
