@@ -88,14 +88,20 @@ void changeEverything(GameManager& game, int count) {
     game.drovekBannerShowCount = count;
 }
 
+// Opens the store in `directory` and saves the game some months in to it.
+SaveManager& openPlayedSave(const StoreDirectory& directory) {
+    SaveManager& saves = *getSaveManager();
+    saves.openStore(directory.getPath());
+    setUpPlayedGame(*getGameManager());
+    saves.saveAll(false);
+    return saves;
+}
+
 template <void (*change)(GameManager&, int)>
 void BM_SaveAllToFile(benchmark::State& state) {
     const StoreDirectory directory;
-    SaveManager& saves = *getSaveManager();
+    SaveManager& saves = openPlayedSave(directory);
     GameManager& game = *getGameManager();
-    saves.openStore(directory.getPath());
-    setUpPlayedGame(game);
-    saves.saveAll(false);
     int count = 0;
     for (auto _ : state) {
         change(game, ++count);
@@ -109,10 +115,7 @@ BENCHMARK(BM_SaveAllToFile<changeEverything>)
 
 void BM_LoadAll(benchmark::State& state) {
     const StoreDirectory directory;
-    SaveManager& saves = *getSaveManager();
-    saves.openStore(directory.getPath());
-    setUpPlayedGame(*getGameManager());
-    saves.saveAll(false);
+    SaveManager& saves = openPlayedSave(directory);
     for (auto _ : state) {
         benchmark::DoNotOptimize(saves.loadAll());
     }
@@ -122,10 +125,7 @@ BENCHMARK(BM_LoadAll)->Unit(benchmark::kMicrosecond);
 // A launch: the store file opened from disk, then the load.
 void BM_OpenStoreAndLoadAll(benchmark::State& state) {
     const StoreDirectory directory;
-    SaveManager& saves = *getSaveManager();
-    saves.openStore(directory.getPath());
-    setUpPlayedGame(*getGameManager());
-    saves.saveAll(false);
+    SaveManager& saves = openPlayedSave(directory);
     for (auto _ : state) {
         saves.setStore(nullptr);
         saves.openStore(directory.getPath());

@@ -152,6 +152,13 @@ void SdlWindow::updateBackground(std::vector<WindowEvent>& events) {
         {background ? WindowEvent::Type::Background : WindowEvent::Type::Foreground, {}});
 }
 
+void SdlWindow::sendQuit(std::vector<WindowEvent>& events) {
+    if (!quitSent_) {
+        quitSent_ = true;
+        events.push_back({WindowEvent::Type::Quit, {}});
+    }
+}
+
 std::vector<WindowEvent> SdlWindow::pollEvents() {
     std::vector<WindowEvent> events;
     SDL_Event event;
@@ -193,10 +200,7 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
                         focusLost_ = false;
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
-                        if (!quitSent_) {
-                            quitSent_ = true;
-                            events.push_back({WindowEvent::Type::Quit, {}});
-                        }
+                        sendQuit(events);
                         break;
                     default:
                         break;
@@ -213,10 +217,7 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
                 updateBackground(events);
                 break;
             case SDL_QUIT:
-                if (!quitSent_) {
-                    quitSent_ = true;
-                    events.push_back({WindowEvent::Type::Quit, {}});
-                }
+                sendQuit(events);
                 break;
             default:
                 break;

@@ -66,6 +66,8 @@ class SdlWindow {
   private:
     SdlWindow() = default;
     void updateBackground(std::vector<WindowEvent>& events);
+    // Both closing the window and the system's quit end the game; it hears of it only once.
+    void sendQuit(std::vector<WindowEvent>& events);
     Vec2 toDesign(int windowX, int windowY) const;
 
     SDL_Window* window_ = nullptr;

@@ -63,14 +63,20 @@ RefPtr<Label> Label::create() {
     return makeRef<Label>();
 }
 
-RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
-                                   float fontSize, const Size& dimensions,
+RefPtr<Label> Label::createLaidOut(const std::string& text, const Size& dimensions,
                                    TextHAlignment hAlignment, TextVAlignment vAlignment) {
     RefPtr<Label> label = create();
     label->hAlignment_ = hAlignment;
     label->vAlignment_ = vAlignment;
     label->dimensions_ = dimensions;
     label->text_ = text;
+    return label;
+}
+
+RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
+                                   float fontSize, const Size& dimensions,
+                                   TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    RefPtr<Label> label = createLaidOut(text, dimensions, hAlignment, vAlignment);
     label->setTTFConfig(TTFConfig(fontFile, fontSize));
     return label;
 }
@@ -84,11 +90,7 @@ RefPtr<Label> Label::createWithTTF(const TTFConfig& config, const std::string& t
 RefPtr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName,
                                           float fontSize, const Size& dimensions,
                                           TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    RefPtr<Label> label = create();
-    label->hAlignment_ = hAlignment;
-    label->vAlignment_ = vAlignment;
-    label->dimensions_ = dimensions;
-    label->text_ = text;
+    RefPtr<Label> label = createLaidOut(text, dimensions, hAlignment, vAlignment);
     label->systemFontSize_ = fontSize;
     label->setSystemFontName(fontName);
     return label;

@@ -99,6 +99,9 @@ class Label : public Node {
               Color4B displayedColor) override;
 
   private:
+    // A label with its text and layout set, before its font is chosen.
+    static RefPtr<Label> createLaidOut(const std::string& text, const Size& dimensions,
+                                       TextHAlignment hAlignment, TextVAlignment vAlignment);
     TTF_Font* currentFont() const;
     void updateLayout();
     void renderTexture();

@@ -11,10 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::DirectorTest;
-using testing::MarkerNode;
-using testing::RecordingRenderer;
-using Phase = EventDispatcher::TouchPhase;
+using namespace engine::testing;
 
 // A scene that logs its entries and exits and holds one marker with a touch listener.
 class LoggingScene : public Scene {

@@ -13,10 +13,7 @@
 namespace engine {
 namespace {
 
-using testing::DirectorTest;
-using testing::MarkerNode;
-using testing::RecordingRenderer;
-using Phase = EventDispatcher::TouchPhase;
+using namespace engine::testing;
 
 struct Counting : Node {
     void update(float) override { ++updates; }

@@ -12,6 +12,8 @@
 
 namespace engine::testing {
 
+using Phase = EventDispatcher::TouchPhase;
+
 // Every test starts from a fresh director with one running scene.
 class DirectorTest : public ::testing::Test {
   protected:

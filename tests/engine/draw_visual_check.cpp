@@ -1,24 +1,20 @@
-// Draws one frame of a test scene with everything the screens combine, saves it as
-// engine_visual_check.png in the working directory for a person to look at, and checks the
-// pixels that show whether rotation, clipping, tint and transparency are right.
+// Draws one frame of the engine demo's scene, saves it as engine_visual_check.png in the working
+// directory for a person to look at, and checks the pixels that show whether rotation, clipping,
+// tint and transparency are right.
 #include <gtest/gtest.h>
 
 #include "draw_test_support.h"
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/LayerColor.h"
-#include "engine/nodes/ScrollView.h"
-#include "engine/nodes/Sprite.h"
+#include "tools/enginedemo/DemoScene.h"
 
 namespace engine {
 namespace {
 
-constexpr Color4B kBackground{40, 40, 60, 255};
-constexpr Color4B kBand{200, 30, 120, 255};
-constexpr Color4B kYellow{250, 220, 40, 255};
-constexpr Color4B kGreen{60, 200, 90, 255};
+constexpr Color4B kBackground = EngineDemoScene::kBackground;
+constexpr Color4B kBand = EngineDemoScene::kBand;
+constexpr Color4B kYellow = EngineDemoScene::kYellow;
+constexpr Color4B kGreen = EngineDemoScene::kGreen;
 
 void expectNear(Color4B actual, Color4B expected, const char* what) {
     EXPECT_NEAR(actual.r, expected.r, 2) << what;
@@ -48,66 +44,17 @@ class VisualCheck : public drawtest::AssetTest {
 };
 
 TEST_F(VisualCheck, OneFrameOfTheTestScene) {
-    const RefPtr<Scene> scene = Scene::create();
-    const RefPtr<LayerColor> background = LayerColor::create(kBackground);
-    scene->addChild(background.get());
-
-    // Half-transparent white panel.
-    const RefPtr<LayerColor> panel = LayerColor::create({255, 255, 255, 128}, 300, 200);
-    panel->setPosition(20, 880);
-    scene->addChild(panel.get(), 1);
-
-    // A band turned 20° clockwise, carrying its labels.
-    const RefPtr<LayerColor> band = LayerColor::create(kBand, 500, 80);
-    band->setIgnoreAnchorPointForPosition(false);
-    band->setAnchorPoint({0.5f, 0.5f});
-    band->setPosition(320, 700);
-    band->setRotation(20);
-    scene->addChild(band.get(), 2);
-    const RefPtr<Label> bandTitle =
-        Label::createWithTTF("ぽめるね ROCK FES", "fonts/rounded-l-mplus-1c-bold.ttf", 36);
-    bandTitle->enableOutline({0, 0, 0, 255}, 2);
-    bandTitle->setPosition(180, 40);
-    band->addChild(bandTitle.get());
-    const RefPtr<Label> bandNote = Label::createWithSystemFont("20°の帯", "HiraKakuPro-W6", 22);
-    bandNote->setAnchorPoint({1, 0.5f});
-    bandNote->setPosition(490, 40);
-    band->addChild(bandNote.get());
-
-    // A white picture tinted sky blue.
-    const RefPtr<Sprite> tinted =
-        Sprite::createWithTexture(drawtest::solidTexture(120, 120, {255, 255, 255, 255}).get());
-    tinted->setColor({0, 200, 255});
-    tinted->setPosition(160, 480);
-    scene->addChild(tinted.get(), 1);
-
-    // A list three times taller than its view, scrolled to its top.
-    const RefPtr<Node> list = Node::create();
-    list->setContentSize({300, 600});
-    for (int row = 0; row < 6; ++row) {
-        const RefPtr<LayerColor> stripe =
-            LayerColor::create(row % 2 == 0 ? kYellow : kGreen, 300, 100);
-        stripe->setPosition(0, static_cast<float>(500 - 100 * row));
-        list->addChild(stripe.get());
-        const RefPtr<Label> caption = Label::createWithSystemFont(
-            "ファン " + std::to_string(row + 1) + " 番", "HiraKakuPro-W6", 28);
-        caption->setTextColor({27, 27, 27, 255});
-        caption->setPosition(150, 50);
-        stripe->addChild(caption.get());
-    }
-    const RefPtr<ScrollView> scroll = ScrollView::create({300, 200}, list.get());
-    scroll->setDirection(ScrollView::Direction::Vertical);
-    scroll->setContentOffset(scroll->minContainerOffset());
-    scroll->setPosition(300, 150);
-    scene->addChild(scroll.get(), 1);
-
-    // Japanese text in the fallback font, wrapped at a fixed width.
-    const RefPtr<Label> story = Label::createWithTTF(
-        "ファンがたくさん来てくれました。今月もみんなでがんばろう！",
-        "fonts/rounded-l-mplus-1c-regular.ttf", 30, Size(400, 0), TextHAlignment::CENTER);
-    story->setAnchorPoint({0.5f, 1});
-    story->setPosition(320, 1100);
-    scene->addChild(story.get(), 3);
+    // The band held at 20° clockwise and a list three times taller than its view, scrolled to
+    // its top, so that the pixels below have known places.
+    const RefPtr<EngineDemoScene> scene = EngineDemoScene::create({.bandDegrees = 20,
+                                                                   .bandDegreesPerSecond = 0,
+                                                                   .titleX = 180,
+                                                                   .bandNote = "20°の帯",
+                                                                   .listRows = 6,
+                                                                   .viewHeight = 200,
+                                                                   .viewY = 150});
+    LayerColor* band = scene->band();
+    Label* story = scene->story();
 
     Director& director = Director::getInstance();
     director.setRenderer(&renderer);

@@ -19,10 +19,7 @@
 namespace engine {
 namespace {
 
-using testing::DirectorTest;
-using testing::MarkerNode;
-using testing::RecordingRenderer;
-using Phase = EventDispatcher::TouchPhase;
+using namespace engine::testing;
 
 class MenuTest : public DirectorTest {
   protected:

@@ -11,10 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::DirectorTest;
-using testing::MarkerNode;
-using testing::RecordingRenderer;
-using Phase = EventDispatcher::TouchPhase;
+using namespace engine::testing;
 
 constexpr float kFrame = 1.0f / 60.0f;
 

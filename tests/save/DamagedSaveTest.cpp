@@ -54,14 +54,7 @@ TEST_F(SaveManagerTest, TimesThatAreNotWhollyDecimalNumbersReadAsTheirDefaults) 
     for (const std::string text :
          {"", "abc", "12abc", " 12", "0x10", "1e9", "99999999999999999999999"}) {
         SCOPED_TRACE("time text \"" + text + "\"");
-        store->setString("lastLivePointRecoveredTime", text);
-        store->setString("lastOtaAppearedTime", text);
-        store->setString("lastLiveAdMoviePlayedTime", text);
-        scrambleGame();
-        ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
-        EXPECT_EQ(game->lastOtaAppearedTime, 0);
-        EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
+        ASSERT_NO_FATAL_FAILURE(expectTimesLoadAsDefaults(text));
     }
     store->setString("lastOtaAppearedTime", "2147483647");
     ASSERT_TRUE(saves->loadAll());
@@ -75,14 +68,7 @@ TEST_F(SaveManagerTest, TimesOutsideZeroToTheLargestIntReadAsTheirDefaults) {
          {"9223372036854775807", "-9223372036854775808", "2147483648", "-1"}) {
         SCOPED_TRACE("time text \"" + text + "\"");
         store->setInt("livePoint", 1);
-        store->setString("lastLivePointRecoveredTime", text);
-        store->setString("lastOtaAppearedTime", text);
-        store->setString("lastLiveAdMoviePlayedTime", text);
-        scrambleGame();
-        ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
-        EXPECT_EQ(game->lastOtaAppearedTime, 0);
-        EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
+        ASSERT_NO_FATAL_FAILURE(expectTimesLoadAsDefaults(text));
 
         game->update(1.0f / 60);
         EXPECT_EQ(game->getRestTimeToFullRecoverLivePoint(), 2 * 3600);

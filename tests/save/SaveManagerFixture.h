@@ -35,6 +35,19 @@ class SaveManagerTest : public testing::Test {
     // Gives every saved field a value far from the new game, so that a load must set each one.
     void scrambleGame() const { applyGeneration(*game, 4321); }
 
+    // Saves `text` as each of the three times, then loads it over a scrambled game: none of them
+    // holds a usable time, so each must come back as its default.
+    void expectTimesLoadAsDefaults(const std::string& text) {
+        store->setString("lastLivePointRecoveredTime", text);
+        store->setString("lastOtaAppearedTime", text);
+        store->setString("lastLiveAdMoviePlayedTime", text);
+        scrambleGame();
+        ASSERT_TRUE(saves->loadAll());
+        EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
+        EXPECT_EQ(game->lastOtaAppearedTime, 0);
+        EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
+    }
+
     template <std::size_t N>
     static std::string flagsOf(const std::array<bool, N>& flags) {
         std::string text;
