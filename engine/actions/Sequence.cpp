@@ -5,13 +5,12 @@
 
 namespace engine {
 
-RefPtr<Sequence> Sequence::create(std::vector<RefPtr<FiniteTimeAction>> actions) {
+RefPtr<Sequence> Sequence::create(ActionList actions) {
     return makeRef<Sequence>(std::move(actions));
 }
 
-bool Sequence::init(std::vector<RefPtr<FiniteTimeAction>> actions) {
-    std::erase_if(actions, [](const RefPtr<FiniteTimeAction>& action) { return !action; });
-    actions_ = std::move(actions);
+bool Sequence::init(ActionList actions) {
+    actions_ = withoutNullActions(std::move(actions));
     float duration = 0.0f;
     for (const RefPtr<FiniteTimeAction>& action : actions_) {
         duration += action->getDuration();
@@ -20,7 +19,7 @@ bool Sequence::init(std::vector<RefPtr<FiniteTimeAction>> actions) {
 }
 
 RefPtr<Action> Sequence::clone() const {
-    std::vector<RefPtr<FiniteTimeAction>> copies;
+    ActionList copies;
     copies.reserve(actions_.size());
     for (const RefPtr<FiniteTimeAction>& action : actions_) {
         copies.push_back(cloneAction(*action));

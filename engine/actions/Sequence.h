@@ -1,9 +1,7 @@
 #pragma once
 
-#include <type_traits>
-#include <vector>
-
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionList.h"
 
 namespace engine {
 
@@ -15,14 +13,12 @@ namespace engine {
 class Sequence : public ActionInterval {
   public:
     template <typename... Actions>
-    requires(sizeof...(Actions) > 0 &&
-             (std::is_constructible_v<RefPtr<FiniteTimeAction>, Actions> &&
-              ...)) static RefPtr<Sequence> create(Actions&&... actions) {
-        return create(std::vector<RefPtr<FiniteTimeAction>>{
-            RefPtr<FiniteTimeAction>(std::forward<Actions>(actions))...});
+    requires FiniteTimeActions<Actions...>
+    static RefPtr<Sequence> create(Actions&&... actions) {
+        return create(makeActionList(std::forward<Actions>(actions)...));
     }
-    static RefPtr<Sequence> create(std::vector<RefPtr<FiniteTimeAction>> actions);
-    bool init(std::vector<RefPtr<FiniteTimeAction>> actions);
+    static RefPtr<Sequence> create(ActionList actions);
+    bool init(ActionList actions);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;
@@ -35,7 +31,7 @@ class Sequence : public ActionInterval {
   private:
     float advance(float dt);
 
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    ActionList actions_;
     std::size_t current_ = 0;
     float consumed_ = 0.0f;
 };

@@ -5,13 +5,12 @@
 
 namespace engine {
 
-RefPtr<Spawn> Spawn::create(std::vector<RefPtr<FiniteTimeAction>> actions) {
+RefPtr<Spawn> Spawn::create(ActionList actions) {
     return makeRef<Spawn>(std::move(actions));
 }
 
-bool Spawn::init(std::vector<RefPtr<FiniteTimeAction>> actions) {
-    std::erase_if(actions, [](const RefPtr<FiniteTimeAction>& action) { return !action; });
-    actions_ = std::move(actions);
+bool Spawn::init(ActionList actions) {
+    actions_ = withoutNullActions(std::move(actions));
     float duration = 0.0f;
     for (const RefPtr<FiniteTimeAction>& action : actions_) {
         duration = std::max(duration, action->getDuration());
@@ -20,7 +19,7 @@ bool Spawn::init(std::vector<RefPtr<FiniteTimeAction>> actions) {
 }
 
 RefPtr<Action> Spawn::clone() const {
-    std::vector<RefPtr<FiniteTimeAction>> copies;
+    ActionList copies;
     copies.reserve(actions_.size());
     for (const RefPtr<FiniteTimeAction>& action : actions_) {
         copies.push_back(cloneAction(*action));

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <type_traits>
-#include <vector>
-
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionList.h"
 
 namespace engine {
 
@@ -12,14 +10,12 @@ namespace engine {
 class Spawn : public ActionInterval {
   public:
     template <typename... Actions>
-    requires(sizeof...(Actions) > 0 &&
-             (std::is_constructible_v<RefPtr<FiniteTimeAction>, Actions> &&
-              ...)) static RefPtr<Spawn> create(Actions&&... actions) {
-        return create(std::vector<RefPtr<FiniteTimeAction>>{
-            RefPtr<FiniteTimeAction>(std::forward<Actions>(actions))...});
+    requires FiniteTimeActions<Actions...>
+    static RefPtr<Spawn> create(Actions&&... actions) {
+        return create(makeActionList(std::forward<Actions>(actions)...));
     }
-    static RefPtr<Spawn> create(std::vector<RefPtr<FiniteTimeAction>> actions);
-    bool init(std::vector<RefPtr<FiniteTimeAction>> actions);
+    static RefPtr<Spawn> create(ActionList actions);
+    bool init(ActionList actions);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;
@@ -32,7 +28,7 @@ class Spawn : public ActionInterval {
   private:
     float advance(float dt);
 
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    ActionList actions_;
     float consumed_ = 0.0f;
 };
 
