@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libsqlite3-dev libpugixml-dev
+    libsqlite3-dev libpugixml-dev libvorbis-dev
     fonts-mplus openjdk-17-jdk-headless
 )
 

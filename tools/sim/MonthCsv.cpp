@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/sim/NicknameNames.h"
 #include "tools/sim/RecordFormat.h"
+#include "ui/catalogue/TextCatalogue.h"
 
 namespace sim {
 
@@ -38,7 +38,7 @@ void writeMonthCsv(std::ostream& out, const std::vector<MonthRecord>& records) {
         out << record.year << ',' << record.month << ',' << getMonthLabel(record.month) << ','
             << record.seconds << ',' << record.yearSeconds << ',' << record.taps << ','
             << record.lives << ',' << record.money << ',' << record.fame << ',' << record.rank
-            << ',' << toCsvField(getNicknameName(record.nickname)) << ','
+            << ',' << toCsvField(getTextNickname(record.nickname)) << ','
             << (record.finished ? 1 : 0) << ',' << toCsvField(joinShopItemCodes(record.purchases))
             << '\n';
     }

@@ -4,8 +4,8 @@
 #include <iomanip>
 #include <string>
 
-#include "tools/sim/NicknameNames.h"
 #include "tools/sim/RecordFormat.h"
+#include "ui/catalogue/TextCatalogue.h"
 
 namespace sim {
 
@@ -57,7 +57,7 @@ void writeMonthTable(std::ostream& out, const SimulationOptions& options,
             << record.money << std::setw(10) << record.fame << std::setw(5) << record.rank << ' '
             << std::left << std::setw(4) << (record.finished ? "yes" : "no") << ' '
             << std::setw(static_cast<int>(boughtWidth)) << joinShopItemCodes(record.purchases)
-            << ' ' << getNicknameName(record.nickname) << '\n';
+            << ' ' << getTextNickname(record.nickname) << '\n';
         const bool yearEnds = i + 1 == records.size() || records[i + 1].year != record.year;
         if (yearEnds) {
             writeYearLine(out, record, monthsInYear);

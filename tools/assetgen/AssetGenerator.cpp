@@ -1,0 +1,260 @@
+#include "tools/assetgen/AssetGenerator.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "engine/assets/ImageIO.h"
+#include "tools/assetgen/AtlasLayout.h"
+#include "tools/assetgen/FontFiles.h"
+#include "tools/assetgen/PictureCatalogue.h"
+#include "tools/assetgen/PicturePainter.h"
+#include "tools/assetgen/SpriteSheets.h"
+#include "tools/assetgen/TextPainter.h"
+#include "tools/assetgen/sound/SoundSet.h"
+
+namespace fs = std::filesystem;
+
+namespace assetgen {
+
+namespace {
+
+// Atlases stay within what every GPU of the target phones can hold as one texture.
+constexpr int kMaxAtlasWidth = 4096;
+constexpr int kMaxAtlasHeight = 4096;
+
+// One unit of work; false with a reason when it failed.
+using Job = std::function<bool(std::string& error)>;
+
+// Runs the jobs on `threadCount` threads, collecting every failure.
+void runJobs(const std::vector<Job>& jobs, unsigned threadCount, std::vector<std::string>& errors) {
+    std::atomic<std::size_t> next{0};
+    std::mutex errorMutex;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            std::string error;
+            if (!jobs[i](error)) {
+                const std::lock_guard lock(errorMutex);
+                errors.push_back(std::move(error));
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threadCount; ++t) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+bool savePicture(const engine::Texture& texture, const fs::path& path, std::string& error) {
+    if (!engine::ImageIO::savePng(texture, path.string())) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+bool writeText(const std::string& text, const fs::path& path, std::string& error) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+// A sprite sheet whose frames are painted by separate jobs and then copied into the atlas.
+struct SheetWork {
+    SpriteSheet contents;
+    AtlasLayout layout;
+    std::vector<engine::RefPtr<engine::Texture>> frames;
+};
+
+bool assembleSheet(const SheetWork& sheet, const fs::path& directory, std::string& error) {
+    engine::RefPtr<engine::Texture> atlas =
+        engine::Texture::create(sheet.layout.width(), sheet.layout.height());
+    if (!atlas) {
+        error = sheet.contents.plistName + ": empty atlas";
+        return false;
+    }
+    const auto& placements = sheet.layout.placements();
+    for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
+        const engine::Texture& frame = *sheet.frames[i];
+        const AtlasLayout::Placement& at = placements[i];
+        for (int row = 0; row < frame.getHeight(); ++row) {
+            std::memcpy(
+                atlas->getData() + (static_cast<std::size_t>(at.y + row) * atlas->getWidth() +
+                                    static_cast<std::size_t>(at.x)) *
+                                       4,
+                frame.getData() + static_cast<std::size_t>(row) * frame.getPitch(),
+                static_cast<std::size_t>(frame.getPitch()));
+        }
+    }
+    return savePicture(*atlas, directory / sheet.contents.textureName, error) &&
+           writeText(sheet.layout.plistText(sheet.contents), directory / sheet.contents.plistName,
+                     error);
+}
+
+fs::path siblingPath(const fs::path& target, const std::string& tag) {
+    return target.parent_path() /
+           ("." + target.filename().string() + "." + tag + "-" + std::to_string(getpid()));
+}
+
+}  // namespace
+
+AssetGenerator::AssetGenerator(fs::path outputDirectory, unsigned threadCount)
+    : outputDirectory_(std::move(outputDirectory)),
+      threadCount_(threadCount != 0 ? threadCount
+                                    : std::max(1u, std::thread::hardware_concurrency())) {}
+
+bool AssetGenerator::run() {
+    const auto start = std::chrono::steady_clock::now();
+    errors_.clear();
+    summary_ = {};
+    std::error_code error;
+    outputDirectory_ = fs::absolute(outputDirectory_, error).lexically_normal();
+    if (error) {
+        errors_.push_back("cannot resolve the output folder: " + error.message());
+        return false;
+    }
+    if (outputDirectory_.filename().empty()) {
+        outputDirectory_ = outputDirectory_.parent_path();
+    }
+    fs::create_directories(outputDirectory_.parent_path(), error);
+    const fs::path partial = siblingPath(outputDirectory_, "partial");
+    fs::remove_all(partial, error);
+    if (!fs::create_directories(partial / "fonts", error)) {
+        errors_.push_back("cannot create " + partial.string() + ": " + error.message());
+        return false;
+    }
+    const bool written = writeInto(partial) && moveIntoPlace(partial);
+    if (!written) {
+        fs::remove_all(partial, error);
+    }
+    summary_.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return written;
+}
+
+bool AssetGenerator::writeInto(const fs::path& directory) {
+    std::string fontError;
+    if (!TextPainter::initialise(fontError)) {
+        errors_.push_back(fontError);
+        return false;
+    }
+    const PictureList pictures = allPictures();
+    std::vector<SheetWork> sheets;
+    for (SpriteSheet& contents : spriteSheets()) {
+        std::string error;
+        AtlasLayout layout = AtlasLayout::pack(contents.frames, kMaxAtlasWidth, error);
+        if (!error.empty() || layout.height() > kMaxAtlasHeight) {
+            errors_.push_back(contents.plistName + ": " +
+                              (error.empty() ? "frames do not fit one atlas" : error));
+            return false;
+        }
+        const std::size_t count = contents.frames.size();
+        sheets.push_back({std::move(contents), std::move(layout), {}});
+        sheets.back().frames.resize(count);
+    }
+    const std::vector<FontFile> fonts = fontFiles();
+    const std::vector<std::string> sounds = soundFileNames();
+
+    std::vector<Job> jobs;
+    // Sounds first: they take longest each, so they should not be the tail of the run.
+    for (const std::string& sound : sounds) {
+        jobs.emplace_back([&sound, &directory](std::string& error) {
+            return writeSoundFile(sound, directory / sound, error);
+        });
+    }
+    for (const Picture& picture : pictures) {
+        jobs.emplace_back([&picture, &directory](std::string& error) {
+            const engine::RefPtr<engine::Texture> texture = PicturePainter::paint(picture, error);
+            return texture && savePicture(*texture, directory / picture.name, error);
+        });
+    }
+    for (SheetWork& sheet : sheets) {
+        for (std::size_t i = 0; i < sheet.contents.frames.size(); ++i) {
+            jobs.emplace_back([&sheet, i](std::string& error) {
+                sheet.frames[i] = PicturePainter::paint(sheet.contents.frames[i], error);
+                return static_cast<bool>(sheet.frames[i]);
+            });
+        }
+    }
+    for (const FontFile& font : fonts) {
+        jobs.emplace_back([&font, &directory](std::string& error) {
+            std::error_code copyError;
+            fs::copy_file(font.source, directory / font.assetName,
+                          fs::copy_options::overwrite_existing, copyError);
+            if (copyError) {
+                error = "cannot copy " + font.source.string() + " to " + font.assetName + ": " +
+                        copyError.message();
+                return false;
+            }
+            return true;
+        });
+    }
+    runJobs(jobs, threadCount_, errors_);
+    if (!errors_.empty()) {
+        return false;
+    }
+
+    std::vector<Job> sheetJobs;
+    for (const SheetWork& sheet : sheets) {
+        sheetJobs.emplace_back([&sheet, &directory](std::string& error) {
+            return assembleSheet(sheet, directory, error);
+        });
+    }
+    runJobs(sheetJobs, threadCount_, errors_);
+
+    summary_.pictures = pictures.size();
+    summary_.sheets = sheets.size();
+    for (const SheetWork& sheet : sheets) {
+        summary_.frames += sheet.frames.size();
+    }
+    summary_.fonts = fonts.size();
+    summary_.sounds = sounds.size();
+    return errors_.empty();
+}
+
+bool AssetGenerator::moveIntoPlace(const fs::path& finished) {
+    std::error_code error;
+    const fs::path previous = siblingPath(outputDirectory_, "old");
+    const bool hadPrevious = fs::exists(outputDirectory_, error);
+    if (hadPrevious) {
+        fs::remove_all(previous, error);
+        fs::rename(outputDirectory_, previous, error);
+        if (error) {
+            errors_.push_back("cannot move the old " + outputDirectory_.string() +
+                              " aside: " + error.message());
+            return false;
+        }
+    }
+    fs::rename(finished, outputDirectory_, error);
+    if (error) {
+        errors_.push_back("cannot move the new assets to " + outputDirectory_.string() + ": " +
+                          error.message());
+        if (hadPrevious) {
+            fs::rename(previous, outputDirectory_, error);
+        }
+        return false;
+    }
+    if (hadPrevious) {
+        fs::remove_all(previous, error);
+    }
+    return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,158 @@
+#include "tools/assetgen/PatternPictures.h"
+
+#include "game/GameEnums.h"
+#include "ui/catalogue/ResourceNames.h"
+
+namespace assetgen {
+
+namespace {
+
+class PatternList {
+  public:
+    void add(const std::string& name, int width, int height, Look look, int kind = 0) {
+        if (!name.empty()) {
+            pictures_.push_back({name, width, height, look, kind, 0, {}});
+        }
+    }
+    PictureList take() { return std::move(pictures_); }
+
+  private:
+    PictureList pictures_;
+};
+
+void addMainScene(PatternList& list) {
+    for (int tab = 0; tab < RESOURCE_TAB_COUNT; ++tab) {
+        const std::string header = getResourceHeaderName(tab);
+        list.add(header, 640, 100,
+                 header == RESOURCE_NO_IMAGE_NAME ? Look::Transparent : Look::Header);
+        list.add(getResourceFooterName(tab), 128, 128, Look::Button);
+        list.add(getResourceFooterDisabledName(tab), 128, 128, Look::DisabledButton);
+    }
+    for (int live = RESOURCE_HEADER_LIVE_FIRST; live <= RESOURCE_HEADER_LIVE_LAST; ++live) {
+        list.add(getResourceHeaderLiveName(live), 640, 100, Look::Header);
+    }
+}
+
+void addRoom(PatternList& list) {
+    // The room layer reaches from the banner strip to the top of the screen.
+    for (int room = -1; room <= RESOURCE_ROOM_COUNT; ++room) {
+        list.add(getResourceRoomBgName(room), 640, 908, Look::Background);
+        list.add(getResourceRoomDoorName(room), 640, 200, Look::Door);
+        list.add(getResourceRoomWallName(room), 640, 200, Look::Wall);
+    }
+    for (int live = 0; live < RESOURCE_ROOM_LIVE_COUNT; ++live) {
+        list.add(getResourceLiveTitleName(live), 560, 160, Look::Text);
+        list.add(getResourceRoomLiveBgName(live), 640, 908, Look::Background);
+    }
+    // Six spotlight pictures: the effects cycle through k mod 6.
+    for (int light = 0; light < 6; ++light) {
+        list.add(getResourceRoomLiveSpotlightName(light), 120, 170, Look::Glow);
+    }
+}
+
+void addLivesAndPowerups(PatternList& list) {
+    for (int live = 0; live < RESOURCE_LIVE_COUNT; ++live) {
+        list.add(getResourceLiveIllustName(live), 480, 360, Look::Plate);
+        list.add(getResourcePowerupEventListName(live), 640, 220, Look::Plate);
+        list.add(getResourcePowerupEventListUnknownName(live), 640, 220, Look::Plate);
+    }
+    for (int fan = 0; fan < RESOURCE_FAN_COUNT; ++fan) {
+        list.add(getResourcePowerupOtakuListName(fan), 640, 220, Look::Plate);
+        list.add(getResourcePowerupOtakuListUnknownName(fan), 640, 220, Look::Plate);
+    }
+    for (int goods = 0; goods < RESOURCE_GOODS_COUNT; ++goods) {
+        list.add(getResourcePowerupGoodsListName(goods), 640, 220, Look::Plate);
+        list.add(getResourcePowerupGoodsListUnknownName(goods), 640, 220, Look::Plate);
+    }
+    list.add(getResourcePowerupRoomListName(), 640, 220, Look::Plate);
+    list.add(getResourceSoldCoverName(), 180, 180, Look::Badge);
+    for (int page = 0; page < RESOURCE_POWERUP_PAGE_COUNT; ++page) {
+        list.add(getResourcePowerupBgName(page), 640, 740, Look::Background);
+        list.add(getResourcePowerupTabName(page), 150, 64, Look::Button);
+    }
+}
+
+void addCollection(PatternList& list) {
+    for (int page = 0; page < RESOURCE_COLLECTION_PAGE_COUNT; ++page) {
+        list.add(getResourceCollectionBgName(page), 640, 740, Look::Background);
+        list.add(getResourceCollectionTabName(page), 150, 64, Look::Button);
+        list.add(getResourceDialogBgName(page), 600, 800, Look::Background);
+        list.add(getResourceDialogCloseButtonName(page), 80, 80, Look::Button);
+    }
+    list.add(getResourceCollectionProfileIconName(), 420, 140, Look::Icon);
+    list.add(getResourceTwitterIconName(), 90, 90, Look::Button);
+    // Portraits are cut to their top 650 points in the dialog and shown whole when enlarged.
+    for (int idol = 0; idol < RESOURCE_IDOL_COUNT; ++idol) {
+        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::Icon);
+        list.add(getResourceCollectionIdolPortraitName(idol), 640, 960, Look::Portrait, idol);
+        list.add(getResourceCollectionRareIdolPortraitName(idol), 640, 960, Look::Portrait, idol);
+    }
+    for (int fan = 0; fan < RESOURCE_FAN_COUNT; ++fan) {
+        const int rare = fan + RARE_OTAKU_OFFSET;
+        list.add(getResourceCollectionFanIconName(fan), 180, 180, Look::Icon);
+        list.add(getResourceCollectionFanIconUnknownName(fan), 180, 180, Look::LockedIcon);
+        list.add(getResourceCollectionFanPortraitName(fan), 640, 960, Look::Portrait, 100 + fan);
+        list.add(getResourceCollectionRareFanIconName(rare), 180, 180, Look::Icon);
+        list.add(getResourceCollectionRareFanIconUnknownName(rare), 180, 180, Look::LockedIcon);
+        list.add(getResourceCollectionRareFanPortraitName(rare), 640, 960, Look::Portrait,
+                 100 + rare);
+    }
+    for (int story = 0; story < RESOURCE_STORY_COUNT; ++story) {
+        list.add(getResourceCollectionStoryIconName(story), 600, 140, Look::Icon);
+        list.add(getResourceCollectionStoryIconUnknownName(story), 600, 140, Look::LockedIcon);
+    }
+    for (int story = RESOURCE_STORY_EVENT_FIRST; story <= RESOURCE_STORY_EVENT_LAST; ++story) {
+        list.add(getResourceCollectionPhotoIconName(story), 170, 150, Look::Icon);
+        list.add(getResourceCollectionPhotoUnknownIconName(story), 170, 150, Look::LockedIcon);
+        // Event pictures are story backgrounds shown at scale 1.
+        list.add(getResourceCollectionPhotoPortraitName(story), 640, 1136, Look::Background);
+    }
+    for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
+        list.add(getResourceCollectionJacketIconName(jacket), 170, 150, Look::Icon);
+        list.add(getResourceCollectionJacketUnknownIconName(jacket), 170, 150, Look::LockedIcon);
+        list.add(getResourceCollectionJacketPortraitName(jacket), 640, 640, Look::Background);
+    }
+}
+
+void addProfileStoryAndTutorials(PatternList& list) {
+    // Jackets carry their labels up to (627, 522) in their own space.
+    for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
+        list.add(getResourceProfileJacketName(jacket), 640, 640, Look::Background);
+        list.add(getResourceJacketTitleName(jacket), 640, 640, Look::Overlay);
+    }
+    // The months of the year and month 12, the card after the year is over.
+    for (int month = 0; month < RESOURCE_EYECATCH_MONTH_COUNT + 1; ++month) {
+        list.add(getResourceEyeCatchMonthName(month), 560, 400, Look::Plate);
+    }
+    for (int live = 0; live < RESOURCE_ROOM_LIVE_COUNT; ++live) {
+        list.add(getResourceEyeCatchLiveName(live), 560, 400, Look::Plate);
+    }
+    for (int type = 0; type < RESOURCE_TUTORIAL_COUNT; ++type) {
+        const std::string page = getResourceTutorialName(type);
+        if (page != RESOURCE_NO_IMAGE_NAME) {
+            list.add(page, 560, 800, Look::Background);
+        }
+    }
+    // The message window of each idol and of everyone else.
+    for (int idol = 0; idol <= RESOURCE_IDOL_COUNT; ++idol) {
+        list.add(getResourceMessageWindow(idol), 640, 320, Look::Plate);
+    }
+    for (const ResourceTalkerWord& talker : RESOURCE_TALKER_WORDS) {
+        list.add(getResourceTalkerName(talker.talker), 180, 56, Look::Plate);
+    }
+    list.add(getResourceNoImageName(), 4, 4, Look::Transparent);
+}
+
+}  // namespace
+
+PictureList patternPictures() {
+    PatternList list;
+    addMainScene(list);
+    addRoom(list);
+    addLivesAndPowerups(list);
+    addCollection(list);
+    addProfileStoryAndTutorials(list);
+    return list.take();
+}
+
+}  // namespace assetgen

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// How a placeholder picture is drawn.
+enum class Look {
+    Background,  // a whole screen or page: gradient, frame and the name
+    Header,      // a wide band across the screen
+    Plate,       // a rounded plate that carries labels
+    Button,      // a raised rounded button with its name as the label
+    DisabledButton,
+    Icon,          // a rounded square with an emblem
+    LockedIcon,    // an icon of something not met yet: grey with a "?"
+    Badge,         // a small round mark
+    Text,          // letters on a transparent ground
+    Overlay,       // mostly transparent: a frame and the name at the top
+    Wall,          // the room's front wall with its doorway in the middle
+    Door,          // the door that closes the doorway; transparent elsewhere
+    Glow,          // a soft light (spotlights, aura)
+    Transparent,   // alpha 0 everywhere
+    Black,         // opaque black
+    IdolFigure,    // an idol's pose; the pose number follows in `variant`
+    FanFigure,     // a fan's pose: `kind` and `variant` (pose)
+    FanHead,       // a fan's head overlay
+    HappiOverlay,  // goods overlays: `kind` is the goods number, `variant` the pose
+    LightOverlay,
+    UchiwaOverlay,
+    Digit,     // a digit, "." or "+" of the love popup: the label is the character
+    Portrait,  // a large picture of an idol (`kind` 0-2) or a fan (`kind` fan kind)
+};
+
+// One picture to write: its file (or frame) name, size in pixels, look and what the look needs.
+struct Picture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    Look look = Look::Plate;
+    // The idol, fan kind or goods number the figure looks use; the size class of a digit.
+    int kind = 0;
+    // The pose of figures.
+    int variant = 0;
+    // What is written on the picture; empty means the short name from the file name.
+    std::string label;
+};
+
+using PictureList = std::vector<Picture>;
+
+// The name without ".png", which is what a placeholder shows.
+std::string shortNameOf(const std::string& fileName);
+
+}  // namespace assetgen

@@ -1,0 +1,27 @@
+#include "tools/assetgen/PictureCatalogue.h"
+
+#include <unordered_set>
+
+#include "tools/assetgen/LiteralPictures.h"
+#include "tools/assetgen/PatternPictures.h"
+
+namespace assetgen {
+
+std::vector<PictureSource> pictureSources() {
+    return {&literalPictures, &patternPictures};
+}
+
+PictureList allPictures() {
+    PictureList pictures;
+    std::unordered_set<std::string> seen;
+    for (const PictureSource source : pictureSources()) {
+        for (Picture& picture : source()) {
+            if (seen.insert(picture.name).second) {
+                pictures.push_back(std::move(picture));
+            }
+        }
+    }
+    return pictures;
+}
+
+}  // namespace assetgen

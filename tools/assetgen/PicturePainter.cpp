@@ -1,0 +1,343 @@
+#include "tools/assetgen/PicturePainter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/ColourFamily.h"
+#include "tools/assetgen/FigurePainter.h"
+#include "tools/assetgen/SpriteSheets.h"
+#include "tools/assetgen/TextPainter.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr engine::Color4B kWhite = {255, 255, 255, 255};
+constexpr engine::Color4B kShadow = {0, 0, 0, 80};
+
+engine::Color4B withAlpha(engine::Color4B colour, std::uint8_t alpha) {
+    return {colour.r, colour.g, colour.b, alpha};
+}
+
+engine::Color4B blend(engine::Color4B a, engine::Color4B b, float t) {
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(from + (to - from) * t);
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+// A stable number from the name, so that neighbouring pictures get different accents.
+std::uint32_t nameHash(const std::string& name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    }
+    return hash;
+}
+
+class Painter {
+  public:
+    Painter(const Picture& picture, Canvas& canvas)
+        : picture_(picture),
+          canvas_(canvas),
+          family_(colourFamilyOf(picture.name)),
+          label_(picture.label.empty() ? shortNameOf(picture.name) : picture.label),
+          w_(static_cast<float>(picture.width)),
+          h_(static_cast<float>(picture.height)) {}
+
+    void paint() {
+        switch (picture_.look) {
+            case Look::Background:
+                background();
+                break;
+            case Look::Header:
+                header();
+                break;
+            case Look::Plate:
+                plate();
+                break;
+            case Look::Button:
+                button(false);
+                break;
+            case Look::DisabledButton:
+                button(true);
+                break;
+            case Look::Icon:
+                icon();
+                break;
+            case Look::LockedIcon:
+                lockedIcon();
+                break;
+            case Look::Badge:
+                badge();
+                break;
+            case Look::Text:
+                text();
+                break;
+            case Look::Overlay:
+                overlay();
+                break;
+            case Look::Wall:
+                wall();
+                break;
+            case Look::Door:
+                door();
+                break;
+            case Look::Glow:
+                glow();
+                break;
+            case Look::Transparent:
+                break;
+            case Look::Black:
+                canvas_.texture().clear({0, 0, 0, 255});
+                break;
+            case Look::IdolFigure:
+                figure().drawIdol(picture_.kind, picture_.variant);
+                break;
+            case Look::FanFigure:
+                figure().drawFan(picture_.kind, picture_.variant);
+                break;
+            case Look::FanHead:
+                figure().drawFanHead(picture_.kind, picture_.variant);
+                break;
+            case Look::HappiOverlay:
+                figure().drawHappi(picture_.kind, picture_.variant);
+                break;
+            case Look::LightOverlay:
+                figure().drawLight(picture_.kind, picture_.variant);
+                break;
+            case Look::UchiwaOverlay:
+                figure().drawUchiwa(picture_.kind, picture_.variant);
+                break;
+            case Look::Digit:
+                digit();
+                break;
+            case Look::Portrait:
+                portrait();
+                break;
+        }
+    }
+
+  private:
+    FigurePainter figure() { return FigurePainter(canvas_, 0, 0, 1); }
+
+    engine::Color4B accent() const {
+        return colourFromHue(static_cast<float>(nameHash(picture_.name) % 360), 0.45f, 0.95f);
+    }
+
+    TextPainter::Style labelStyle(engine::Color4B colour, int outline = 0) const {
+        TextPainter::Style style;
+        style.colour = colour;
+        style.outline = outline;
+        style.outlineColour = family_.ink;
+        style.maxPixelSize = 44;
+        return style;
+    }
+
+    void writeLabel(float x, float y, float width, float height, engine::Color4B colour,
+                    int outline = 0) {
+        TextPainter::drawCentred(canvas_, label_, x, y, width, height, labelStyle(colour, outline));
+    }
+
+    // The screen's name in Japanese, small in the top left corner of larger pictures.
+    void writeScreenTag() {
+        if (w_ < 160 || h_ < 120) {
+            return;
+        }
+        canvas_.fillRoundedRect(10, 10, 150, 30, 12, withAlpha(family_.dark, 220));
+        TextPainter::Style style = labelStyle(kWhite);
+        style.maxPixelSize = 18;
+        TextPainter::drawCentred(canvas_, family_.screen, 14, 10, 142, 30, style);
+    }
+
+    void background() {
+        backdrop();
+        const float plateWidth = std::min(w_ - 60, 520.0f);
+        const float plateHeight = std::min(h_ * 0.3f, 130.0f);
+        const float plateX = (w_ - plateWidth) * 0.5f;
+        const float plateY = (h_ - plateHeight) * 0.5f;
+        canvas_.fillRoundedRect(plateX, plateY + 6, plateWidth, plateHeight, 28, kShadow);
+        canvas_.fillRoundedRect(plateX, plateY, plateWidth, plateHeight, 28,
+                                withAlpha(kWhite, 230));
+        canvas_.strokeRoundedRect(plateX, plateY, plateWidth, plateHeight, 28, 4, family_.dark);
+        TextPainter::Style style = labelStyle(family_.ink);
+        style.maxPixelSize = 72;
+        TextPainter::drawCentred(canvas_, label_, plateX + 16, plateY + 8, plateWidth - 32,
+                                 plateHeight - 16, style);
+    }
+
+    // The ground of backgrounds and portraits: a gradient, soft circles, a frame and the tag.
+    void backdrop() {
+        canvas_.verticalGradient(family_.light, blend(family_.light, family_.dark, 0.55f));
+        const std::uint32_t hash = nameHash(picture_.name);
+        for (int i = 0; i < 4; ++i) {
+            const float cx = static_cast<float>((hash >> (i * 5)) % 100) / 100.0f * w_;
+            const float cy = static_cast<float>((hash >> (i * 7 + 3)) % 100) / 100.0f * h_;
+            canvas_.fillEllipse(cx, cy, w_ * 0.3f, w_ * 0.3f, withAlpha(kWhite, 50));
+        }
+        canvas_.strokeRoundedRect(8, 8, w_ - 16, h_ - 16, 24, 6, withAlpha(family_.dark, 200));
+        writeScreenTag();
+    }
+
+    void header() {
+        canvas_.fillRoundedRectGradient(0, 0, w_, h_, std::min(h_ * 0.2f, 16.0f), family_.dark,
+                                        blend(family_.dark, family_.ink, 0.5f));
+        canvas_.fillRoundedRect(0, h_ * 0.1f, w_, h_ * 0.12f, 0, withAlpha(kWhite, 60));
+        writeLabel(h_ * 0.3f, h_ * 0.15f, w_ - h_ * 0.6f, h_ * 0.7f, kWhite, h_ > 40 ? 2 : 0);
+    }
+
+    void plate() {
+        const float radius = std::min({w_, h_}) * 0.25f;
+        canvas_.fillRoundedRectGradient(1, 1, w_ - 2, h_ - 2, radius, kWhite,
+                                        blend(family_.light, family_.dark, 0.25f));
+        canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::max(2.0f, h_ / 40),
+                                  family_.dark);
+        writeLabel(w_ * 0.06f, h_ * 0.12f, w_ * 0.88f, h_ * 0.76f, family_.ink);
+        writeScreenTag();
+    }
+
+    void button(bool disabled) {
+        const engine::Color4B body = disabled ? engine::Color4B{150, 150, 150, 255} : family_.dark;
+        const float radius = std::min(w_, h_) * 0.3f;
+        const float depth = std::max(3.0f, h_ * 0.06f);
+        canvas_.fillRoundedRect(2, depth + 1, w_ - 4, h_ - depth - 3, radius,
+                                withAlpha(family_.ink, 200));
+        canvas_.fillRoundedRectGradient(2, 1, w_ - 4, h_ - depth - 3, radius,
+                                        blend(body, kWhite, 0.35f), body);
+        canvas_.fillRoundedRect(w_ * 0.1f, 4, w_ * 0.8f, (h_ - depth) * 0.35f, radius * 0.8f,
+                                withAlpha(kWhite, 70));
+        canvas_.strokeRoundedRect(2, 1, w_ - 4, h_ - depth - 3, radius, 2,
+                                  withAlpha(family_.ink, 220));
+        writeLabel(w_ * 0.08f, h_ * 0.08f, w_ * 0.84f, h_ - depth - h_ * 0.16f, kWhite, 2);
+    }
+
+    void icon() {
+        const float radius = std::min(w_, h_) * 0.18f;
+        canvas_.fillRoundedRectGradient(2, 2, w_ - 4, h_ - 4, radius, kWhite, family_.light);
+        canvas_.strokeRoundedRect(3, 3, w_ - 6, h_ - 6, radius, 4, family_.dark);
+        const float emblem = std::min(w_, h_) * 0.28f;
+        canvas_.fillEllipse(w_ * 0.5f, h_ * 0.38f, emblem, emblem, accent());
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.38f, emblem, emblem, 3, family_.dark);
+        writeLabel(8, h_ * 0.62f, w_ - 16, h_ * 0.34f, family_.ink);
+    }
+
+    void lockedIcon() {
+        const float radius = std::min(w_, h_) * 0.18f;
+        canvas_.fillRoundedRect(2, 2, w_ - 4, h_ - 4, radius, {120, 120, 128, 255});
+        canvas_.strokeRoundedRect(3, 3, w_ - 6, h_ - 6, radius, 3, {70, 70, 76, 255});
+        TextPainter::Style mark = labelStyle({220, 220, 226, 255});
+        mark.maxPixelSize = static_cast<int>(std::min(w_, h_) * 0.5f);
+        TextPainter::drawCentred(canvas_, "?", 0, 0, w_, h_ * 0.62f, mark);
+        writeLabel(8, h_ * 0.6f, w_ - 16, h_ * 0.36f, {235, 235, 240, 255});
+    }
+
+    void badge() {
+        canvas_.fillEllipse(w_ * 0.5f, h_ * 0.5f + 2, w_ * 0.48f, h_ * 0.46f, kShadow);
+        canvas_.fillEllipse(w_ * 0.5f, h_ * 0.5f, w_ * 0.48f, h_ * 0.46f, family_.dark);
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.5f, w_ * 0.42f, h_ * 0.4f, 2,
+                              withAlpha(kWhite, 200));
+        writeLabel(w_ * 0.15f, h_ * 0.2f, w_ * 0.7f, h_ * 0.6f, kWhite);
+    }
+
+    void text() {
+        TextPainter::Style style = labelStyle(family_.dark, std::max(2, static_cast<int>(h_ / 24)));
+        style.outlineColour = kWhite;
+        style.maxPixelSize = static_cast<int>(h_ * 0.7f);
+        TextPainter::drawCentred(canvas_, label_, 4, 4, w_ - 8, h_ - 8, style);
+    }
+
+    void overlay() {
+        canvas_.strokeRoundedRect(4, 4, w_ - 8, h_ - 8, 16, 4, withAlpha(family_.dark, 160));
+        const std::uint32_t hash = nameHash(picture_.name);
+        for (int i = 0; i < 5; ++i) {
+            const float cx = w_ * (0.1f + 0.2f * static_cast<float>(i));
+            const float radius = std::min(w_, h_) * 0.05f;
+            canvas_.fillEllipse(cx, h_ * 0.12f, radius, radius * 1.2f,
+                                colourFromHue(static_cast<float>((hash >> i) % 360 + i * 70)));
+        }
+        canvas_.fillRoundedRect(w_ * 0.2f, h_ * 0.2f, w_ * 0.6f, std::min(60.0f, h_ * 0.12f), 14,
+                                withAlpha(kWhite, 200));
+        writeLabel(w_ * 0.22f, h_ * 0.2f, w_ * 0.56f, std::min(60.0f, h_ * 0.12f), family_.ink);
+    }
+
+    // The doorway lies around x 270 to 370, its sill at the door point 110 above the floor.
+    void wall() {
+        canvas_.fillRoundedRectGradient(0, 0, w_, h_, 0, family_.light,
+                                        blend(family_.light, family_.dark, 0.4f));
+        canvas_.fillRoundedRect(0, h_ - 14, w_, 14, 0, family_.dark);
+        canvas_.fillRoundedRect(268, 18, 104, h_ - 18, 6, {40, 30, 30, 255});
+        writeLabel(20, 60, 230, 60, family_.ink);
+    }
+
+    void door() {
+        canvas_.fillRoundedRectGradient(270, 20, 100, h_ - 20, 4, {176, 112, 64, 255},
+                                        {120, 70, 36, 255});
+        canvas_.strokeRoundedRect(270, 20, 100, h_ - 20, 4, 3, {70, 40, 20, 255});
+        canvas_.fillEllipse(352, 110, 6, 6, {236, 196, 60, 255});
+        writeLabel(274, 40, 92, 40, kWhite, 1);
+    }
+
+    void glow() {
+        const engine::Color4B light = blend(accent(), kWhite, 0.5f);
+        for (int ring = 6; ring >= 1; --ring) {
+            const float t = static_cast<float>(ring) / 6.0f;
+            canvas_.fillEllipse(w_ * 0.5f, h_ * 0.5f, w_ * 0.5f * t, h_ * 0.5f * t,
+                                withAlpha(light, static_cast<std::uint8_t>(40 + (1 - t) * 60)));
+        }
+        TextPainter::Style style = labelStyle(family_.ink);
+        style.maxPixelSize = 20;
+        TextPainter::drawCentred(canvas_, label_, 4, h_ * 0.4f, w_ - 8, h_ * 0.2f, style);
+    }
+
+    void digit() {
+        const int sizeClass = std::clamp(picture_.kind, 1, 6);
+        TextPainter::Style style;
+        style.colour = colourFromHue(40.0f - static_cast<float>(sizeClass) * 12.0f, 0.85f, 1.0f);
+        style.outline = 2;
+        style.outlineColour = {90, 30, 20, 255};
+        style.maxPixelSize = static_cast<int>(h_ * 0.95f);
+        style.minPixelSize = 8;
+        TextPainter::drawCentred(canvas_, label_, 0, 0, w_, h_, style);
+    }
+
+    void portrait() {
+        backdrop();
+        const bool idol = picture_.kind < 100;
+        if (idol) {
+            const float scale = 2.6f;
+            FigurePainter(canvas_, (w_ - IDOL_FRAME_WIDTH * scale) * 0.5f, h_ * 0.12f, scale)
+                .drawIdol(picture_.kind, picture_.name.find("rare") != std::string::npos ? 45 : 0);
+        } else {
+            const float scale = 4.4f;
+            FigurePainter(canvas_, (w_ - FAN_FRAME_WIDTH * scale) * 0.5f, h_ * 0.1f, scale)
+                .drawFan(picture_.kind - 100, 6);
+        }
+        canvas_.fillRoundedRect(40, h_ - 130, w_ - 80, 80, 24, withAlpha(kWhite, 220));
+        writeLabel(60, h_ - 124, w_ - 120, 68, family_.ink);
+    }
+
+    const Picture& picture_;
+    Canvas& canvas_;
+    const ColourFamily& family_;
+    const std::string label_;
+    const float w_;
+    const float h_;
+};
+
+}  // namespace
+
+engine::RefPtr<engine::Texture> PicturePainter::paint(const Picture& picture, std::string& error) {
+    engine::RefPtr<engine::Texture> texture =
+        engine::Texture::create(picture.width, picture.height);
+    if (!texture) {
+        error = picture.name + ": size " + std::to_string(picture.width) + " x " +
+                std::to_string(picture.height) + " is empty";
+        return {};
+    }
+    Canvas canvas(texture);
+    Painter(picture, canvas).paint();
+    return texture;
+}
+
+}  // namespace assetgen
