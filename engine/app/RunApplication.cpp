@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "engine/app/HeadlessLoop.h"
-#include "engine/app/WindowLoop.h"
 #include "engine/core/Director.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ std::string everyFrameName(const std::string& folder, std::uint64_t frame) {
     return (std::filesystem::path(folder) / name).string();
 }
 
-int runHeadless(Application& application, const AppOptions& options) {
+int runHeadless(Application& application, const AppOptions& options, const FrameHook& beforeFrame) {
     HeadlessLoop loop(application, options.noRender ? HeadlessLoop::Drawing::None
                                                     : HeadlessLoop::Drawing::Software);
     if (!loop.launch()) {
@@ -31,11 +30,11 @@ int runHeadless(Application& application, const AppOptions& options) {
     }
     bool screenshotsWritten = true;
     for (long frame = 1; !options.frames || frame <= *options.frames; ++frame) {
-        if (options.dt) {
-            loop.stepFrames(1, *options.dt);
-        } else {
-            loop.stepFrames(1);
+        const float dt = options.dt.value_or(static_cast<float>(director.getAnimationInterval()));
+        if (beforeFrame) {
+            beforeFrame(dt, loop.getFramebuffer());
         }
+        loop.stepFrames(1, dt);
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
             screenshotsWritten &= loop.saveScreenshot(
                 everyFrameName(options.screenshotDir, static_cast<std::uint64_t>(frame)));
@@ -58,11 +57,11 @@ int runHeadless(Application& application, const AppOptions& options) {
 }  // namespace
 
 int runApplication(Application& application, const AppOptions& options,
-                   const std::string& programName) {
+                   const std::string& programName, const FrameHook& beforeFrame) {
     if (options.headless) {
-        return runHeadless(application, options);
+        return runHeadless(application, options, beforeFrame);
     }
-    return WindowLoop::run(application, programName);
+    return WindowLoop::run(application, programName, options.dt, beforeFrame);
 }
 
 }  // namespace engine

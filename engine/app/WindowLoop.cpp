@@ -23,7 +23,8 @@ constexpr float kLongestFrame = 0.25f;
 
 }  // namespace
 
-int WindowLoop::run(Application& application, const std::string& programName) {
+int WindowLoop::run(Application& application, const std::string& programName,
+                    std::optional<float> fixedDt, const FrameHook& beforeFrame) {
     Director& director = Director::getInstance();
     SdlWindow::OpenResult opened = SdlWindow::open(director.getWinSize());
     if (!opened.window) {
@@ -88,9 +89,12 @@ int WindowLoop::run(Application& application, const std::string& programName) {
         if (!running) {
             break;
         }
-        const float dt =
-            std::min(kLongestFrame, std::chrono::duration<float>(frameStart - last).count());
+        const float dt = fixedDt.value_or(
+            std::min(kLongestFrame, std::chrono::duration<float>(frameStart - last).count()));
         last = frameStart;
+        if (beforeFrame) {
+            beforeFrame(dt, &renderer.getFramebuffer());
+        }
         director.mainLoop(dt);
         window.present(renderer.getFramebuffer());
         std::this_thread::sleep_until(frameStart + interval);

@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kSymbolFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kMissingGlyphsDetail = "glyphs the fonts lack are drawn as boxes";
+
 bool initLibraryOnce() {
     static const bool ready = [] {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
@@ -129,12 +132,39 @@ TTF_Font* FontCache::getSystemFont(const std::string& fontName, int pixelSize) {
     return open(resolved->second, pixelSize);
 }
 
+std::vector<TTF_Font*> FontCache::getGlyphFallbackFonts(int pixelSize) {
+    if (!glyphFallbackPaths_) {
+        std::vector<std::string> paths;
+        const std::string regular = fallbackFontPath("regular");
+        if (regular.empty()) {
+            reportMissingOnce("font", "M+ regular (fonts-mplus)", kMissingGlyphsDetail);
+        } else {
+            paths.push_back(regular);
+        }
+        std::error_code error;
+        if (std::filesystem::is_regular_file(kSymbolFallbackFont, error)) {
+            paths.emplace_back(kSymbolFallbackFont);
+        } else {
+            reportMissingOnce("font", kSymbolFallbackFont, kMissingGlyphsDetail);
+        }
+        glyphFallbackPaths_ = std::move(paths);
+    }
+    std::vector<TTF_Font*> fonts;
+    for (const std::string& path : *glyphFallbackPaths_) {
+        if (TTF_Font* font = open(path, pixelSize)) {
+            fonts.push_back(font);
+        }
+    }
+    return fonts;
+}
+
 void FontCache::clear() {
     for (const auto& [key, font] : fonts_) {
         TTF_CloseFont(font);
     }
     fonts_.clear();
     resolved_.clear();
+    glyphFallbackPaths_.reset();
 }
 
 }  // namespace engine

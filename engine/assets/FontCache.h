@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,6 +25,10 @@ class FontCache {
     TTF_Font* getFont(const std::string& fontFile, int pixelSize);
     // The font standing in for the system font `fontName`.
     TTF_Font* getSystemFont(const std::string& fontName, int pixelSize);
+    // The fonts that draw the glyphs a label's font lacks, at `pixelSize`, in the order they are
+    // tried: the M+ regular fallback, then DejaVu Sans (fonts-dejavu-core) for the symbols M+
+    // leaves out. A font that is not installed is left out and reported once.
+    std::vector<TTF_Font*> getGlyphFallbackFonts(int pixelSize);
 
     // The fallback font file for text asked of a font with this name (bold when the name says
     // so); empty when no fallback is installed.
@@ -38,6 +44,8 @@ class FontCache {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     // Resolved paths by requested name, so fallbacks are looked up once.
     std::map<std::string, std::string> resolved_;
+    // The glyph fallback font files found, looked up on first use.
+    std::optional<std::vector<std::string>> glyphFallbackPaths_;
 };
 
 }  // namespace engine

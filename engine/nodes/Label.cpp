@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/FontCache.h"
 #include "engine/assets/PixelMath.h"
 #include "engine/backend/Renderer.h"
+#include "engine/nodes/GlyphRuns.h"
 #include "engine/nodes/LabelLayout.h"
 
 namespace engine {
@@ -55,6 +59,30 @@ void blendGlyphs(Texture& texture, SDL_Surface* rendered, int x, int y, Color4B 
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+}
+
+// Draws `text` in `font` with its top left at (x, y), over its outline when there is one.
+void drawText(Texture& texture, TTF_Font* font, const std::string& text, int x, int y,
+              Color4B textColor, int outline, Color4B outlineColor) {
+    const SDL_Color white{255, 255, 255, 255};
+    if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        blendGlyphs(texture, TTF_RenderUTF8_Blended(font, text.c_str(), white), x - outline,
+                    y - outline, outlineColor);
+        TTF_SetFontOutline(font, 0);
+    }
+    blendGlyphs(texture, TTF_RenderUTF8_Blended(font, text.c_str(), white), x, y, textColor);
+}
+
+// The label's font followed by the fonts that stand in for the glyphs it lacks.
+GlyphRuns fallbackRuns(TTF_Font* font, int pixelSize) {
+    std::vector<TTF_Font*> fonts{font};
+    for (TTF_Font* fallback : FontCache::getInstance().getGlyphFallbackFonts(pixelSize)) {
+        if (fallback != font) {
+            fonts.push_back(fallback);
+        }
+    }
+    return GlyphRuns(std::move(fonts));
 }
 
 }  // namespace
@@ -175,19 +203,23 @@ void Label::enableOutline(const Color4B& color, int size) {
     updateLayout();
 }
 
+int Label::fontPixelSize() const {
+    return static_cast<int>(std::lround(getFontSize()));
+}
+
 TTF_Font* Label::currentFont() const {
     FontCache& fonts = FontCache::getInstance();
     if (systemFont_) {
-        return fonts.getSystemFont(systemFontName_, static_cast<int>(std::lround(systemFontSize_)));
+        return fonts.getSystemFont(systemFontName_, fontPixelSize());
     }
-    return fonts.getFont(ttfConfig_.fontFilePath,
-                         static_cast<int>(std::lround(ttfConfig_.fontSize)));
+    return fonts.getFont(ttfConfig_.fontFilePath, fontPixelSize());
 }
 
 void Label::updateLayout() {
     textureDirty_ = true;
     lines_.clear();
     lineWidths_.clear();
+    missingGlyphs_ = false;
     // A stray or cut-off byte would be measured and drawn as a replacement box (text typed out
     // byte by byte passes through such states), so only whole characters are laid out.
     const std::string shown = LabelLayout::dropMalformedUtf8(text_);
@@ -196,14 +228,17 @@ void Label::updateLayout() {
         setContentSize(dimensions_);
         return;
     }
-    const auto measure = [font](const std::string& line) {
-        int width = 0;
-        int height = 0;
-        if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) {
-            return 0;
-        }
-        return width;
+    // Wrapping and the content size measure the same runs that are drawn. A text the font draws
+    // whole is measured by the font alone.
+    missingGlyphs_ = !GlyphRuns::providesAll(font, shown);
+    LabelLayout::Measure measure = [font](const std::string& line) {
+        return GlyphRuns::measure(font, line);
     };
+    if (missingGlyphs_) {
+        measure = [runs = fallbackRuns(font, fontPixelSize())](const std::string& line) {
+            return runs.measure(line);
+        };
+    }
     const float margin = 2.0f * static_cast<float>(outlineSize_);
     const float wrapWidth =
         dimensions_.width > 0.0f ? std::max(1.0f, dimensions_.width - margin) : 0.0f;
@@ -247,7 +282,9 @@ void Label::renderTexture() {
     } else if (vAlignment_ == TextVAlignment::BOTTOM) {
         top = height - outline - textHeight;
     }
-    const SDL_Color white{255, 255, 255, 255};
+    const std::optional<GlyphRuns> runs =
+        missingGlyphs_ ? std::optional(fallbackRuns(font, fontPixelSize())) : std::nullopt;
+    const int ascent = TTF_FontAscent(font);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) {
             continue;
@@ -259,14 +296,16 @@ void Label::renderTexture() {
             left = width - outline - lineWidths_[i];
         }
         const int y = top + static_cast<int>(i) * lineSkip_;
-        if (outline > 0) {
-            TTF_SetFontOutline(font, outline);
-            blendGlyphs(*texture_, TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white),
-                        left - outline, y - outline, outlineColor_);
-            TTF_SetFontOutline(font, 0);
+        if (!runs) {
+            drawText(*texture_, font, lines_[i], left, y, textColor_, outline, outlineColor_);
+            continue;
         }
-        blendGlyphs(*texture_, TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white), left, y,
-                    textColor_);
+        // Runs in another font sit on the label font's baseline.
+        for (const GlyphRuns::Run& run : runs->split(lines_[i])) {
+            drawText(*texture_, run.font, run.text, left, y + ascent - TTF_FontAscent(run.font),
+                     textColor_, outline, outlineColor_);
+            left += run.width;
+        }
     }
 }
 

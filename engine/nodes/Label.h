@@ -28,8 +28,9 @@ struct TTFConfig {
 // with fixed dimensions the box is that size and the text is aligned in it. A fixed width wraps
 // the text (Japanese between any two characters, Latin at spaces). The text is drawn into a
 // texture once and redrawn only after the text or a property changed; the node's colour and
-// opacity tint it on screen. Malformed or truncated UTF-8 is neither measured nor drawn, though
-// getString returns the text exactly as set.
+// opacity tint it on screen. A character the font has no glyph for is measured and drawn in the
+// first fallback font that has one, at the same size and on the same baseline. Malformed or
+// truncated UTF-8 is neither measured nor drawn, though getString returns the text exactly as set.
 class Label : public Node {
   public:
     // An empty label in the default system font.
@@ -102,6 +103,7 @@ class Label : public Node {
     // A label with its text and layout set, before its font is chosen.
     static RefPtr<Label> createLaidOut(const std::string& text, const Size& dimensions,
                                        TextHAlignment hAlignment, TextVAlignment vAlignment);
+    int fontPixelSize() const;
     TTF_Font* currentFont() const;
     void updateLayout();
     void renderTexture();
@@ -122,6 +124,8 @@ class Label : public Node {
     std::vector<int> lineWidths_;
     int lineSkip_ = 0;
     int fontHeight_ = 0;
+    // Whether some character of the text needs a glyph the font lacks.
+    bool missingGlyphs_ = false;
     RefPtr<Texture> texture_;
     bool textureDirty_ = true;
 };

@@ -7,47 +7,7 @@ namespace engine {
 
 namespace {
 
-struct Character {
-    std::size_t start = 0;
-    std::size_t length = 1;
-    char32_t code = 0;
-};
-
-// Decodes UTF-8 leniently: a byte that does not start a valid sequence stands for itself.
-std::vector<Character> decode(std::string_view text) {
-    std::vector<Character> characters;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t code = lead;
-        if (lead >= 0xC0 && lead < 0xE0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead < 0xF8) {
-            length = 4;
-            code = lead & 0x07;
-        }
-        if (length > 1) {
-            bool valid = i + length <= text.size();
-            for (std::size_t k = 1; valid && k < length; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + k]);
-                valid = (next & 0xC0) == 0x80;
-                code = (code << 6) | (next & 0x3F);
-            }
-            if (!valid) {
-                length = 1;
-                code = lead;
-            }
-        }
-        characters.push_back({i, length, code});
-        i += length;
-    }
-    return characters;
-}
+using Character = LabelLayout::Character;
 
 bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t';
@@ -98,7 +58,7 @@ std::string slice(const std::string& text, const std::vector<Character>& charact
 
 void wrapParagraph(const std::string& paragraph, float maxWidth,
                    const LabelLayout::Measure& measure, std::vector<std::string>& lines) {
-    const std::vector<Character> characters = decode(paragraph);
+    const std::vector<Character> characters = LabelLayout::decode(paragraph);
     const std::size_t count = characters.size();
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;
@@ -128,6 +88,41 @@ void wrapParagraph(const std::string& paragraph, float maxWidth,
 }
 
 }  // namespace
+
+std::vector<LabelLayout::Character> LabelLayout::decode(std::string_view text) {
+    std::vector<Character> characters;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t code = lead;
+        if (lead >= 0xC0 && lead < 0xE0) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead < 0xF8) {
+            length = 4;
+            code = lead & 0x07;
+        }
+        if (length > 1) {
+            bool valid = i + length <= text.size();
+            for (std::size_t k = 1; valid && k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                valid = (next & 0xC0) == 0x80;
+                code = (code << 6) | (next & 0x3F);
+            }
+            if (!valid) {
+                length = 1;
+                code = lead;
+            }
+        }
+        characters.push_back({i, length, code});
+        i += length;
+    }
+    return characters;
+}
 
 std::vector<std::string> LabelLayout::breakLines(const std::string& text, float maxWidth,
                                                  const Measure& measure) {

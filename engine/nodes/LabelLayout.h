@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,16 @@ class LabelLayout {
   public:
     // The width of a piece of UTF-8 text, in pixels.
     using Measure = std::function<int(const std::string& text)>;
+
+    // One character of UTF-8 text: where its bytes start, how many there are, its code point.
+    struct Character {
+        std::size_t start = 0;
+        std::size_t length = 1;
+        char32_t code = 0;
+    };
+
+    // Decodes UTF-8 leniently: a byte that does not start a valid sequence stands for itself.
+    static std::vector<Character> decode(std::string_view text);
 
     // maxWidth <= 0: no wrapping, only the explicit breaks.
     static std::vector<std::string> breakLines(const std::string& text, float maxWidth,

@@ -1,0 +1,63 @@
+#include "app/GameApplication.h"
+
+#include "app/TitleScene.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/core/Director.h"
+#include "game/GameManager.h"
+#include "game/SaveManager.h"
+#include "platform/Native.h"
+#include "scenes/SceneManager.h"
+#include "ui/Sound.h"
+
+void GameApplication::initGLContextAttrs() {
+    setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
+
+// The runner has made the surface before this is called, so there is no view to create here.
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::getInstance();
+    director.setAnimationInterval(FRAME_INTERVAL);
+    // The engine always stretches the design area to the window exactly.
+    director.setDesignResolutionSize({DESIGN_WIDTH, DESIGN_HEIGHT});
+
+    getGameManager();
+    getSaveManager();
+    getSceneManager();
+
+    Native_InitPronounce();
+    Native_AdRegister();
+
+    getSaveManager()->openStore(engine::FileUtils::getInstance().getWritablePath());
+    getSaveManager()->loadAll();
+
+    director.runWithScene(TitleScene::createScene().get());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director& director = engine::Director::getInstance();
+    director.pause();
+    director.stopAnimation();
+    getSimpleAudioEngine().pauseBackgroundMusic();
+    getSimpleAudioEngine().pauseAllEffects();
+    getGameManager()->onEnterBackground();
+    getSaveManager()->saveAll(false);
+    Native_SleepableMode();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    // While a full-screen advertising movie plays the game stays frozen; the notification that
+    // comes when the movie's screen closes resumes it.
+    if (!Native_AdMovieIsPlaying()) {
+        engine::Director& director = engine::Director::getInstance();
+        director.resume();
+        director.startAnimation();
+        getSimpleAudioEngine().resumeBackgroundMusic();
+        getSimpleAudioEngine().resumeAllEffects();
+    }
+    getSaveManager()->loadAll();
+    getGameManager()->onEnterForeground();
+    if (getGameManager()->isNowMonthAfterClear()) {
+        getGameManager()->clearIgnoredRestartDialog();
+    }
+}

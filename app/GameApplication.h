@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+// The game's side of the engine's life cycle: start-up (the rendering settings, the three
+// singletons, the platform bridge, the saved game and the title), the background sequence that
+// pauses and saves, and the foreground sequence that reloads the save. The save store lives in
+// the engine's writable directory. Holds no state of its own.
+class GameApplication : public engine::Application {
+  public:
+    static constexpr double FRAME_INTERVAL = 1.0 / 60.0;
+    static constexpr float DESIGN_WIDTH = 640.0f;
+    static constexpr float DESIGN_HEIGHT = 1136.0f;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

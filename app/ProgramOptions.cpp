@@ -1,0 +1,101 @@
+#include "app/ProgramOptions.h"
+
+#include <algorithm>
+
+namespace {
+
+// The engine's parser takes --dt for headless runs only; the game's window takes it too, so that
+// a script plays at the same frame clock in both. It is checked by the same rule.
+std::string takeWindowDt(std::vector<std::string>& engineArgs, engine::AppOptions& options) {
+    if (std::find(engineArgs.begin(), engineArgs.end(), "--headless") != engineArgs.end()) {
+        return {};
+    }
+    const auto dt = std::find(engineArgs.begin(), engineArgs.end(), "--dt");
+    if (dt == engineArgs.end()) {
+        return {};
+    }
+    if (dt + 1 == engineArgs.end()) {
+        return "--dt needs a number of seconds";
+    }
+    const engine::AppOptions::Parsed checked =
+        engine::AppOptions::parse({"--headless", "--dt", *(dt + 1)});
+    if (!checked.error.empty()) {
+        return checked.error;
+    }
+    options.dt = checked.options.dt;
+    engineArgs.erase(dt, dt + 2);
+    return {};
+}
+
+}  // namespace
+
+ProgramOptions::Parsed ProgramOptions::parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return parse(args);
+}
+
+ProgramOptions::Parsed ProgramOptions::parse(const std::vector<std::string>& args) {
+    Parsed parsed;
+    ProgramOptions& options = parsed.options;
+    std::vector<std::string> engineArgs;
+    for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                parsed.error = arg + " needs " + what;
+                return {};
+            }
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--data-dir") {
+            options.dataDir = value("a folder");
+        } else if (arg == "--assets") {
+            if (std::string folder = value("a folder"); !folder.empty()) {
+                options.assetDirs.push_back(std::move(folder));
+            }
+        } else if (arg == "--script") {
+            options.scriptFile = value("a file name");
+        } else {
+            engineArgs.push_back(arg);
+        }
+    }
+    if (!parsed.error.empty()) {
+        return parsed;
+    }
+    engine::AppOptions windowClock;
+    parsed.error = takeWindowDt(engineArgs, windowClock);
+    if (!parsed.error.empty()) {
+        return parsed;
+    }
+    engine::AppOptions::Parsed engineParsed = engine::AppOptions::parse(engineArgs);
+    options.engine = engineParsed.options;
+    if (windowClock.dt) {
+        options.engine.dt = windowClock.dt;
+    }
+    if (!engineParsed.error.empty()) {
+        parsed.error = engineParsed.error;
+    } else if (!engineParsed.rest.empty()) {
+        parsed.error = "unknown option: " + engineParsed.rest.front();
+    }
+    return parsed;
+}
+
+std::string ProgramOptions::usage(const std::string& programName) {
+    return "usage: " + programName +
+           " [options]\n"
+           "  --data-dir DIR             keep the save, settings and posts in DIR\n"
+           "                             (default: $XDG_DATA_HOME/pomerune)\n"
+           "  --assets DIR               look for pictures and sounds in DIR first (repeatable)\n"
+           "  --script FILE              run the steps in FILE, then quit\n"
+           "  --help                     show this list\n" +
+           engine::AppOptions::usage() +
+           "                             (--dt fixes the frame clock of the window too)\n"
+           "Script steps, one per line (# starts a comment):\n"
+           "  wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tapnode NAME-OR-TAG\n"
+           "  alert INDEX | screenshot PATH | tree PATH | quit\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+
+// The command line of the program pomerune: the engine's options (window or headless, frames,
+// frame clock, screenshots) and the game's own: where the save lives, extra asset folders, a
+// script of steps to run, and --help.
+struct ProgramOptions {
+    engine::AppOptions engine;
+    // The folder of the save, settings, posts and screenshots; empty for the default.
+    std::string dataDir;
+    // Asset folders searched before the generated one, in the order given.
+    std::vector<std::string> assetDirs;
+    // A file of steps to run; empty for none.
+    std::string scriptFile;
+    bool help = false;
+
+    struct Parsed;
+    // argv[0] is the program's name and is skipped.
+    static Parsed parse(int argc, const char* const* argv);
+    static Parsed parse(const std::vector<std::string>& args);
+    // Every option, the engine's included, as printed by --help and after a bad option.
+    static std::string usage(const std::string& programName);
+};
+
+struct ProgramOptions::Parsed {
+    ProgramOptions options;
+    // Why the arguments are unusable; empty when fine.
+    std::string error;
+};

@@ -1,0 +1,52 @@
+#include "app/TitleScene.h"
+
+#include "engine/core/Director.h"
+#include "scenes/MainScene.h"
+#include "ui/NodeCreation.h"
+#include "ui/Sound.h"
+#include "ui/TouchListeners.h"
+
+engine::RefPtr<engine::Scene> TitleScene::createScene() {
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    if (const engine::RefPtr<TitleScene> layer = create()) {
+        scene->addChild(layer.get());
+    }
+    return scene;
+}
+
+engine::RefPtr<TitleScene> TitleScene::create() {
+    engine::RefPtr<TitleScene> layer = engine::makeRef<TitleScene>();
+    return layer->init() ? layer : nullptr;
+}
+
+bool TitleScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    createSprite(this, "title.png", 0, engine::Vec2(0, 0), engine::Vec2(0, 0));
+    playBgm(getCurrentMainBgmName(), true);
+    // Moves and cancels do nothing: only a finger lifted on the title leaves it.
+    const auto claimEveryTouch = [](engine::Touch*, engine::Event*) { return true; };
+    const auto leaveTitle = [this](engine::Touch*, engine::Event*) { onTouchEndedOnTitle(); };
+    touchListener =
+        createSingleTouchListener(this, claimEveryTouch, {}, leaveTitle, {}, true, 0).get();
+    return true;
+}
+
+void TitleScene::update(float) {}
+
+void TitleScene::fin() {
+    if (touchListener) {
+        destroySingleTouchListener(touchListener, this);
+        touchListener = nullptr;
+    }
+}
+
+void TitleScene::onTouchEndedOnTitle() {
+    // The title leaves with its first tap: a second finger lifted in the same frame must not
+    // build a second main scene.
+    fin();
+    playEffect("se_ok.ogg");
+    engine::Director::getInstance().replaceScene(MainScene::createScene().get(),
+                                                 FADE_TO_MAIN_SECONDS, engine::Color3B::black());
+}

@@ -1,0 +1,136 @@
+// The game on the desktop: a window, or headless with --headless (see --help).
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AssetPaths.h"
+#include "app/DesktopHostOverlay.h"
+#include "app/GameApplication.h"
+#include "app/ProgramOptions.h"
+#include "app/ScriptDriver.h"
+#include "engine/app/RunApplication.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "platform/Host.h"
+#include "platform/desktop/DesktopHost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int BAD_ARGUMENTS = 2;
+constexpr int CANNOT_START = 1;
+
+std::string defaultDataDirectory() {
+    // A default folder that cannot be made is reported once, by the check below.
+    engine::setLogSink([](std::string_view) {});
+    std::string path = engine::FileUtils::getInstance().getWritablePath();
+    engine::setLogSink({});
+    return path;
+}
+
+// Why the folder cannot hold the save (created when missing), or nothing when it can.
+std::optional<std::string> unusableDataDirectory(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        return "cannot create it: " + error.message();
+    }
+    if (!fs::is_directory(folder, error)) {
+        return "it is not a folder";
+    }
+    const fs::path probe = folder / (".pomerune-write-check-" + std::to_string(::getpid()));
+    const bool writable = static_cast<bool>(std::ofstream(probe) << "ok");
+    fs::remove(probe, error);
+    if (!writable) {
+        return "cannot write into it";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = fs::path(argv[0]).filename().string();
+    const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << "\n" << ProgramOptions::usage(program);
+        return BAD_ARGUMENTS;
+    }
+    const ProgramOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << ProgramOptions::usage(program);
+        return 0;
+    }
+    for (const std::string& folder : options.assetDirs) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            std::cerr << program << ": --assets " << folder << ": no such folder\n";
+            return BAD_ARGUMENTS;
+        }
+    }
+    std::optional<Script> script;
+    if (!options.scriptFile.empty()) {
+        script = Script::load(options.scriptFile);
+        if (!script->error.empty()) {
+            std::cerr << program << ": " << script->error << "\n";
+            return BAD_ARGUMENTS;
+        }
+    }
+
+    const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
+    if (const std::optional<std::string> why = unusableDataDirectory(dataDir)) {
+        std::cerr << program << ": cannot use the data directory " << dataDir << ": " << *why
+                  << "\n";
+        return CANNOT_START;
+    }
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setWritablePath(dataDir);
+    const fs::path generated = AssetPaths::findGeneratedAssets(AssetPaths::programFolder(argv[0]));
+    if (generated.empty()) {
+        std::cerr << program
+                  << ": no generated assets found (build the target pomerune_assets); pictures "
+                     "and sounds will be missing\n";
+    }
+    files.setSearchPaths(AssetPaths::searchPaths(options.assetDirs, generated));
+
+    const auto host = std::make_shared<platform::DesktopHost>(dataDir);
+    host->setAssetResolver([](const std::string& name) {
+        return engine::FileUtils::getInstance().fullPathForFilename(name);
+    });
+    platform::setHost(host);
+    engine::Director& director = engine::Director::getInstance();
+    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::create(host);
+    director.setNotificationNode(overlay.get());
+
+    std::optional<ScriptDriver> driver;
+    engine::FrameHook beforeFrame;
+    if (script) {
+        driver.emplace(std::move(*script), [&overlay](int index) {
+            return overlay && overlay->pressAlertButton(index);
+        });
+        beforeFrame = [&driver, &director](float dt, const engine::Texture* lastFrame) {
+            driver->beforeFrame(dt, lastFrame);
+            if (driver->isFinished()) {
+                director.end();
+            }
+        };
+    }
+
+    GameApplication application;
+    int status = engine::runApplication(application, options.engine, argv[0], beforeFrame);
+    if (driver && !driver->getFailure().empty()) {
+        std::cerr << program << ": " << driver->getFailure() << "\n";
+        status = driver->getExitStatus();
+    }
+    director.reset();
+    platform::setHost(nullptr);
+    return status;
+}

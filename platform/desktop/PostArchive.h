@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// Social posts kept as files: each post is a text file and a copy of its picture in one folder.
+// The names are made here; neither the text nor the picture's name can choose where a file goes.
+class PostArchive {
+  public:
+    static constexpr const char* FOLDER_NAME = "posts";
+
+    struct Result {
+        bool saved = false;
+        std::filesystem::path textFile;
+        // Empty for a post without a picture.
+        std::filesystem::path pictureFile;
+        // Why the post could not be saved.
+        std::string error;
+    };
+
+    explicit PostArchive(std::filesystem::path folder);
+
+    // Writes the text and copies the picture file (none when empty). A post that cannot be saved
+    // whole leaves nothing behind.
+    Result save(const std::string& text, const std::filesystem::path& picture) const;
+
+    const std::filesystem::path& getFolder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace platform

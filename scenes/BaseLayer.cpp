@@ -1,0 +1,40 @@
+#include "scenes/BaseLayer.h"
+
+bool BaseLayer::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    context = nullptr;
+    rect = engine::Rect();
+    return true;
+}
+
+bool BaseLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
+    setContext(scene);
+    rect = layerRect;
+    setPosition(rect.origin);
+    setContentSize(rect.size);
+    return true;
+}
+
+void BaseLayer::finLayer() {}
+
+void BaseLayer::setContext(MainScene* scene) {
+    context = scene;
+}
+
+MainScene* BaseLayer::getContext() const {
+    return context;
+}
+
+void BaseLayer::drawRefresh() {}
+
+bool BaseLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void BaseLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void BaseLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
+
+void BaseLayer::onTouchCancelled(engine::Touch*, engine::Event*) {}

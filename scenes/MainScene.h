@@ -1,0 +1,158 @@
+#pragma once
+
+// The one screen of the game after the title: background, header, one content layer at a time,
+// the banner strip and the footer of tab buttons. It creates content layers on demand and takes
+// them down when the player leaves them (the room stays, hidden), ticks the game model every
+// frame, forwards touches to the current layer, observes the game model and lays dialogs over
+// everything.
+
+#include <array>
+
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItem.h"
+#include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/Sprite.h"
+#include "game/GameManagerDelegate.h"
+#include "scenes/TabType.h"
+
+class BaseLayer;
+
+class MainScene : public engine::Layer, public GameManagerDelegate {
+  public:
+    // The package identifier of the sibling application that the banner strip advertises.
+    static constexpr char DROVEK_PACKAGE_ID[] = "varnek.lomat.drovek";
+    // How often the advertisement is shown to a player who already has the sibling application.
+    static constexpr int DROVEK_BANNER_MAX_SHOW_COUNT_WHEN_INSTALLED = 2;
+    // The steps of a tab change: the old layer goes after the first, the new one shows after the
+    // second; changes asked for before the second are dropped.
+    static constexpr float TAB_TAKE_DOWN_DELAY = 0.01f;
+    static constexpr float TAB_SHOW_DELAY = 0.02f;
+
+    // A new scene holding one new main scene.
+    static engine::RefPtr<engine::Scene> createScene();
+    static engine::RefPtr<MainScene> create();
+    // Lets go of the game model and the scene services when it goes after all (tests).
+    ~MainScene() override;
+    bool init() override;
+
+    // Tabs and layers.
+    void changeTab(TabType tab);
+    void gotoLayer(TabType tab);
+    // Plays story episode `story`, then shows tab `after`.
+    void gotoStoryLayer(int story, TabType after);
+    TabType getCurrentTab() const { return currentTab; }
+    // The layer of the current tab; none when it does not exist.
+    BaseLayer* getCurrentLayer() const;
+    // The layer of any tab; none when it does not exist.
+    BaseLayer* getLayer(TabType tab) const;
+    // Creates the layer of the tab; false for a tab without a layer.
+    bool initLayer(TabType tab, const engine::Rect& rect);
+    void finLayer(TabType tab);
+    bool initRoom(const engine::Rect& rect);
+    bool initLive(const engine::Rect& rect);
+    bool initPowerup(const engine::Rect& rect);
+    bool initCollection(const engine::Rect& rect);
+    bool initProfile(const engine::Rect& rect);
+    bool initStory(const engine::Rect& rect);
+    bool initNickname(const engine::Rect& rect);
+    bool initUnit(const engine::Rect& rect);
+    bool initClear(const engine::Rect& rect);
+    bool initEyeCatch(const engine::Rect& rect);
+    const engine::Rect& getContentRect() const { return contentRect; }
+    bool isTabChanging() const { return tabChanging; }
+
+    // Footer.
+    void setEnableFooter(bool enable);
+    bool isEnableTabOfTutorial(TabType tab) const;
+    // The collection badge shows exactly when the collection has news and the player may open it.
+    void drawRefresh();
+    engine::MenuItemImage* getTabItem(TabType tab) const;
+    engine::Sprite* getCollectionBadge() const { return collectionBadge; }
+    engine::Sprite* getHeaderSprite() const { return headerSprite; }
+
+    // Over-layers: a dialog laid over the whole scene on the dim layer; nothing under it takes
+    // touches until it is unset.
+    void setOverLayer(engine::Node* layer, OverLayerOrder order);
+    void unsetOverLayer(engine::Node* layer);
+    bool isOverLayerShown() const { return overLayerShown; }
+    engine::LayerColor* getDimLayer() const { return dimLayer; }
+
+    // The banner strip: the maker's logo, or the advertisement of the sibling application.
+    void setDrovekBanner();
+    void unsetDrovekBanner();
+    void bannerLogoCallback(engine::MenuItem* sender);
+    bool isDrovekBannerShown() const { return drovekBannerShown; }
+    engine::MenuItemImage* getBannerItem() const { return bannerItem; }
+
+    // Footer buttons.
+    void tabRoomCallback(engine::MenuItem* sender);
+    void tabLiveCallback(engine::MenuItem* sender);
+    void tabPowerupCallback(engine::MenuItem* sender);
+    void tabCollectionCallback(engine::MenuItem* sender);
+
+    // Touches go to the current layer; with none, a touch is not claimed.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // The frame: the bridge's waiting callbacks, the game model, then the current layer.
+    void update(float dt) override;
+    float getElapsedTime() const { return elapsedTime; }
+
+    // Observing the game model.
+    void otakuAppearedCallback(GameManager* manager, int kind) override;
+    void livePointRecoveredCallback(GameManager* manager) override;
+    void onEnterBackgroundCallback(GameManager* manager) override;
+    void onEnterForegroundCallback(GameManager* manager) override;
+
+  private:
+    void initHeaderAndBackground();
+    void initFooter();
+    void initBanner();
+    void initDimLayer();
+    void chooseFirstTab();
+    // Shares the steps of every layer's creation; a tab whose layer cannot be made passes none
+    // and is refused.
+    bool addContentLayer(engine::RefPtr<BaseLayer> layer, BaseLayer*& slot,
+                         const engine::Rect& rect);
+    BaseLayer* const* layerSlot(TabType tab) const;
+    BaseLayer** layerSlot(TabType tab);
+    void takeDownLayer(TabType tab);
+    void showCurrentLayer();
+    void setHeaderForTab(TabType tab, int pendingLive);
+    bool shouldShowInterstitial(TabType previous, TabType tab, int pendingLive) const;
+    void onTabButton(TabType tab);
+    void setBannerPictures(const char* normal, const char* selected);
+
+    TabType currentTab = TAB_NONE;
+    float elapsedTime = 0.0f;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    engine::Sprite* headerSprite = nullptr;
+    std::array<engine::MenuItemImage*, FOOTER_TAB_COUNT> tabItems{};
+    engine::Menu* footerMenu = nullptr;
+    engine::Menu* bannerMenu = nullptr;
+    engine::MenuItemImage* bannerItem = nullptr;
+    engine::Sprite* collectionBadge = nullptr;
+    engine::Rect contentRect;
+    BaseLayer* roomLayer = nullptr;
+    BaseLayer* liveLayer = nullptr;
+    BaseLayer* powerupLayer = nullptr;
+    BaseLayer* collectionLayer = nullptr;
+    BaseLayer* profileLayer = nullptr;
+    BaseLayer* storyLayer = nullptr;
+    BaseLayer* nicknameLayer = nullptr;
+    BaseLayer* unitLayer = nullptr;
+    BaseLayer* clearLayer = nullptr;
+    BaseLayer* eyeCatchLayer = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> overLayerBlocker;
+    engine::LayerColor* dimLayer = nullptr;
+    bool drovekBannerShown = false;
+    bool tabChanging = false;
+    bool overLayerShown = false;
+};

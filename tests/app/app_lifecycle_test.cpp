@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "app/TitleScene.h"
+#include "engine/app/HeadlessLoop.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "game/GameManager.h"
+#include "game/SaveManager.h"
+#include "platform/Host.h"
+#include "platform/RecordingHost.h"
+#include "tests/storage/TemporaryDirectory.h"
+#include "ui/Sound.h"
+
+namespace {
+
+constexpr const char* ACTIVITY = "varnek/lomat/pomerune/MainActivity";
+
+class DelegateRecorder : public GameManagerDelegate {
+  public:
+    void otakuAppearedCallback(GameManager*, int) override {}
+    void livePointRecoveredCallback(GameManager*) override {}
+    void onEnterBackgroundCallback(GameManager*) override { ++backgrounds; }
+    void onEnterForegroundCallback(GameManager*) override { ++foregrounds; }
+    int backgrounds = 0;
+    int foregrounds = 0;
+};
+
+// The application launched headless on a data folder of its own, with a recording host and a
+// silent audio engine.
+class GameApplicationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::setLogSink([](std::string_view) {});
+        director().reset();
+        engine::FileUtils::getInstance().setWritablePath(data.getPath().string());
+        engine::FileUtils::getInstance().setSearchPaths({POMERUNE_GENERATED_ASSETS_DIR});
+        auto silent = std::make_unique<engine::SilentAudio>();
+        audio = silent.get();
+        engine::setAudioEngine(std::move(silent));
+        platform::setHost(host);
+        game->resetToNewGame();
+        saves->saveOk();
+        loop.emplace(application, engine::HeadlessLoop::Drawing::None);
+    }
+    void TearDown() override {
+        loop.reset();
+        director().reset();
+        game->unsetDelegate();
+        game->resetToNewGame();
+        saves->saveOk();
+        saves->setStore(nullptr);
+        platform::setHost(nullptr);
+        engine::setAudioEngine(nullptr);
+        engine::FileUtils::getInstance().setWritablePath("");
+        engine::FileUtils::getInstance().setSearchPaths({});
+        engine::setLogSink({});
+    }
+
+    static engine::Director& director() { return engine::Director::getInstance(); }
+
+    // A saved game in the data folder, then the new-game state in memory.
+    void saveGame(int month, int money) {
+        ASSERT_TRUE(saves->openStore(data.getPath()));
+        game->month = month;
+        game->money = money;
+        ASSERT_TRUE(saves->saveAll(true));
+        game->resetToNewGame();
+        saves->setStore(nullptr);
+    }
+
+    void launch() {
+        ASSERT_TRUE(loop->launch());
+        loop->stepFrames(1);
+    }
+
+    void setMoviePlaying(bool playing) {
+        host->answer(ACTIVITY, "Native_AdMovieIsPlaying", "()Z", playing);
+    }
+
+    std::vector<std::string> hostMethods() const {
+        std::vector<std::string> methods;
+        for (const platform::RecordedCall& call : host->calls()) {
+            methods.push_back(call.method);
+        }
+        return methods;
+    }
+
+    bool titleIsRunning() const {
+        const engine::Scene* scene = director().getRunningScene();
+        return scene && scene->getChildrenCount() == 1 &&
+               dynamic_cast<TitleScene*>(scene->getChildren().front().get());
+    }
+
+    const TemporaryDirectory data;
+    GameApplication application;
+    std::optional<engine::HeadlessLoop> loop;
+    engine::SilentAudio* audio = nullptr;
+    const std::shared_ptr<platform::RecordingHost> host =
+        std::make_shared<platform::RecordingHost>();
+    GameManager* const game = getGameManager();
+    SaveManager* const saves = getSaveManager();
+    DelegateRecorder delegate;
+};
+
+TEST_F(GameApplicationTest, LaunchLoadsTheSaveAndPlaysTheSavedMonthsMusicOnTheTitle) {
+    saveGame(MONTH_AUGUST, 1234);
+    launch();
+
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_AUGUST);
+    EXPECT_EQ(game->getMoney(), 1234);
+    EXPECT_TRUE(titleIsRunning());
+    EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(director().getWinSize().width, 640.0f);
+    EXPECT_EQ(director().getWinSize().height, 1136.0f);
+    ASSERT_NE(getMainBgmName(MONTH_AUGUST), getMainBgmName(MONTH_APRIL));
+    EXPECT_EQ(audio->getMusic().getCurrentPath(), getMainBgmName(MONTH_AUGUST));
+    EXPECT_TRUE(audio->getMusic().isLooping());
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+
+    const std::vector<std::string> methods = hostMethods();
+    const auto settings = std::find(methods.begin(), methods.end(), "Native_InitPronounce");
+    const auto ads = std::find(methods.begin(), methods.end(), "Native_AdRegister");
+    EXPECT_TRUE(settings != methods.end() && ads != methods.end() && settings < ads);
+}
+
+TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResumes) {
+    launch();
+    game->setDelegate(&delegate);
+    game->money = 999;
+    loop->enterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(delegate.backgrounds, 1);
+    EXPECT_EQ(hostMethods().back(), "Native_SleepableMode");
+
+    game->money = 5;
+    loop->enterForeground();
+    EXPECT_EQ(game->getMoney(), 999);
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(delegate.foregrounds, 1);
+}
+
+TEST_F(GameApplicationTest, ForegroundDuringAMovieReloadsButStaysFrozenUntilTheNextOne) {
+    launch();
+    game->setDelegate(&delegate);
+    game->money = 777;
+    setMoviePlaying(true);
+    loop->enterBackground();
+    game->money = 1;
+    loop->enterForeground();
+
+    EXPECT_EQ(game->getMoney(), 777);
+    EXPECT_EQ(delegate.foregrounds, 1);
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+    // The movie's screen closes: the host sends the foreground notification again.
+    setMoviePlaying(false);
+    application.applicationWillEnterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(GameApplicationTest, BackgroundWhileSavingIsSuspendedKeepsTheLastSave) {
+    saveGame(MONTH_MAY, 300);
+    launch();
+    saves->dontSave();
+    game->month = MONTH_JUNE;
+    game->money = 50;
+    loop->enterBackground();
+    loop->enterForeground();
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_MAY);
+    EXPECT_EQ(game->getMoney(), 300);
+}
+
+TEST_F(GameApplicationTest, ForegroundAfterTheYearOffersTheRestartAgain) {
+    saveGame(MONTH_AFTER_YEAR_OVER, 0);
+    launch();
+    game->ignoredRestartDialog();
+    loop->enterBackground();
+    loop->enterForeground();
+    EXPECT_FALSE(game->getIgnoredRestartDialog());
+}
+
+TEST_F(GameApplicationTest, ATouchThatIsCancelledDoesNotLeaveTheTitle) {
+    launch();
+    loop->touchBegan({320, 568});
+    loop->stepFrames(1);
+    loop->touchCancelled({320, 568});
+    loop->stepFrames(180);
+    EXPECT_TRUE(titleIsRunning());
+    const std::vector<engine::AudioCall>& calls = audio->getCalls();
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const engine::AudioCall& call) {
+        return call.operation == "playEffect";
+    }));
+}
+
+}  // namespace

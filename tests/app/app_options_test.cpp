@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramOptions.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(ProgramOptions, ReadsTheGamesOwnOptionsAndHandsTheRestToTheEngine) {
+    const ProgramOptions::Parsed parsed =
+        ProgramOptions::parse(Args{"--data-dir", "/tmp/save", "--headless", "--assets", "art",
+                                   "--frames", "10", "--assets", "more art", "--script", "s.txt"});
+    ASSERT_EQ(parsed.error, "");
+    const ProgramOptions& options = parsed.options;
+    EXPECT_EQ(options.dataDir, "/tmp/save");
+    EXPECT_EQ(options.assetDirs, (Args{"art", "more art"}));
+    EXPECT_EQ(options.scriptFile, "s.txt");
+    EXPECT_TRUE(options.engine.headless);
+    EXPECT_EQ(options.engine.frames, 10);
+    EXPECT_FALSE(options.help);
+}
+
+TEST(ProgramOptions, TakesAFixedFrameClockInTheWindowToo) {
+    const ProgramOptions::Parsed window = ProgramOptions::parse(Args{"--dt", "0.05"});
+    ASSERT_EQ(window.error, "");
+    EXPECT_FALSE(window.options.engine.headless);
+    EXPECT_FLOAT_EQ(window.options.engine.dt.value_or(0), 0.05f);
+
+    const ProgramOptions::Parsed headless =
+        ProgramOptions::parse(Args{"--headless", "--dt", "0.1"});
+    ASSERT_EQ(headless.error, "");
+    EXPECT_FLOAT_EQ(headless.options.engine.dt.value_or(0), 0.1f);
+}
+
+TEST(ProgramOptions, RefusesWhatItCannotUse) {
+    const std::vector<std::pair<Args, std::string>> cases = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--headless", "stray"}, "unknown option: stray"},
+        {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--assets", ""}, "--assets needs a folder"},
+        {{"--script"}, "--script needs a file name"},
+        {{"--dt"}, "--dt needs"},
+        {{"--dt", "-1"}, "--dt needs a positive number"},
+        {{"--frames", "5"}, "need --headless"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const std::string error = ProgramOptions::parse(args).error;
+        EXPECT_NE(error.find(expected), std::string::npos)
+            << "for " << args.front() << ": '" << error << "'";
+    }
+}
+
+TEST(ProgramOptions, UsageListsEveryOptionTheEnginesIncluded) {
+    EXPECT_TRUE(ProgramOptions::parse(Args{"--help"}).options.help);
+    const std::string usage = ProgramOptions::usage("pomerune");
+    EXPECT_EQ(usage.rfind("usage: pomerune", 0), 0u);
+    for (const char* option :
+         {"--data-dir", "--assets", "--script", "--help", "--headless", "--frames", "--dt",
+          "--screenshot ", "--screenshot-every", "--no-render"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Native.h"
+#include "tests/desktop/DesktopHostFixture.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PostsTest : public DesktopHostTest {
+  protected:
+    void post(const std::string& text, const std::string& image) {
+        Native_TwitterPost(
+            text, image, "", [this] { events.push_back("success"); },
+            [this] { events.push_back("failure"); }, [this] { events.push_back("cancel"); },
+            [this] { events.push_back("always"); });
+        runFrames(1, 0.0f);
+    }
+    std::filesystem::path postsFolder() const { return dataDirectory() / "posts"; }
+    std::vector<std::filesystem::path> savedFiles() const {
+        std::vector<std::filesystem::path> files;
+        std::error_code ignored;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(dataDirectory(), ignored)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+    // A picture outside the data directory, as a path.
+    std::filesystem::path writePicture(const std::string& name) {
+        const std::filesystem::path file = pictures.getPath() / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "PNG bytes";
+        return file;
+    }
+
+    TemporaryDirectory pictures;
+    std::vector<std::string> events;
+};
+
+TEST_F(PostsTest, APostSavesItsTextAndACopyOfItsPictureAndConfirms) {
+    startHost();
+    post("ぽめるねのプロフィール #pomerune", writePicture("screenshot_42.png").string());
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "always"}));
+    const std::vector<std::filesystem::path> files = savedFiles();
+    ASSERT_EQ(files.size(), 2u);
+    for (const std::filesystem::path& file : files) {
+        EXPECT_EQ(file.parent_path(), postsFolder());
+        const std::string content = readFile(file);
+        if (file.extension() == ".txt") {
+            EXPECT_EQ(content, "ぽめるねのプロフィール #pomerune\n");
+        } else {
+            EXPECT_EQ(content, "PNG bytes");
+            EXPECT_NE(file.filename().string().find("screenshot_42.png"), std::string::npos);
+        }
+    }
+    ASSERT_TRUE(host->isAlertOpen());
+    EXPECT_NE(host->getOpenAlert()->message.find("posts/"), std::string::npos);
+}
+
+TEST_F(PostsTest, NoTextOrPictureNameCanPlaceAFileOutsideThePostsFolder) {
+    startHost();
+    const std::filesystem::path picture = writePicture("x.png");
+    host->setAssetResolver([&](const std::string&) { return picture.string(); });
+    for (const char* name : {"../evil.png", "../../evil.png", "/tmp/evil.png", "..", "a/b/..."}) {
+        SCOPED_TRACE(name);
+        events.clear();
+        post(std::string("../") + name + "\n../x", name);
+        EXPECT_EQ(events, (std::vector<std::string>{"success", "always"}));
+    }
+    const std::vector<std::filesystem::path> files = savedFiles();
+    EXPECT_EQ(files.size(), 10u) << "posts of the same second keep apart";
+    for (const std::filesystem::path& file : files) {
+        EXPECT_EQ(file.parent_path(), postsFolder()) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory().parent_path() / "evil.png"));
+}
+
+TEST_F(PostsTest, AnAssetNameIsResolvedAndAMissingPictureFailsWithoutLeavingFiles) {
+    startHost();
+    const std::filesystem::path asset = writePicture("collection_ota_1.png");
+    host->setAssetResolver([&](const std::string& name) {
+        return name == "collection_ota_1.png" ? asset.string() : std::string();
+    });
+    post("fan", "collection_ota_1.png");
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "always"}));
+    EXPECT_EQ(savedFiles().size(), 2u);
+
+    events.clear();
+    post("fan", "no_such_picture.png");
+    EXPECT_EQ(events, (std::vector<std::string>{"failure", "always"}));
+    EXPECT_EQ(savedFiles().size(), 2u);
+}
+
+}  // namespace

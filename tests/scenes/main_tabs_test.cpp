@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "main_scene_test_support.h"
+
+namespace {
+
+constexpr char INTERSTITIAL[] = "Native_AdInterstitialShow";
+
+// A player past the first run who may use every footer button.
+class MainSceneTabsTest : public MainSceneTest {
+  protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        markNamedUnit();
+        markTutorials({8, 14});
+    }
+};
+
+TEST_F(MainSceneTabsTest, TappingTheTabAlreadyShownDoesNothing) {
+    startMainScene();
+    audio->clearCalls();
+    host->clearCalls();
+    engine::Texture* header = main->getHeaderSprite()->getTexture();
+
+    main->tabRoomCallback(main->getTabItem(TAB_ROOM));
+
+    EXPECT_EQ(countEffects("se_tap.ogg"), 0);
+    EXPECT_FALSE(main->isTabChanging());
+    EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
+    EXPECT_EQ(main->getHeaderSprite()->getTexture(), header);
+    EXPECT_TRUE(host->calls().empty());
+}
+
+TEST_F(MainSceneTabsTest, ATabButtonChangesTabHeaderAndPlaysTheTap) {
+    startMainScene();
+    EXPECT_EQ(main->getHeaderSprite()->getTexture(), texture(getResourceHeaderName(TAB_ROOM)));
+
+    main->tabPowerupCallback(main->getTabItem(TAB_POWERUP));
+
+    EXPECT_EQ(countEffects("se_tap.ogg"), 1);
+    EXPECT_EQ(main->getCurrentTab(), TAB_POWERUP);
+    EXPECT_TRUE(main->isTabChanging());
+    EXPECT_EQ(main->getHeaderSprite()->getTexture(), texture(getResourceHeaderName(TAB_POWERUP)));
+    step(MainScene::TAB_SHOW_DELAY);
+    EXPECT_FALSE(main->isTabChanging());
+    EXPECT_EQ(countHostCalls("Native_AdBannerShow"), 2) << "once per finished change";
+}
+
+TEST_F(MainSceneTabsTest, ASecondChangeWithinTheChangeIsDropped) {
+    startMainScene();
+
+    main->tabLiveCallback(main->getTabItem(TAB_LIVE));
+    step(MainScene::TAB_TAKE_DOWN_DELAY);
+    main->tabCollectionCallback(main->getTabItem(TAB_COLLECTION));
+    step(MainScene::TAB_TAKE_DOWN_DELAY);
+
+    EXPECT_EQ(main->getCurrentTab(), TAB_LIVE);
+    EXPECT_FALSE(main->isTabChanging());
+    EXPECT_EQ(main->getHeaderSprite()->getTexture(), texture(getResourceHeaderName(TAB_LIVE)));
+
+    changeTabAndWait(TAB_COLLECTION);
+    EXPECT_EQ(main->getCurrentTab(), TAB_COLLECTION) << "a change after the first has ended works";
+}
+
+TEST_F(MainSceneTabsTest, RoomWithAPendingLiveShowsTheLiveHeader) {
+    startMainScene();
+    changeTabAndWait(TAB_LIVE);
+    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 3);
+
+    changeTabAndWait(TAB_ROOM);
+
+    EXPECT_EQ(main->getHeaderSprite()->getTexture(), texture(getResourceHeaderLiveName(3)));
+}
+
+TEST_F(MainSceneTabsTest, GotoStoryLayerHandsTheEpisodeAndTheNextTabOver) {
+    startMainScene();
+
+    main->gotoStoryLayer(17, TAB_UNIT);
+    step(MainScene::TAB_SHOW_DELAY);
+
+    EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
+    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 17);
+    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_UNIT);
+}
+
+TEST_F(MainSceneTabsTest, InterstitialOnlyBetweenPlayTabsAfterTheStartTutorial) {
+    struct Case {
+        bool startTutorialEnded;
+        TabType from;
+        TabType to;
+        int pendingLive;
+        bool shown;
+    };
+    const Case cases[] = {
+        {false, TAB_ROOM, TAB_LIVE, 0, false},     {true, TAB_ROOM, TAB_LIVE, 0, true},
+        {true, TAB_ROOM, TAB_COLLECTION, 0, true}, {true, TAB_LIVE, TAB_ROOM, 0, true},
+        {true, TAB_LIVE, TAB_ROOM, 1, false},      {true, TAB_STORY, TAB_ROOM, 0, false},
+        {true, TAB_UNIT, TAB_ROOM, 0, false},      {true, TAB_UNIT, TAB_POWERUP, 0, false},
+        {true, TAB_ROOM, TAB_PROFILE, 0, false},   {true, TAB_LIVE, TAB_LIVE, 0, false},
+        {true, TAB_CLEAR, TAB_ROOM, 0, true},
+    };
+    startMainScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " live " << c.pendingLive
+                                        << " ended " << c.startTutorialEnded);
+        getGameManager()->tutorialHasShown[TUTORIAL_HELP] = c.startTutorialEnded;
+        changeTabAndWait(c.from);
+        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, c.pendingLive);
+        host->clearCalls();
+
+        changeTabAndWait(c.to);
+
+        EXPECT_EQ(countHostCalls(INTERSTITIAL), c.shown ? 1 : 0);
+        getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Color.h"
+#include "scenes/SceneManager.h"
+#include "services_test_support.h"
+
+namespace {
+
+using SceneValuesTest = ScenesServicesTest;
+
+TEST_F(SceneValuesTest, PopYieldsTheValueOnceThenZero) {
+    SceneManager* const manager = getSceneManager();
+    manager->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, 103);
+    EXPECT_EQ(manager->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 103);
+    EXPECT_EQ(manager->popSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 103);
+    EXPECT_EQ(manager->popSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 0);
+}
+
+TEST_F(SceneValuesTest, FlagsAreIndependentAndUnsetReadsZero) {
+    SceneManager* const manager = getSceneManager();
+    EXPECT_EQ(manager->getSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE), 0);
+    manager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 5);
+    manager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, 8);
+    manager->unsetSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX);
+    EXPECT_EQ(manager->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 0);
+    EXPECT_EQ(manager->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), 8);
+
+    const auto outside = static_cast<SceneManager::SceneFlag>(SceneManager::SCENE_FLAG_COUNT);
+    manager->setSceneValue(outside, 7);
+    EXPECT_EQ(manager->getSceneValue(outside), 0);
+}
+
+class FadeTest : public ScenesServicesTest {
+  protected:
+    void SetUp() override {
+        ScenesServicesTest::SetUp();
+        getSceneManager()->registerFade(scene, 20);
+        fade = getSceneManager()->getFadeLayer();
+        ASSERT_NE(fade, nullptr);
+    }
+    engine::LayerColor* fade = nullptr;
+};
+
+TEST_F(FadeTest, RegisteredLayerCoversTheScreenTransparently) {
+    EXPECT_EQ(fade->getParent(), scene.get());
+    EXPECT_EQ(fade->getOpacity(), 0);
+    EXPECT_EQ(fade->getGlobalZOrder(), 20.0f);
+    const engine::Rect box = fade->getBoundingBox();
+    EXPECT_TRUE(box.containsPoint({0, 0}));
+    EXPECT_TRUE(box.containsPoint({640, 1136}));
+
+    getSceneManager()->unregisterFade();
+    EXPECT_EQ(getSceneManager()->getFadeLayer(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(FadeTest, FadeInFromCoveredScreenTakesOneSecond) {
+    getSceneManager()->fadeOn();
+    EXPECT_EQ(fade->getOpacity(), 255);
+    getSceneManager()->fadeIn(1.0f, engine::Color3B::black());
+    step(0.5f);
+    EXPECT_NEAR(fade->getOpacity(), 127, 1);
+    step(0.5f);
+    EXPECT_EQ(fade->getOpacity(), 0);
+}
+
+TEST_F(FadeTest, FadeOutEndsFullyCoveredInTheColour) {
+    getSceneManager()->fadeOut(4.0f, engine::Color3B::red());
+    EXPECT_EQ(fade->getOpacity(), 0);
+    step(1.0f, 4);
+    EXPECT_EQ(fade->getOpacity(), 255);
+    EXPECT_EQ(fade->getColor(), engine::Color3B::red());
+}
+
+TEST_F(FadeTest, ImmediateFadeStopsARunningOne) {
+    getSceneManager()->fadeOut(2.0f, engine::Color3B::black());
+    step(1.0f);
+    getSceneManager()->fadeOff();
+    step(2.0f);
+    EXPECT_EQ(fade->getOpacity(), 0);
+}
+
+TEST_F(FadeTest, FadesWithoutAFadeLayerDoNothing) {
+    getSceneManager()->unregisterFade();
+    getSceneManager()->fadeOut(1.0f, engine::Color3B::black());
+    getSceneManager()->fadeOn();
+    step(1.0f);
+    EXPECT_EQ(getSceneManager()->getFadeLayer(), nullptr);
+}
+
+}  // namespace
