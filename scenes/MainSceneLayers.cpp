@@ -106,10 +106,6 @@ bool MainScene::addContentLayer(engine::RefPtr<BaseLayer> layer, BaseLayer*& slo
 // The content layers join the game one by one; until a tab has its layer class, its creation
 // passes none and the tab shows nothing.
 
-bool MainScene::initRoom(const engine::Rect& rect) {
-    return addContentLayer(nullptr, roomLayer, rect);
-}
-
 bool MainScene::initLive(const engine::Rect& rect) {
     return addContentLayer(nullptr, liveLayer, rect);
 }
@@ -124,24 +120,4 @@ bool MainScene::initCollection(const engine::Rect& rect) {
 
 bool MainScene::initProfile(const engine::Rect& rect) {
     return addContentLayer(nullptr, profileLayer, rect);
-}
-
-bool MainScene::initStory(const engine::Rect& rect) {
-    return addContentLayer(nullptr, storyLayer, rect);
-}
-
-bool MainScene::initNickname(const engine::Rect& rect) {
-    return addContentLayer(nullptr, nicknameLayer, rect);
-}
-
-bool MainScene::initUnit(const engine::Rect& rect) {
-    return addContentLayer(nullptr, unitLayer, rect);
-}
-
-bool MainScene::initClear(const engine::Rect& rect) {
-    return addContentLayer(nullptr, clearLayer, rect);
-}
-
-bool MainScene::initEyeCatch(const engine::Rect& rect) {
-    return addContentLayer(nullptr, eyeCatchLayer, rect);
 }
