@@ -1,0 +1,9 @@
+#include <iterator>
+
+#include "story/StoryData.h"
+
+const StoryData StoryData_event_2[] = {
+    {STORY_COMMAND_BG, "black"},
+    {STORY_COMMAND_EFFECT, "フェードアウト"},
+};
+const int StoryData_event_2_count = static_cast<int>(std::size(StoryData_event_2));

@@ -1,0 +1,9 @@
+#include <iterator>
+
+#include "story/StoryData.h"
+
+const StoryData StoryData_story_13[] = {
+    {STORY_COMMAND_BG, "black"},
+    {STORY_COMMAND_EFFECT, "フェードアウト"},
+};
+const int StoryData_story_13_count = static_cast<int>(std::size(StoryData_story_13));
