@@ -16,7 +16,7 @@ struct LiteralPicture {
 constexpr LiteralPicture kPictures[] = {
     // Whole screen and main scene.
     {"bg.png", 640, 1136, Look::Background},
-    {"title.png", 640, 1136, Look::Background},
+    {"title.png", 640, 1136, Look::Title},
     {"black.png", 640, 1136, Look::Black},
     {"transparent.png", 4, 4, Look::Transparent},
     {"logo_banner.png", 640, 100, Look::Header},
@@ -120,7 +120,7 @@ constexpr LiteralPicture kPictures[] = {
     // Help dialog and tutorial pages.
     {"help_bg.png", 600, 720, Look::Background},
     {"help_text.png", 400, 70, Look::Text},
-    {"help_plate.png", 540, 60, Look::Button},
+    {"help_plate.png", 540, 60, Look::Plate},
     {"drovek_banner.png", 520, 120, Look::Button},
     {"dialog_close_button.png", 80, 80, Look::Button},
     {"tutorial_yes_button.png", 220, 80, Look::Button},

@@ -8,6 +8,7 @@ namespace assetgen {
 // How a placeholder picture is drawn.
 enum class Look {
     Background,  // a whole screen or page: gradient, frame and the name
+    Title,       // the title screen: the game's name and the call to tap
     Header,      // a wide band across the screen
     Plate,       // a rounded plate that carries labels
     Button,      // a raised rounded button with its name as the label

@@ -51,6 +51,9 @@ class Painter {
             case Look::Background:
                 background();
                 break;
+            case Look::Title:
+                title();
+                break;
             case Look::Header:
                 header();
                 break;
@@ -167,6 +170,16 @@ class Painter {
                                  plateHeight - 16, style);
     }
 
+    void title() {
+        backdrop();
+        TextPainter::Style name = labelStyle(family_.dark, 4);
+        name.maxPixelSize = 140;
+        TextPainter::drawCentred(canvas_, "ぽめるね", 40, h_ * 0.25f, w_ - 80, h_ * 0.2f, name);
+        TextPainter::Style call = labelStyle(family_.ink);
+        call.maxPixelSize = 40;
+        TextPainter::drawCentred(canvas_, "タップしてスタート", 80, h_ * 0.72f, w_ - 160, 60, call);
+    }
+
     // The ground of backgrounds and portraits: a gradient, soft circles, a frame and the tag.
     void backdrop() {
         canvas_.verticalGradient(family_.light, blend(family_.light, family_.dark, 0.55f));
@@ -193,7 +206,8 @@ class Painter {
                                         blend(family_.light, family_.dark, 0.25f));
         canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::max(2.0f, h_ / 40),
                                   family_.dark);
-        writeLabel(w_ * 0.06f, h_ * 0.12f, w_ * 0.88f, h_ * 0.76f, family_.ink);
+        // Screens write their own texts on plates, so the name stays small in a corner.
+        writeLabel(w_ * 0.70f, h_ * 0.06f, w_ * 0.27f, h_ * 0.24f, withAlpha(family_.ink, 160));
         writeScreenTag();
     }
 
