@@ -14,7 +14,11 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kSymbolFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Symbols the M+ fonts leave out (★ ☆ ♪ …), then the full-width forms they lack too (＋ ％ Ａ ～).
+constexpr const char* kSymbolFallbackFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+};
 constexpr const char* kMissingGlyphsDetail = "glyphs the fonts lack are drawn as boxes";
 
 bool initLibraryOnce() {
@@ -141,11 +145,13 @@ std::vector<TTF_Font*> FontCache::getGlyphFallbackFonts(int pixelSize) {
         } else {
             paths.push_back(regular);
         }
-        std::error_code error;
-        if (std::filesystem::is_regular_file(kSymbolFallbackFont, error)) {
-            paths.emplace_back(kSymbolFallbackFont);
-        } else {
-            reportMissingOnce("font", kSymbolFallbackFont, kMissingGlyphsDetail);
+        for (const char* symbols : kSymbolFallbackFonts) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(symbols, error)) {
+                paths.emplace_back(symbols);
+            } else {
+                reportMissingOnce("font", symbols, kMissingGlyphsDetail);
+            }
         }
         glyphFallbackPaths_ = std::move(paths);
     }

@@ -27,7 +27,8 @@ class FontCache {
     TTF_Font* getSystemFont(const std::string& fontName, int pixelSize);
     // The fonts that draw the glyphs a label's font lacks, at `pixelSize`, in the order they are
     // tried: the M+ regular fallback, then DejaVu Sans (fonts-dejavu-core) for the symbols M+
-    // leaves out. A font that is not installed is left out and reported once.
+    // leaves out, then Droid Sans Fallback (fonts-droid-fallback) for the full-width forms it
+    // lacks. A font that is not installed is left out and reported once.
     std::vector<TTF_Font*> getGlyphFallbackFonts(int pixelSize);
 
     // The fallback font file for text asked of a font with this name (bold when the name says

@@ -158,5 +158,23 @@ TEST_F(LabelFallbackTest, TextTheFontDrawsWholeLooksAsInTheFontAlone) {
     SDL_FreeSurface(alone);
 }
 
+// The game's texts use full-width forms that neither M+ nor DejaVu draw: each must come out as a
+// real glyph of some fallback font, never as the box of the label's own font.
+TEST_F(LabelFallbackTest, FullWidthFormsTheFontsLackAreDrawnByAFallback) {
+    TTF_Font* mplus = FontCache::getInstance().getFont(font, 24);
+    ASSERT_NE(mplus, nullptr);
+    const std::vector<TTF_Font*> fallbacks = FontCache::getInstance().getGlyphFallbackFonts(24);
+    for (const char32_t glyph : {U'％', U'＋', U'Ａ', U'～'}) {
+        ASSERT_FALSE(TTF_GlyphIsProvided32(mplus, glyph));
+        const bool drawn = std::any_of(fallbacks.begin(), fallbacks.end(), [glyph](TTF_Font* f) {
+            return TTF_GlyphIsProvided32(f, glyph) != 0;
+        });
+        EXPECT_TRUE(drawn) << "U+" << std::hex << static_cast<std::uint32_t>(glyph);
+    }
+    const RefPtr<Label> digits = label("37");
+    const RefPtr<Label> percent = label("37％");
+    EXPECT_GT(percent->getContentSize().width, digits->getContentSize().width + 10.0f);
+}
+
 }  // namespace
 }  // namespace engine
