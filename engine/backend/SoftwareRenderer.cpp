@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/assets/PixelMath.h"
+#include "engine/backend/PixelQuad.h"
 
 namespace engine {
 
@@ -110,65 +111,10 @@ inline void blendBilinear(std::uint8_t* d, std::uint32_t p00, std::uint32_t p10,
     blendOver(d, tinted(mix(mix(p00, p10, wx), mix(p01, p11, wx), wy), t));
 }
 
-// The columns of pixel row centres x in [lo, hi): pixel i is covered when its centre i + 0.5
-// lies inside, so quads sharing an edge neither overlap nor leave a gap.
-inline int firstColumn(float lo) {
-    return static_cast<int>(std::ceil(lo - 0.5f));
-}
-
-// Narrows [lo, hi) to the x where lower <= f0 + k * x < upper.
-inline void constrain(float k, float f0, float lower, float upper, float& lo, float& hi) {
-    if (std::fabs(k) < 1e-9f) {
-        if (!(f0 >= lower && f0 < upper)) {
-            hi = lo;
-        }
-        return;
-    }
-    const float x1 = (lower - f0) / k;
-    const float x2 = (upper - f0) / k;
-    if (k > 0.0f) {
-        lo = std::max(lo, x1);
-        hi = std::min(hi, x2);
-    } else {
-        lo = std::max(lo, x2);
-        hi = std::min(hi, x1);
-    }
-}
-
 constexpr float kAxisEpsilon = 1e-6f;
 
 bool isAxisAligned(const AffineTransform& m) {
     return std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
-}
-
-// Calls f(row, firstColumn, endColumn) for every pixel row that the quad `local`, taken to
-// pixels by `toPixels`, covers inside `clip`. Only rows of the quad's bounding box are visited,
-// and in each of them only the covered span.
-template <typename F>
-void forEachRowSpan(const Rect& local, const AffineTransform& toPixels, int clipMinX, int clipMinY,
-                    int clipMaxX, int clipMaxY, F&& f) {
-    const Rect bounds = toPixels.applyToRect(local);
-    const int rowBegin = std::max(clipMinY, firstColumn(bounds.getMinY()));
-    const int rowEnd = std::min(clipMaxY, firstColumn(bounds.getMaxY()));
-    if (rowBegin >= rowEnd) {
-        return;
-    }
-    const AffineTransform inverse = toPixels.inverted();
-    for (int row = rowBegin; row < rowEnd; ++row) {
-        const float py = static_cast<float>(row) + 0.5f;
-        float lo = bounds.getMinX() - 1.0f;
-        float hi = bounds.getMaxX() + 1.0f;
-        constrain(inverse.a, inverse.c * py + inverse.tx, local.getMinX(), local.getMaxX(), lo, hi);
-        constrain(inverse.b, inverse.d * py + inverse.ty, local.getMinY(), local.getMaxY(), lo, hi);
-        if (lo >= hi) {
-            continue;
-        }
-        const int begin = std::max(clipMinX, firstColumn(lo));
-        const int end = std::min(clipMaxX, firstColumn(hi));
-        if (begin < end) {
-            f(row, begin, end);
-        }
-    }
 }
 
 inline int clampInt(int v, int lo, int hi) {
@@ -236,13 +182,12 @@ void SoftwareRenderer::endFrame() {
 }
 
 void SoftwareRenderer::pushClip(const Rect& rect) {
-    const Rect r = current().toPixels.applyToRect(rect);
+    // The pixels a rectangle drawn here would cover, so a clip and a fill agree on their edges.
+    const PixelQuad area(rect, current().toPixels);
     const PixelBox outer = currentClip();
-    PixelBox box;
-    box.minX = std::max(outer.minX, firstColumn(r.getMinX()));
-    box.minY = std::max(outer.minY, firstColumn(r.getMinY()));
-    box.maxX = std::min(outer.maxX, firstColumn(r.getMaxX()));
-    box.maxY = std::min(outer.maxY, firstColumn(r.getMaxY()));
+    const PixelQuad::Span columns = area.columnsWithin(outer.minX, outer.maxX);
+    const PixelQuad::Span rows = area.rowsWithin(outer.minY, outer.maxY);
+    PixelBox box{columns.begin, rows.begin, columns.end, rows.end};
     if (box.isEmpty()) {
         box = {0, 0, 0, 0};
     }
@@ -275,33 +220,30 @@ void SoftwareRenderer::drawRect(const Rect& destination, const AffineTransform& 
     }
     const Color4B premultiplied{premultiply(color.r, color.a), premultiply(color.g, color.a),
                                 premultiply(color.b, color.a), color.a};
-    fillQuad(current().toPixels.concat(transform.concat(
-                 AffineTransform::translation(destination.getMinX(), destination.getMinY()))),
-             {{0.0f, 0.0f}, destination.size}, premultiplied);
+    fillQuad(PixelQuad(destination, current().toPixels.concat(transform)), premultiplied);
 }
 
-void SoftwareRenderer::fillQuad(const AffineTransform& rectToPixels, const Rect& local,
-                                Color4B color) {
+void SoftwareRenderer::fillQuad(const PixelQuad& area, Color4B color) {
     Texture& target = *current().texture;
     const PixelBox clip = currentClip();
     std::uint8_t* const data = target.getData();
     const int pitch = target.getPitch();
     const std::uint32_t pattern = pack(color.r, color.g, color.b, color.a);
-    forEachRowSpan(local, rectToPixels, clip.minX, clip.minY, clip.maxX, clip.maxY,
-                   [&](int row, int begin, int end) {
-                       std::uint8_t* d = data + static_cast<std::ptrdiff_t>(row) * pitch +
-                                         static_cast<std::ptrdiff_t>(begin) * 4;
-                       if (color.a == 255) {
-                           for (int x = begin; x < end; ++x, d += 4) {
-                               store(d, pattern);
-                           }
-                           return;
-                       }
-                       const std::uint32_t keep = 255 - color.a;
-                       for (int x = begin; x < end; ++x, d += 4) {
-                           store(d, pattern + scale(load(d), keep));
-                       }
-                   });
+    area.forEachRowSpan(clip.minX, clip.minY, clip.maxX, clip.maxY,
+                        [&](int row, int begin, int end) {
+                            std::uint8_t* d = data + static_cast<std::ptrdiff_t>(row) * pitch +
+                                              static_cast<std::ptrdiff_t>(begin) * 4;
+                            if (color.a == 255) {
+                                for (int x = begin; x < end; ++x, d += 4) {
+                                    store(d, pattern);
+                                }
+                                return;
+                            }
+                            const std::uint32_t keep = 255 - color.a;
+                            for (int x = begin; x < end; ++x, d += 4) {
+                                store(d, pattern + scale(load(d), keep));
+                            }
+                        });
 }
 
 void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
@@ -320,7 +262,8 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
     const float originY = flipY ? destination.getMinY() : destination.getMaxY();
     const AffineTransform texelToNode{
         a, 0.0f, 0.0f, d, originX - a * source.getMinX(), originY - d * source.getMinY()};
-    AffineTransform texelToPixels = current().toPixels.concat(transform.concat(texelToNode));
+    const AffineTransform nodeToPixels = current().toPixels.concat(transform);
+    AffineTransform texelToPixels = nodeToPixels.concat(texelToNode);
     if (isAxisAligned(texelToPixels) && std::fabs(std::fabs(texelToPixels.a) - 1.0f) < 1e-4f &&
         std::fabs(std::fabs(texelToPixels.d) - 1.0f) < 1e-4f) {
         // Drawn at its own size: snapped to whole pixels, so pictures and text stay crisp
@@ -329,12 +272,17 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
         texelToPixels.d = texelToPixels.d < 0.0f ? -1.0f : 1.0f;
         texelToPixels.tx = std::round(texelToPixels.tx);
         texelToPixels.ty = std::round(texelToPixels.ty);
+        textureQuad(texture, source, texelToPixels, PixelQuad(source, texelToPixels), tint);
+        return;
     }
-    textureQuad(texture, source, texelToPixels, tint);
+    // The covered pixels follow the destination's own corners, so pictures laid edge to edge
+    // meet exactly as rectangles do.
+    textureQuad(texture, source, texelToPixels, PixelQuad(destination, nodeToPixels), tint);
 }
 
 void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
-                                   const AffineTransform& texelToPixels, Color4B tint) {
+                                   const AffineTransform& texelToPixels, const PixelQuad& area,
+                                   Color4B tint) {
     const int lowestU = std::max(0, static_cast<int>(std::floor(source.getMinX() + 1e-3f)));
     const int highestU =
         std::min(texture.getWidth() - 1, static_cast<int>(std::ceil(source.getMaxX() - 1e-3f)) - 1);
@@ -356,9 +304,9 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
 
     if (isAxisAligned(texelToPixels)) {
         // Every row samples the same columns: work them out once.
-        const Rect bounds = texelToPixels.applyToRect(source);
-        const int tableBegin = std::max(clip.minX, firstColumn(bounds.getMinX()));
-        const int tableEnd = std::min(clip.maxX, firstColumn(bounds.getMaxX()));
+        const PixelQuad::Span table = area.columnsWithin(clip.minX, clip.maxX);
+        const int tableBegin = table.begin;
+        const int tableEnd = table.end;
         if (tableBegin >= tableEnd) {
             return;
         }
@@ -371,9 +319,8 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
                                                                   step.weight};
             columnsExact = columnsExact && step.weight == 0;
         }
-        forEachRowSpan(
-            source, texelToPixels, tableBegin, clip.minY, tableEnd, clip.maxY,
-            [&](int row, int begin, int end) {
+        area.forEachRowSpan(
+            tableBegin, clip.minY, tableEnd, clip.maxY, [&](int row, int begin, int end) {
                 const float v = inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty;
                 const SampleStep rowStep = sampleStep(v, lowestV, highestV);
                 const std::uint8_t* const top =
@@ -409,9 +356,8 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
     // Samples whose four texels all lie inside the source rectangle.
     const auto interiorColumns = static_cast<unsigned>(highestU - lowestU);
     const auto interiorRows = static_cast<unsigned>(highestV - lowestV);
-    forEachRowSpan(
-        source, texelToPixels, clip.minX, clip.minY, clip.maxX, clip.maxY,
-        [&](int row, int begin, int end) {
+    area.forEachRowSpan(
+        clip.minX, clip.minY, clip.maxX, clip.maxY, [&](int row, int begin, int end) {
             const float px = static_cast<float>(begin) + 0.5f;
             const float py = static_cast<float>(row) + 0.5f;
             const float u = inverse.a * px + inverse.c * py + inverse.tx - 0.5f;

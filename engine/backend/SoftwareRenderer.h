@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Texture.h"
+#include "engine/backend/PixelQuad.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Ref.h"
 
@@ -12,10 +13,11 @@ namespace engine {
 // Draws everything on the CPU into RGBA textures with premultiplied alpha (source-over blending).
 // Scaled or turned pictures are sampled bilinearly, clamped to their source rectangle; pictures
 // drawn at their own size are snapped to whole pixels and copied texel for texel. A pixel belongs
-// to a quad when its centre does. The frame target is its own frame buffer: the design space
-// (640 × 1136 by default) stretched to the frame buffer's pixels, x and y independently; render
-// textures pushed with pushTarget are drawn 1:1 in texture pixels. Every target keeps its own
-// clip stack.
+// to a quad when its centre does; a centre on an edge goes to the quad right of or below it in
+// the frame (see PixelQuad), so shapes laid edge to edge tile without gap or overlap. The frame
+// target is its own frame buffer: the design space (640 × 1136 by default) stretched to the frame
+// buffer's pixels, x and y independently; render textures pushed with pushTarget are drawn 1:1 in
+// texture pixels. Every target keeps its own clip stack.
 class SoftwareRenderer final : public Renderer {
   public:
     static constexpr Size kDesignSize{640.0f, 1136.0f};
@@ -70,9 +72,10 @@ class SoftwareRenderer final : public Renderer {
         std::uint32_t weight = 0;
     };
 
-    void fillQuad(const AffineTransform& localToPixels, const Rect& local, Color4B premultiplied);
+    void fillQuad(const PixelQuad& area, Color4B premultiplied);
+    // Fills the pixels of `area` with `source` sampled through the inverse of `texelToPixels`.
     void textureQuad(const Texture& texture, const Rect& source,
-                     const AffineTransform& texelToPixels, Color4B tint);
+                     const AffineTransform& texelToPixels, const PixelQuad& area, Color4B tint);
 
     RefPtr<Texture> framebuffer_;
     Size designSize_;
