@@ -2,19 +2,23 @@
 
 #include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "scenes/NicknameLayer.h"
+#include "scenes/UnitLayer.h"
+#include "story/ClearLayer.h"
+#include "story/EyeCatchLayer.h"
 
 bool MainScene::initEyeCatch(const engine::Rect& rect) {
-    return addContentLayer(nullptr, eyeCatchLayer, rect);
+    return addContentLayer(EyeCatchLayer::create(), eyeCatchLayer, rect);
 }
 
 bool MainScene::initClear(const engine::Rect& rect) {
-    return addContentLayer(nullptr, clearLayer, rect);
+    return addContentLayer(ClearLayer::create(), clearLayer, rect);
 }
 
 bool MainScene::initNickname(const engine::Rect& rect) {
-    return addContentLayer(nullptr, nicknameLayer, rect);
+    return addContentLayer(NicknameLayer::create(), nicknameLayer, rect);
 }
 
 bool MainScene::initUnit(const engine::Rect& rect) {
-    return addContentLayer(nullptr, unitLayer, rect);
+    return addContentLayer(UnitLayer::create(), unitLayer, rect);
 }

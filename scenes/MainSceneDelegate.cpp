@@ -1,7 +1,12 @@
 #include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
 
-void MainScene::otakuAppearedCallback(GameManager*, int) {}
+void MainScene::otakuAppearedCallback(GameManager*, int kind) {
+    if (roomLayer) {
+        static_cast<RoomLayer*>(roomLayer)->createOtakuInCorridor(kind);
+    }
+}
 
 void MainScene::livePointRecoveredCallback(GameManager*) {
     if (liveLayer) {

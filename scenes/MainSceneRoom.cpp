@@ -1,8 +1,8 @@
 // Creating the room tab's layer.
 
-#include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
 
 bool MainScene::initRoom(const engine::Rect& rect) {
-    return addContentLayer(nullptr, roomLayer, rect);
+    return addContentLayer(RoomLayer::create(), roomLayer, rect);
 }

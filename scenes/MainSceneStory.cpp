@@ -1,8 +1,8 @@
 // Creating the story tab's layer.
 
-#include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "story/StoryLayer.h"
 
 bool MainScene::initStory(const engine::Rect& rect) {
-    return addContentLayer(nullptr, storyLayer, rect);
+    return addContentLayer(StoryLayer::create(), storyLayer, rect);
 }

@@ -2,6 +2,7 @@
 #include "platform/Native.h"
 #include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
 #include "scenes/SceneManager.h"
 #include "ui/Sound.h"
 #include "ui/Timing.h"
@@ -10,6 +11,22 @@
 namespace {
 
 constexpr char TAB_TAP_SOUND[] = "se_tap.ogg";
+
+// The room is rebuilt for the current month on every entry, then plays on in one of its modes.
+void showRoom(RoomLayer* room) {
+    GameManager* const game = getGameManager();
+    room->setDrawWithLv(game->getCurrentMonth());
+    room->drawRefreshStatus();
+    const int pendingLive = getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
+    if (pendingLive >= 1) {
+        room->liveEffectStart(pendingLive - 1);
+    } else if (game->isFeverReserving) {
+        Native_Print("fever reserving\n");
+        room->feverEffectStart();
+    } else {
+        room->normalModeStart();
+    }
+}
 
 }  // namespace
 
@@ -69,6 +86,9 @@ void MainScene::showCurrentLayer() {
         current->drawRefresh();
     } else {
         initLayer(currentTab, contentRect);
+    }
+    if (currentTab == TAB_ROOM && roomLayer) {
+        showRoom(static_cast<RoomLayer*>(roomLayer));
     }
     Native_AdBannerShow();
     tabChanging = false;

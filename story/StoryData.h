@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameEnums.h"  // STORY_INDEX_COUNT, the number of episodes
+
 // The episodes of the story and their scripts. A script is a flat, compiled-in list of records read
 // one by one by the story player: no branching, no variables.
 
@@ -44,8 +46,6 @@ enum StoryIndex : int {
     STORY_LIVE_6 = 35,
     STORY_LIVE_7 = 36,
 };
-
-constexpr int STORY_INDEX_COUNT = 37;
 
 // What a record does; its argument is always one string.
 enum StoryCommand : int {

@@ -68,7 +68,8 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
 
         EXPECT_EQ(main->getCurrentTab(), c.tab);
         EXPECT_FALSE(main->isTabChanging());
-        EXPECT_EQ(main->getCurrentLayer(), nullptr);
+        EXPECT_EQ(main->getCurrentLayer(), main->getLayer(c.tab));
+        EXPECT_NE(main->getCurrentLayer(), nullptr);
         EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX),
                   c.storyValue);
         EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY),

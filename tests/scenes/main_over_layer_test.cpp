@@ -36,6 +36,8 @@ TEST_F(MainSceneTest, OverLayerDimsAndBlocksTheSceneUntilUnset) {
 TEST_F(MainSceneTest, ATouchWithoutACurrentLayerIsNotClaimed) {
     markNamedUnit();
     startMainScene();
+    // The live tab has no layer of its own yet.
+    changeTabAndWait(TAB_LIVE);
     ASSERT_EQ(main->getCurrentLayer(), nullptr);
     engine::Touch touch(0, {320, 600});
 

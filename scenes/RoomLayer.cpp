@@ -1,0 +1,232 @@
+#include "scenes/RoomLayer.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "characters/HimeCharacter.h"
+#include "characters/OtakuCharacter.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "game/GameManager.h"
+#include "game/SaveManager.h"
+#include "platform/Native.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneManager.h"
+#include "ui/NodeCreation.h"
+#include "ui/Sound.h"
+#include "ui/Timing.h"
+
+namespace {
+
+constexpr int Z_FAN_CONTAINER = 2;
+constexpr int Z_POPUP_NODE = 17;
+constexpr int Z_FLASH_LAYER = 18;
+constexpr int Z_DIM_LAYER = 20;
+constexpr float FLASH_HEIGHT = 1136.0f;
+constexpr float DIM_HEIGHT = 800.0f;
+constexpr engine::Vec2 POPUP_POS{320.0f, 280.0f};
+// Idols 0, 1 and 2 stand in this drawing order, in front of every fan.
+constexpr int IDOL_Z_ORDERS[RoomLayer::IDOL_COUNT] = {6, 4, 5};
+constexpr RoomLayer::StandPos IDOL_STAND_POSITIONS[RoomLayer::IDOL_COUNT] = {
+    RoomLayer::Center, RoomLayer::Left, RoomLayer::Right};
+
+}  // namespace
+
+engine::RefPtr<RoomLayer> RoomLayer::create() {
+    return engine::makeRef<RoomLayer>();
+}
+
+bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
+    BaseLayer::initLayer(scene, layerRect);
+    GameManager* const game = getGameManager();
+    monthToShow = game->getCurrentMonth();
+    game->resumeOtaAppearing();
+    clock = 0.0f;
+
+    fanContainer = createNode(this, Z_FAN_CONTAINER, {0.0f, 0.0f}, {0.0f, 0.0f});
+    setBgWithLv(monthToShow);
+
+    initStatus();
+    popupNode = createNode(this, Z_POPUP_NODE, POPUP_POS, {0.0f, 0.0f});
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("digits.plist");
+
+    for (int idol = 0; idol < IDOL_COUNT; ++idol) {
+        idols[idol] = createHime(static_cast<IdolType>(idol), IDOL_STAND_POSITIONS[idol]);
+    }
+
+    busy = false;
+    lastSeat = 0;
+    initOtaku();
+
+    initFlashAndDim();
+    initAd();
+    initBalloon();
+
+    firstUpdateDone = false;
+    fevering = false;
+    inLive = false;
+    liveSongRunning = false;
+    liveEnded = false;
+    currentLiveNumber = 0;
+
+    engine::AudioEngine& audio = getSimpleAudioEngine();
+    for (const char* effect : {"se_ok.ogg", "se_cancel.ogg", "se_tap.ogg"}) {
+        audio.preloadEffect(effect);
+    }
+    return true;
+}
+
+void RoomLayer::drawRefresh() {
+    drawRefreshStatus();
+}
+
+void RoomLayer::update(float dt) {
+    if (!firstUpdateDone) {
+        firstUpdate();
+    }
+    clock += dt;
+    updateGame(dt);
+}
+
+void RoomLayer::updateGame(float dt) {
+    updateOtaku(dt);
+    updateZOrder();
+    updateBalloon(dt);
+}
+
+void RoomLayer::firstUpdate() {
+    const int level = getGameManager()->getCurrentLoveLevel();
+    for (int idol = 0; idol < IDOL_COUNT; ++idol) {
+        idols[idol]->setPosition(getIdolStandPos(IDOL_STAND_POSITIONS[idol]));
+        // A fever started on entering the room keeps its routine through the rebuild.
+        if (fevering) {
+            idols[idol]->danceInFever(level);
+        } else {
+            idols[idol]->danceInRoom(level);
+        }
+    }
+    for (const engine::RefPtr<engine::Node>& child : fanContainer->getChildren()) {
+        if (child->getTag() == TAG_ROOM_FAN) {
+            static_cast<OtakuCharacter*>(child.get())->cheer();
+        }
+    }
+    firstUpdateDone = true;
+}
+
+float RoomLayer::getSecSinceNextCheerAnimationStart() const {
+    return static_cast<float>(std::trunc(clock) + 1.0f) - clock;
+}
+
+int RoomLayer::calcZOrderOfChara(const engine::Vec2& position) {
+    return static_cast<int>(std::trunc(-1000.0f * position.y - position.x));
+}
+
+void RoomLayer::updateZOrder() {
+    // Reordering moves children within the list, so walk a copy of it.
+    std::vector<engine::Node*> fans;
+    fans.reserve(fanContainer->getChildrenCount());
+    for (const engine::RefPtr<engine::Node>& child : fanContainer->getChildren()) {
+        if (child->getTag() == TAG_CORRIDOR_FAN || child->getTag() == TAG_ROOM_FAN) {
+            fans.push_back(child.get());
+        }
+    }
+    for (engine::Node* fan : fans) {
+        fan->setLocalZOrder(calcZOrderOfChara(fan->getPosition()));
+    }
+}
+
+engine::Vec2 RoomLayer::getIdolStandPos(StandPos pos) {
+    switch (pos) {
+        case Left:
+            return {200.0f, 540.0f};
+        case Right:
+            return {440.0f, 540.0f};
+        case Center:
+            break;
+    }
+    return {320.0f, 490.0f};
+}
+
+HimeCharacter* RoomLayer::createHime(IdolType idol, StandPos pos) {
+    const engine::RefPtr<HimeCharacter> hime = HimeCharacter::create();
+    hime->initWithIdolInfo(idol);
+    hime->setRoom(this);
+    hime->setAnchorPoint({0.5f, 0.0f});
+    hime->setPosition(getIdolStandPos(pos));
+    fanContainer->addChild(hime.get(), IDOL_Z_ORDERS[idol], TAG_IDOL);
+    return hime.get();
+}
+
+void RoomLayer::setVisible(bool visible) {
+    BaseLayer::setVisible(visible);
+    if (visible) {
+        playRoomBgmIfSilent();
+        return;
+    }
+    if (fevering) {
+        feverEffectTerminated();
+    }
+    unsetRandomFeverStartable();
+}
+
+void RoomLayer::playRoomBgmIfSilent() {
+    if (isBgmPlaying() || inLive || fevering ||
+        getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
+        return;
+    }
+    playBgm(getCurrentMainBgmName(), true);
+}
+
+void RoomLayer::setDrawWithLv(int month) {
+    monthToShow = getGameManager()->getCurrentMonth();
+    drawRefreshStatus();
+    setBgWithLv(month);
+    clearOtaku();
+    setEnableStatusButtons(true);
+    if (!fevering) {
+        offerShareForFever();
+    }
+    initOtaku();
+    firstUpdateDone = false;
+}
+
+void RoomLayer::normalModeStart() {
+    getSaveManager()->saveOk();
+}
+
+bool RoomLayer::canOtakuPoseToHime() const {
+    return context && context->getCurrentTab() == TAB_ROOM && !busy;
+}
+
+bool RoomLayer::isOtakuTouchEnabled() const {
+    return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !inLive;
+}
+
+void RoomLayer::setEnableStatusButtons(bool enable) {
+    const engine::Color3B tint = enable ? engine::Color3B::white() : engine::Color3B::gray();
+    for (engine::Menu* menu : {helpMenu, profileMenu}) {
+        menu->setEnabled(enable);
+        menu->setColor(tint);
+    }
+}
+
+void RoomLayer::endBusy() {
+    busy = false;
+    context->setEnableFooter(true);
+    setEnableStatusButtons(true);
+}
+
+void RoomLayer::liveEffectStart(int liveNumber) {
+    // The concert in the room has no stage yet; the month goes on as it would after the show,
+    // to the clear screen. The tab change waits a frame: this runs while the room is being shown.
+    Native_Print("room live " + std::to_string(liveNumber) + " has no stage yet\n");
+    getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
+    delayedExecution(this, 0.0f, [this] { context->gotoLayer(TAB_CLEAR); });
+}
+
+void RoomLayer::initFlashAndDim() {
+    flashLayer = createLayerColor(this, {255, 255, 255, 0}, Z_FLASH_LAYER,
+                                  {ROOM_WIDTH, FLASH_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    dimLayer = createLayerColor(this, {0, 0, 0, 0}, Z_DIM_LAYER,
+                                {getContentSize().width, DIM_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
+}

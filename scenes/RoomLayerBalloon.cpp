@@ -1,0 +1,144 @@
+// The idols' speech balloons: now and then an idol says a line, the tail above her head and the
+// body kept on screen.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "characters/HimeCharacter.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "game/GameManager.h"
+#include "game/Random.h"
+#include "scenes/RoomLayer.h"
+#include "ui/LabelCreation.h"
+#include "ui/NodeCreation.h"
+#include "ui/Timing.h"
+#include "ui/catalogue/TextCatalogue.h"
+
+namespace {
+
+constexpr char REGULAR_FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
+constexpr float BALLOON_FONT_SIZE = 24.0f;
+constexpr engine::Color4B BALLOON_TEXT_COLOR{27, 27, 27, 255};
+constexpr int Z_BALLOON_ROOT = 7;
+constexpr int Z_BALLOON_BODY = 8;
+constexpr int Z_BALLOON_CENTER = 7;
+constexpr int Z_BALLOON_SIDE = 8;
+constexpr int Z_BALLOON_BOTTOM = 9;
+constexpr int Z_BALLOON_LABEL = 9;
+constexpr int TAG_BALLOON_CENTER = 4;
+constexpr float BALLOON_LABEL_Y = 32.0f;
+constexpr float BALLOON_SHOW_SECONDS = 3.0f;
+constexpr float BALLOON_SCALE_STEP_SECONDS = 0.15f;
+constexpr float BALLOON_HIDDEN_SCALE = 0.01f;
+// The balloon's top stays below the gauge hanging from the status header.
+constexpr float BALLOON_TOP_LIMIT = 798.0f;
+constexpr float BALLOON_HEAD_HEIGHT_RATE = 0.9f;
+constexpr float BALLOON_MARGIN = 30.0f;
+constexpr float BALLOON_BODY_MIN_LEFT = 130.0f;
+constexpr float BALLOON_BODY_MAX_RIGHT = 510.0f;
+constexpr float MONTHS_FOR_BALLOON_RATE = 13.0f;
+
+}  // namespace
+
+void RoomLayer::initBalloon() {
+    balloonRoot = createNode(fanContainer, Z_BALLOON_ROOT, {0.0f, 0.0f}, {0.0f, 0.0f});
+    balloonRoot->setVisible(false);
+    balloonBody = createNode(balloonRoot, Z_BALLOON_BODY, {0.0f, 0.0f}, {0.0f, 0.0f});
+    balloonCenterPart = createSprite(balloonBody, "balloon_center_part.png", Z_BALLOON_CENTER,
+                                     {0.5f, 0.0f}, {0.0f, 0.0f});
+    balloonCenterPart->setTag(TAG_BALLOON_CENTER);
+    balloonLeftPart = createSprite(balloonBody, "balloon_left_part.png", Z_BALLOON_SIDE,
+                                   {1.0f, 0.0f}, {0.0f, 0.0f});
+    balloonRightPart = createSprite(balloonBody, "balloon_right_part.png", Z_BALLOON_SIDE,
+                                    {0.0f, 0.0f}, {0.0f, 0.0f});
+    balloonBottomPart = createSprite(balloonRoot, "balloon_bottom_part.png", Z_BALLOON_BOTTOM,
+                                     {0.5f, 0.0f}, {0.0f, 0.0f});
+    balloonLabel =
+        createTTFLabel(balloonBody, REGULAR_FONT, "", BALLOON_FONT_SIZE,
+                       engine::TextHAlignment::CENTER, Z_BALLOON_LABEL, {0.5f, 0.5f}, {0.0f, 0.0f});
+    balloonLabel->setTextColor(BALLOON_TEXT_COLOR);
+    balloonIdol = 0;
+    lastBalloonTime = 0.0f;
+}
+
+void RoomLayer::updateBalloon(float) {
+    if (inLive && !(liveSongRunning && !liveEnded)) {
+        return;
+    }
+    if (!balloonRoot->isVisible()) {
+        const int month = getGameManager()->getCurrentMonth();
+        const float interval = getBalloonInterval(month);
+        if (std::trunc(lastBalloonTime / interval) >= std::trunc(clock / interval)) {
+            return;
+        }
+        const double chance = getBalloonChance(month);
+        if (getRand() < chance) {
+            balloonIdol = getIntRand(0, IDOL_COUNT - 1);
+            showBalloon(getTextIdolSerif(balloonIdol, getGameManager()->getCurrentLoveLevel()));
+        } else {
+            lastBalloonTime = clock;
+        }
+    }
+    if (balloonRoot->isVisible()) {
+        placeBalloon();
+    }
+}
+
+float RoomLayer::getBalloonInterval(int month) {
+    return std::clamp(3.0f - 2.0f * static_cast<float>(month) / MONTHS_FOR_BALLOON_RATE, 1.0f,
+                      3.0f);
+}
+
+double RoomLayer::getBalloonChance(int month) {
+    return std::clamp(month / static_cast<double>(MONTHS_FOR_BALLOON_RATE) * 0.6 + 0.3, 0.3, 0.9);
+}
+
+void RoomLayer::placeBalloon() {
+    const HimeCharacter* const idol = idols[balloonIdol];
+    const float topLimit = BALLOON_TOP_LIMIT - gaugeFill->getContentSize().height -
+                           balloonCenterPart->getContentSize().height;
+    const engine::Vec2 anchor{
+        idol->getPositionX(),
+        std::min(idol->getPositionY() + idol->getContentSize().height * BALLOON_HEAD_HEIGHT_RATE,
+                 topLimit)};
+    const float half =
+        (balloonLabel->getContentSize().width + balloonLeftPart->getContentSize().width +
+         balloonRightPart->getContentSize().width + BALLOON_MARGIN) *
+        0.5f;
+    // A text too wide for the stage keeps the left bound.
+    const float bodyX =
+        std::max(half + BALLOON_BODY_MIN_LEFT, std::min(anchor.x, BALLOON_BODY_MAX_RIGHT - half));
+    balloonRoot->setPosition(anchor);
+    balloonBody->setPosition({bodyX - anchor.x, 0.0f});
+}
+
+void RoomLayer::showBalloon(const std::string& text) {
+    balloonRoot->stopAllActions();
+    balloonRoot->setVisible(true);
+    balloonLabel->setString(text);
+    const float width = balloonLabel->getContentSize().width;
+    balloonBottomPart->setPosition({0.0f, 1.0f});
+    balloonLeftPart->setPosition({-width * 0.5f, 0.0f});
+    balloonRightPart->setPosition({width * 0.5f, 0.0f});
+    balloonLabel->setPosition({0.0f, BALLOON_LABEL_Y});
+    const float centreWidth = balloonCenterPart->getContentSize().width;
+    balloonCenterPart->setScaleX(centreWidth > 0.0f ? width / centreWidth : 0.0f);
+
+    balloonRoot->setScale(BALLOON_HIDDEN_SCALE);
+    balloonRoot->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(BALLOON_SCALE_STEP_SECONDS, 1.05f),
+                                 engine::ScaleTo::create(BALLOON_SCALE_STEP_SECONDS, 0.99f),
+                                 engine::ScaleTo::create(BALLOON_SCALE_STEP_SECONDS, 1.0f)));
+    delayedExecution(balloonRoot, BALLOON_SHOW_SECONDS, [this] { hideBalloon(); });
+}
+
+void RoomLayer::hideBalloon() {
+    balloonRoot->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(BALLOON_SCALE_STEP_SECONDS, 1.05f),
+        engine::ScaleTo::create(BALLOON_SCALE_STEP_SECONDS, BALLOON_HIDDEN_SCALE),
+        engine::Hide::create(), engine::CallFunc::create([this] { lastBalloonTime = clock; })));
+}

@@ -1,0 +1,81 @@
+// Leaving the room for the month's story event or for the end of the month, and the help and
+// profile buttons.
+
+#include "game/GameManager.h"
+#include "game/GameTables.h"
+#include "game/SaveManager.h"
+#include "scenes/HelpDialog.h"
+#include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
+#include "scenes/SceneManager.h"
+#include "ui/Sound.h"
+#include "ui/Timing.h"
+
+namespace {
+
+// A month's story event is episode month + 18, due from half the month's love on.
+constexpr int FIRST_EVENT_STORY_MONTH_OFFSET = 18;
+constexpr double STORY_EVENT_LOVE_RATE = 0.5;
+constexpr float LEAVE_FADE_SECONDS = 3.0f;
+constexpr float LEAVE_SECONDS = 4.0f;
+// The eye-catch scene value of a live: the live story's episode + 70 = 100 + live number.
+constexpr int LIVE_EYE_CATCH_OFFSET = 70;
+
+}  // namespace
+
+bool RoomLayer::checkStoryEventEffect() const {
+    const GameManager* const game = getGameManager();
+    return !game->isStoryShown(monthToShow + FIRST_EVENT_STORY_MONTH_OFFSET) &&
+           game->getLoveProgressRate(monthToShow) >= STORY_EVENT_LOVE_RATE;
+}
+
+void RoomLayer::eventButtonCallback(engine::MenuItem*) {
+    playEffect("se_unlock.ogg");
+    getSaveManager()->dontSave();
+    SceneManager* const scenes = getSceneManager();
+    scenes->stopTouchEvent(this);
+    scenes->fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
+    fadeOutBgm(this, LEAVE_FADE_SECONDS);
+    delayedExecution(this, LEAVE_SECONDS, [this] {
+        getSceneManager()->restartTouchEvent(this);
+        busy = false;
+        context->gotoStoryLayer(
+            getGameManager()->getCurrentMonth() + FIRST_EVENT_STORY_MONTH_OFFSET, TAB_ROOM);
+    });
+}
+
+void RoomLayer::levelUpEffect() {
+    context->setEnableFooter(false);
+    getSaveManager()->dontSave();
+    getSceneManager()->fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
+    fadeOutBgm(context, LEAVE_FADE_SECONDS);
+    delayedExecution(this, LEAVE_SECONDS, [this] {
+        if (hasLiveStory(monthToShow)) {
+            getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH,
+                                             s_hasLiveStory[monthToShow] + LIVE_EYE_CATCH_OFFSET);
+            context->gotoLayer(TAB_EYE_CATCH);
+        } else {
+            context->gotoLayer(TAB_CLEAR);
+        }
+        stopActionByTag(ACTION_TAG_FEVER);
+        if (fevering) {
+            feverEffectTerminated();
+        }
+        busy = false;
+    });
+}
+
+void RoomLayer::helpButtonCallback(engine::MenuItem*) {
+    playEffect("se_ok.ogg");
+    const engine::RefPtr<HelpDialog> dialog = HelpDialog::create();
+    dialog->setContext(this);
+    HelpDialog* const shown = dialog.get();
+    dialog->setCloseProc([this, shown] { context->unsetOverLayer(shown); });
+    context->setOverLayer(dialog.get(), OVER_LAYER_ORDER_DIALOG);
+}
+
+void RoomLayer::profileButtonCallback(engine::MenuItem*) {
+    playEffect("se_ok.ogg");
+    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, TAB_ROOM);
+    context->gotoLayer(TAB_PROFILE);
+}

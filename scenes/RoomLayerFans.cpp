@@ -1,0 +1,154 @@
+// Fans from the game model, and the path of a tapped fan from the corridor to its seat.
+
+#include <algorithm>
+
+#include "characters/OtakuCharacter.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "game/GameManager.h"
+#include "game/Random.h"
+#include "game/SaveManager.h"
+#include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
+#include "ui/Sound.h"
+
+namespace {
+
+constexpr float CORRIDOR_WALK_RADIUS = 50.0f;
+constexpr float CORRIDOR_WALK_DURATION = 2.0f;
+constexpr float CORRIDOR_FADE_IN_SECONDS = 0.5f;
+constexpr float SEAT_HANDOVER_FADE_SECONDS = 3.0f;
+constexpr float DOOR_OPEN_SECONDS = 1.3f;
+constexpr engine::Color3B FEVER_SEATED_TINT{100, 100, 100};
+
+}  // namespace
+
+OtakuCharacter* RoomLayer::appearOtaku(int otakuType) {
+    const engine::RefPtr<OtakuCharacter> otaku = OtakuCharacter::create();
+    otaku->initWithOtakuTypeWithRare(otakuType);
+    otaku->setRoom(this);
+    otaku->setFastMotion(isFevering());
+    otaku->setWalkRect(CORRIDOR_RECT);
+    otaku->setWalkRadius(CORRIDOR_WALK_RADIUS);
+    otaku->setWalkDuration(CORRIDOR_WALK_DURATION);
+    const int x = getIntRand(static_cast<int>(CORRIDOR_RECT.getMinX()),
+                             static_cast<int>(CORRIDOR_RECT.getMaxX()));
+    const int y = getIntRand(static_cast<int>(CORRIDOR_RECT.getMinY()),
+                             static_cast<int>(CORRIDOR_RECT.getMaxY()));
+    otaku->setPosition({static_cast<float>(x), static_cast<float>(y)});
+    otaku->setAnchorPoint({0.5f, 0.0f});
+    fanContainer->addChild(otaku.get(), calcZOrderOfChara(otaku->getPosition()), TAG_CORRIDOR_FAN);
+    return otaku.get();
+}
+
+void RoomLayer::createOtakuInCorridor(int otakuType) {
+    OtakuCharacter* const otaku = appearOtaku(otakuType);
+    otaku->setOpacity(0);
+    if (isFevering()) {
+        otaku->run();
+    } else {
+        otaku->fadeIn(CORRIDOR_FADE_IN_SECONDS);
+    }
+}
+
+void RoomLayer::initOtaku() {
+    const GameManager* const game = getGameManager();
+    for (int i = 0; i < game->getAppearingOtaNum(); ++i) {
+        appearOtaku(game->getAppearingOtakuType(i))->walk();
+    }
+    const int seated = std::min(game->getOtakuLineSize(), SEAT_COUNT);
+    for (int i = 0; i < seated; ++i) {
+        OtakuCharacter* const otaku = appearOtaku(game->getOtakuAtLinePos(i));
+        otaku->setPosition(setOtakuInSeatsRandom(otaku, i));
+        otaku->setTag(TAG_ROOM_FAN);
+        otaku->setInRoom();
+        otaku->setWalkRect(SEAT_RECT);
+    }
+}
+
+void RoomLayer::clearOtaku() {
+    const std::vector<engine::RefPtr<engine::Node>> children = fanContainer->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const int tag = (*child)->getTag();
+        if (tag == TAG_CORRIDOR_FAN || tag == TAG_ROOM_FAN) {
+            static_cast<OtakuCharacter*>(child->get())->fin();
+        }
+    }
+    adChara = nullptr;
+    adCharaLeaving = false;
+    seatTaken.fill(false);
+}
+
+void RoomLayer::otakuTapCallback(OtakuCharacter* otaku) {
+    playEffect("se_tap.ogg");
+    const int kind = otaku->getOtakuType();
+    if (kind == AD_OTAKU_TYPE) {
+        adCharaTapCallback(otaku);
+        return;
+    }
+
+    // The tapped sprite always stands for a listed fan, so the walk-in goes ahead even when
+    // the model finds none of its kind.
+    getGameManager()->disappearOneOta(kind, &levelUpFlag, nullptr);
+    getSaveManager()->saveAll(false);
+
+    const engine::Vec2 seatPos = setOtakuInSeatsRandom(otaku, -1);
+    otaku->roomIn(DOOR_POS, ENTRANCE_POS, seatPos);
+    otaku->setTag(TAG_ROOM_FAN);
+
+    // The fan that held the seat leaves to make room.
+    for (const engine::RefPtr<engine::Node>& child : fanContainer->getChildren()) {
+        if (child.get() != otaku && child->getTag() == TAG_ROOM_FAN) {
+            OtakuCharacter* const seated = static_cast<OtakuCharacter*>(child.get());
+            if (seated->getSeatNumber() == otaku->getSeatNumber() &&
+                seated->getState() != OtakuCharacter::OtakuState::Leaving) {
+                seated->fadeOutAndFin(SEAT_HANDOVER_FADE_SECONDS);
+                break;
+            }
+        }
+    }
+
+    busy = true;
+    context->setEnableFooter(false);
+    setEnableStatusButtons(false);
+}
+
+void RoomLayer::openDoor() {
+    if (doorSprite) {
+        doorSprite->stopAllActions();
+        doorSprite->setVisible(false);
+        doorSprite->runAction(engine::Sequence::create(engine::DelayTime::create(DOOR_OPEN_SECONDS),
+                                                       engine::Show::create()));
+    }
+    playEffect("se_door_open.ogg");
+}
+
+void RoomLayer::otakuPoseEndCallback(OtakuCharacter* otaku) {
+    GameManager* const game = getGameManager();
+    const int kind = otaku->getOtakuType();
+    showExpPopup(game->getLoveOfOtakuWithBonus(kind));
+
+    if (checkStoryEventEffect()) {
+        eventButtonCallback(nullptr);
+    } else if (levelUpFlag) {
+        levelUpEffect();
+    } else {
+        endBusy();
+    }
+
+    if (game->isRareOtaku(kind) && game->getTotalOtakuTapNum(kind) == 1) {
+        game->newBadgeForCollection = true;
+        context->drawRefresh();
+    }
+    if (isFevering()) {
+        otaku->setColor(FEVER_SEATED_TINT);
+    }
+    tryRandomFever();
+    drawRefreshStatus();
+}
+
+void RoomLayer::otakuOutCallback(OtakuCharacter* otaku) {
+    getGameManager()->deleteOneOta(otaku->getOtakuType());
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "game/GameManager.h"
+#include "scenes/SceneManager.h"
+#include "tests/scenes/room_test_support.h"
+
+namespace {
+
+using State = OtakuCharacter::OtakuState;
+
+TEST_F(RoomTest, ATapTakesTheFanInEarnsItsLoveAndFreesTheRoomAtItsPoseEnd) {
+    rebuildRoom(MONTH_APRIL, 1, 0);
+    GameManager* const game = getGameManager();
+    OtakuCharacter* const fan = corridorFans().front();
+    const int loveBefore = game->getLove();
+
+    tapNode(fan);
+
+    EXPECT_EQ(fan->getState(), State::Entering);
+    EXPECT_EQ(fan->getTag(), RoomLayer::TAG_ROOM_FAN);
+    EXPECT_EQ(game->getAppearingOtaNum(), 0);
+    EXPECT_EQ(game->getOtakuLineSize(), 1);
+    EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(0));
+    EXPECT_TRUE(room->isBusy());
+    EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
+    EXPECT_EQ(room->getProfileMenu()->getColor(), engine::Color3B::gray());
+    EXPECT_EQ(countEffects("se_tap.ogg"), 1);
+
+    step(0.1f, 12);
+    EXPECT_FALSE(room->isBusy());
+    EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
+    EXPECT_EQ(room->getProfileMenu()->getColor(), engine::Color3B::white());
+    EXPECT_FALSE(room->getPopupNode()->getChildren().empty());
+    step(0.1f, 10);
+    EXPECT_EQ(fan->getPosition(), room->getOtakuSeatPos(0));
+}
+
+TEST_F(RoomTest, OfTwoFansUnderOneTouchOnlyOneWalksInUntilItsPoseEnds) {
+    rebuildRoom(MONTH_APRIL, 2, 0);
+    std::vector<OtakuCharacter*> fans = corridorFans();
+    for (OtakuCharacter* fan : fans) {
+        fan->stopAllActions();
+        fan->setPosition({300.0f, 40.0f});
+    }
+
+    tapNode(fans.front());
+    tapNode(fans.front());
+
+    int entering = 0;
+    for (const OtakuCharacter* fan : fans) {
+        entering += fan->getState() == State::Entering ? 1 : 0;
+    }
+    EXPECT_EQ(entering, 1);
+    EXPECT_EQ(getGameManager()->getAppearingOtaNum(), 1);
+}
+
+TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
+    rebuildRoom(MONTH_APRIL, 1, 0);
+    ASSERT_TRUE(room->isOtakuTouchEnabled());
+    changeTabAndWait(TAB_POWERUP);
+    EXPECT_FALSE(room->isOtakuTouchEnabled());
+    changeTabAndWait(TAB_ROOM);
+
+    // Entering the tab rebuilt the fans.
+    OtakuCharacter* const fan = corridorFans().front();
+    fan->stopAllActions();
+
+    ASSERT_TRUE(getSceneManager()->showTutorial(main, TUTORIAL_GATHER_FANS, 0.0f, {}, {}));
+    step(0.1f);
+    EXPECT_FALSE(room->isOtakuTouchEnabled());
+    tapNode(fan);
+    EXPECT_EQ(fan->getState(), State::Roaming);
+    EXPECT_EQ(getGameManager()->getAppearingOtaNum(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/OtakuCharacter.h"
+#include "engine/assets/FileUtils.h"
+#include "game/GameManager.h"
+#include "game/Random.h"
+#include "scenes/RoomLayer.h"
+#include "tests/scenes/main_scene_test_support.h"
+#include "ui/NodeGeometry.h"
+
+// The main scene on the room tab with the generated pictures behind the test's own, every
+// tutorial behind the player and the game's random numbers seeded.
+class RoomTest : public MainSceneTest {
+  protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        std::vector<std::string> paths = files.getSearchPaths();
+        paths.push_back(POMERUNE_GENERATED_ASSETS_DIR);
+        files.setSearchPaths(paths);
+        seedRandomForTesting(7);
+        for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
+            getGameManager()->tutorialEnded(tutorial);
+        }
+        startMainScene();
+        room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
+        ASSERT_NE(room, nullptr);
+    }
+
+    // The model's month with `corridor` fans waiting and `seated` fans in the line, all of
+    // kind 0, shown as the room shows it on entering the tab. No more fans appear.
+    void rebuildRoom(int month, int corridor, int seated) {
+        GameManager* const game = getGameManager();
+        game->pauseOtaAppearing();
+        game->month = month;
+        game->otakus.assign(static_cast<std::size_t>(corridor), 0);
+        game->lineOtakus.assign(static_cast<std::size_t>(seated), 0);
+        room->setDrawWithLv(month);
+        step(0.0f);
+    }
+
+    std::vector<OtakuCharacter*> fansTagged(int tag) const {
+        std::vector<OtakuCharacter*> fans;
+        for (const engine::RefPtr<engine::Node>& child : room->getFanContainer()->getChildren()) {
+            if (child->getTag() == tag) {
+                fans.push_back(static_cast<OtakuCharacter*>(child.get()));
+            }
+        }
+        return fans;
+    }
+    std::vector<OtakuCharacter*> corridorFans() const {
+        return fansTagged(RoomLayer::TAG_CORRIDOR_FAN);
+    }
+    std::vector<OtakuCharacter*> seatedFans() const { return fansTagged(RoomLayer::TAG_ROOM_FAN); }
+
+    static engine::Vec2 screenCentreOf(const engine::Node* node) {
+        return node->convertToWorldSpace(getLocalCenterPos(node));
+    }
+    static void tapNode(const engine::Node* node) { tap(screenCentreOf(node)); }
+
+    RoomLayer* room = nullptr;
+};
