@@ -11,4 +11,10 @@ void Action::stop() {
     target_ = nullptr;
 }
 
+void Action::stopForDestroyedTarget() {
+    target_ = nullptr;
+    originalTarget_ = nullptr;
+    stop();
+}
+
 }  // namespace engine

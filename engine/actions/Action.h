@@ -19,8 +19,14 @@ class Action : public Ref {
     virtual RefPtr<Action> clone() const = 0;
 
     virtual void startWithTarget(Node* target);
-    // Ends the action early or after it is done; afterwards it has no target.
+    // Ends the action early or after it is done; afterwards it has no target. While the target
+    // is being destroyed it runs with no target at all (see stopForDestroyedTarget).
     virtual void stop();
+    // Ends the action because its target is being destroyed. The action lets go of the target
+    // first (getTarget() and getOriginalTarget() become null) and then runs stop(), so that what
+    // stop() does besides still happens (a music fade still pauses the music) but nothing can
+    // reach the half-destroyed node. Containers end their running actions this way first.
+    virtual void stopForDestroyedTarget();
     // Moves the action on by dt seconds; returns the leftover time once it is done, else 0.
     virtual float step(float dt) = 0;
     virtual bool isDone() const = 0;

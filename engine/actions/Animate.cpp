@@ -45,7 +45,8 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (sprite_ && animation_->getRestoreOriginalFrame()) {
+    // No target: the sprite is being destroyed and is past showing anything.
+    if (target_ && sprite_ && animation_->getRestoreOriginalFrame()) {
         sprite_->setSpriteFrame(originalFrame_.get());
     }
     sprite_ = nullptr;

@@ -16,7 +16,7 @@ class Sprite;
 // exactly on their boundaries however long the animation plays. While a slot whose frame is
 // missing is due, the sprite keeps the frame before it (at the very start, the one it had). At the
 // end the sprite shows the last frame, or the frame it had before when the animation restores it.
-// A target that is not a sprite is left alone.
+// A target that is not a sprite is left alone, and so is a sprite being destroyed.
 class Animate : public ActionInterval {
   public:
     static RefPtr<Animate> create(Animation* animation);

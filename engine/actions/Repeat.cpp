@@ -44,6 +44,13 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
+void Repeat::stopForDestroyedTarget() {
+    if (inner_->getTarget()) {
+        inner_->stopForDestroyedTarget();
+    }
+    ActionInterval::stopForDestroyedTarget();
+}
+
 float Repeat::step(float dt) {
     return advance(std::max(0.0f, dt));
 }

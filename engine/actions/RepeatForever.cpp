@@ -34,6 +34,13 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
+void RepeatForever::stopForDestroyedTarget() {
+    if (inner_->getTarget()) {
+        inner_->stopForDestroyedTarget();
+    }
+    Action::stopForDestroyedTarget();
+}
+
 float RepeatForever::step(float dt) {
     float remaining = std::max(0.0f, dt);
     while (true) {

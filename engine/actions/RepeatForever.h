@@ -14,6 +14,7 @@ class RepeatForever : public Action {
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void stopForDestroyedTarget() override;
     float step(float dt) override;
     bool isDone() const override { return false; }
 

@@ -43,6 +43,13 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::stopForDestroyedTarget() {
+    if (current_ < actions_.size() && actions_[current_]->getTarget()) {
+        actions_[current_]->stopForDestroyedTarget();
+    }
+    ActionInterval::stopForDestroyedTarget();
+}
+
 float Sequence::step(float dt) {
     return advance(std::max(0.0f, dt));
 }

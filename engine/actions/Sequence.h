@@ -23,6 +23,7 @@ class Sequence : public ActionInterval {
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void stopForDestroyedTarget() override;
     float step(float dt) override;
     // Driven by progress (inside another action): moves forward to the time t stands for. One
     // that never ends (it holds an endless action) has no progress to move to and ignores it.

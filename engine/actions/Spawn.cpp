@@ -44,6 +44,15 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
+void Spawn::stopForDestroyedTarget() {
+    for (const RefPtr<FiniteTimeAction>& action : actions_) {
+        if (action->getTarget()) {
+            action->stopForDestroyedTarget();
+        }
+    }
+    ActionInterval::stopForDestroyedTarget();
+}
+
 float Spawn::step(float dt) {
     return advance(std::max(0.0f, dt));
 }

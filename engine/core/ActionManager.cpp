@@ -15,6 +15,18 @@ namespace {
 
 constexpr float kRunBeforeTheStep = std::numeric_limits<float>::infinity();
 
+// Counts a call that walks elements and slots by index while it lives.
+class StoppingScope {
+  public:
+    explicit StoppingScope(unsigned& depth) : depth_(depth) { ++depth_; }
+    ~StoppingScope() { --depth_; }
+    StoppingScope(const StoppingScope&) = delete;
+    StoppingScope& operator=(const StoppingScope&) = delete;
+
+  private:
+    unsigned& depth_;
+};
+
 }  // namespace
 
 ActionManager::Element* ActionManager::findElement(const Node* target) {
@@ -42,7 +54,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     } else if (Element& existing = elements_[found->second];
                std::none_of(existing.slots.begin(), existing.slots.end(),
                             [](const Slot& slot) { return slot.action; })) {
-        // Left over from a node that went away during this step, or from finished actions.
+        // Left over from finished actions.
         existing.paused = paused;
     }
     const std::size_t index = found->second;
@@ -66,7 +78,7 @@ float ActionManager::timeForActionRunNow() const {
     return left;
 }
 
-void ActionManager::stopSlot(Slot& slot) {
+void ActionManager::stopSlot(Slot& slot, bool targetDestroyed) {
     if (!slot.action) {
         return;
     }
@@ -74,7 +86,19 @@ void ActionManager::stopSlot(Slot& slot) {
     const RefPtr<Action> action = std::move(slot.action);
     slot.action = nullptr;
     needsCompaction_ = true;
-    action->stop();
+    if (targetDestroyed) {
+        action->stopForDestroyedTarget();
+    } else {
+        action->stop();
+    }
+}
+
+void ActionManager::stopSlotsOf(std::size_t element, bool targetDestroyed) {
+    const StoppingScope scope(stopping_);
+    // stop() may run or remove actions; look the element up by index every time.
+    for (std::size_t i = 0; i < elements_[element].slots.size(); ++i) {
+        stopSlot(elements_[element].slots[i], targetDestroyed);
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -87,7 +111,7 @@ void ActionManager::removeAction(Action* action) {
     }
     for (std::size_t i = 0; i < element->slots.size(); ++i) {
         if (element->slots[i].action.get() == action) {
-            stopSlot(element->slots[i]);
+            stopSlot(element->slots[i], false);
             break;
         }
     }
@@ -102,7 +126,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     for (std::size_t i = 0; i < element->slots.size(); ++i) {
         Slot& slot = element->slots[i];
         if (slot.action && slot.action->getTag() == tag) {
-            stopSlot(slot);
+            stopSlot(slot, false);
             break;
         }
     }
@@ -114,18 +138,29 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     if (found == indexOfTarget_.end()) {
         return;
     }
-    const std::size_t index = found->second;
-    // stop() may run or remove actions; look the element up by index every time.
-    for (std::size_t i = 0; i < elements_[index].slots.size(); ++i) {
-        stopSlot(elements_[index].slots[i]);
+    stopSlotsOf(found->second, false);
+    compact();
+}
+
+void ActionManager::removeDestroyedTarget(const Node* target) {
+    const auto found = indexOfTarget_.find(target);
+    if (found == indexOfTarget_.end()) {
+        return;
     }
+    const std::size_t index = found->second;
+    // A step in progress walks past the element without holding the node, and a node made at
+    // the same address gets an element of its own.
+    indexOfTarget_.erase(found);
+    elements_[index].target = nullptr;
+    stopSlotsOf(index, true);
     compact();
 }
 
 void ActionManager::removeAllActions() {
-    for (std::size_t e = 0; e < elements_.size(); ++e) {
-        for (std::size_t i = 0; i < elements_[e].slots.size(); ++i) {
-            stopSlot(elements_[e].slots[i]);
+    {
+        const StoppingScope scope(stopping_);
+        for (std::size_t e = 0; e < elements_.size(); ++e) {
+            stopSlotsOf(e, false);
         }
     }
     compact();
@@ -210,7 +245,7 @@ void ActionManager::stepSlot(std::size_t element, std::size_t slot, float dt) {
     action->step(dt);
     Slot& after = elements_[element].slots[slot];
     if (after.action == action && action->isDone()) {
-        stopSlot(after);
+        stopSlot(after, false);
     }
 }
 
@@ -230,7 +265,7 @@ void ActionManager::stepActionsRunDuringTheStep() {
 }
 
 void ActionManager::compact() {
-    if (updating_ || !needsCompaction_) {
+    if (updating_ || stopping_ > 0 || !needsCompaction_) {
         return;
     }
     needsCompaction_ = false;
@@ -239,7 +274,9 @@ void ActionManager::compact() {
         Element& element = elements_[i];
         std::erase_if(element.slots, [](const Slot& slot) { return !slot.action; });
         if (element.slots.empty()) {
-            indexOfTarget_.erase(element.target);
+            if (element.target) {
+                indexOfTarget_.erase(element.target);
+            }
             continue;
         }
         if (kept != i) {

@@ -25,7 +25,8 @@ class Node;
 // of actions that take no time thus moves on by one link per frame and never hangs the frame.
 // Actions run at any other moment of a step start with the next step. A finished action is
 // stopped and dropped. Stopping or running actions inside an action's callback is safe; the
-// node and the action are kept alive while the action steps.
+// node and the action are kept alive while the action steps. Stopping an action may release
+// other nodes, and with them their actions, even while actions are being stopped.
 class ActionManager {
   public:
     ActionManager() = default;
@@ -36,6 +37,10 @@ class ActionManager {
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
+    // The target is being destroyed: ends its actions without letting them reach it
+    // (Action::stopForDestroyedTarget) and forgets the node at once, so that nothing later in
+    // this step takes hold of it again.
+    void removeDestroyedTarget(const Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
@@ -65,7 +70,8 @@ class ActionManager {
 
     Element* findElement(const Node* target);
     const Element* findElement(const Node* target) const;
-    void stopSlot(Slot& slot);
+    void stopSlot(Slot& slot, bool targetDestroyed);
+    void stopSlotsOf(std::size_t element, bool targetDestroyed);
     float timeForActionRunNow() const;
     void stepSlot(std::size_t element, std::size_t slot, float dt);
     void stepActionsRunDuringTheStep();
@@ -81,6 +87,9 @@ class ActionManager {
     float timeOfLateStep_ = 0.0f;
     std::uint64_t step_ = 0;
     bool updating_ = false;
+    // How many calls are stopping actions by index. Compaction waits for the outermost one:
+    // a stop can release another node, whose actions go in a nested call.
+    unsigned stopping_ = 0;
     bool needsCompaction_ = false;
 };
 

@@ -43,7 +43,8 @@ Node::~Node() {
     for (const RefPtr<Node>& child : children_) {
         child->parent_ = nullptr;
     }
-    actionManager().removeAllActionsFromTarget(this);
+    // What derives from Node is gone already: the actions end without reaching this node.
+    actionManager().removeDestroyedTarget(this);
     scheduler().unscheduleAllForTarget(this);
     eventDispatcher().removeEventListenersForTarget(this);
 }
