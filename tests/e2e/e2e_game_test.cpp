@@ -1,133 +1,28 @@
-// The whole game in-process, as the program runs it: the application, the desktop host with its
-// overlay above the scene, real assets, touches through the headless loop.
+// The whole game in-process, as the program runs it: the title, the room, the host's life cycle,
+// the help pages and the host's alerts, through touches.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "app/DesktopHostOverlay.h"
-#include "app/GameApplication.h"
 #include "app/ScriptDriver.h"
 #include "app/TitleScene.h"
-#include "engine/app/HeadlessLoop.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/core/Director.h"
-#include "engine/core/TransitionFade.h"
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
-#include "platform/Host.h"
 #include "platform/Native.h"
-#include "platform/desktop/DesktopHost.h"
 #include "scenes/HelpDialog.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
-#include "tests/storage/TemporaryDirectory.h"
+#include "tests/e2e/E2eGame.h"
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-const engine::Vec2 SCREEN_CENTRE{320, 568};
-
-class GameE2eTest : public ::testing::Test {
+class GameE2eTest : public E2eGame {
   protected:
     void SetUp() override {
-        director().reset();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setWritablePath(data.getPath().string());
-        files.setSearchPaths({POMERUNE_GENERATED_ASSETS_DIR});
-        engine::setAudioEngine(std::make_unique<engine::SilentAudio>(false));
-        saveGameWithFinishedFirstRun();
-        host = std::make_shared<platform::DesktopHost>(
-            data.getPath(), [this](const std::string& line) { hostLines.push_back(line); });
-        platform::setHost(host);
-        overlay = DesktopHostOverlay::create(host);
-        director().setNotificationNode(overlay.get());
-        loop.emplace(application);
+        E2eGame::SetUp();
+        saveGame(endFirstRun);
     }
-    void TearDown() override {
-        loop.reset();
-        director().reset();
-        overlay = nullptr;
-        game->unsetDelegate();
-        getSceneManager()->setContext(nullptr);
-        game->resetToNewGame();
-        saves->saveOk();
-        saves->setStore(nullptr);
-        platform::setHost(nullptr);
-        engine::setAudioEngine(nullptr);
-        engine::FileUtils::getInstance().setWritablePath("");
-        engine::FileUtils::getInstance().setSearchPaths({});
-    }
-
-    static engine::Director& director() { return engine::Director::getInstance(); }
-
-    // The opening episode, episode 1 and the unit's name are behind the player.
-    void saveGameWithFinishedFirstRun() const {
-        ASSERT_TRUE(saves->openStore(data.getPath()));
-        game->resetToNewGame();
-        for (const int tutorial : {0, 1, 2}) {
-            game->tutorialEnded(tutorial);
-        }
-        ASSERT_TRUE(saves->saveAll(true));
-        game->resetToNewGame();
-        saves->setStore(nullptr);
-    }
-
-    static MainScene* runningMainScene() {
-        const engine::Scene* scene = director().getRunningScene();
-        if (!scene || dynamic_cast<const engine::TransitionFade*>(scene) ||
-            scene->getChildrenCount() == 0) {
-            return nullptr;
-        }
-        return dynamic_cast<MainScene*>(scene->getChildren().front().get());
-    }
-
-    void runSeconds(float seconds) { loop->stepFrames(static_cast<long>(seconds / DT + 0.5f), DT); }
-
-    // Steps through the script driver, as a script would; the failure, if any.
-    std::string drive(std::vector<ScriptStep> steps) {
-        ScriptDriver driver(Script{"", std::move(steps), ""},
-                            [this](int index) { return overlay->pressAlertButton(index); });
-        driver.run(*loop, DT);
-        return driver.getFailure();
-    }
-
-    // With POMERUNE_SCREENSHOT_DIR set, the tests leave what they saw there for a person to look
-    // at.
-    void keepScreenshot(const std::string& name) const {
-        if (const char* folder = std::getenv("POMERUNE_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(loop->saveScreenshot((std::filesystem::path(folder) / name).string()));
-        }
-    }
-
-    MainScene* reachMainScene() {
-        EXPECT_TRUE(loop->launch());
-        runSeconds(0.5f);
-        keepScreenshot("title.png");
-        loop->tap(SCREEN_CENTRE);
-        runSeconds(TitleScene::FADE_TO_MAIN_SECONDS);
-        return runningMainScene();
-    }
-
-    const TemporaryDirectory data;
-    GameApplication application;
-    std::optional<engine::HeadlessLoop> loop;
-    std::shared_ptr<platform::DesktopHost> host;
-    engine::RefPtr<DesktopHostOverlay> overlay;
-    std::vector<std::string> hostLines;
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
 };
 
 TEST_F(GameE2eTest, ATapOnTheTitleReachesTheRoomWithinTheFade) {
-    ASSERT_TRUE(loop->launch());
-    runSeconds(0.5f);
+    launch();
+    keepScreenshot("title.png");
     loop->tap(SCREEN_CENTRE);
     runSeconds(TitleScene::FADE_TO_MAIN_SECONDS * 0.9f);
     EXPECT_EQ(runningMainScene(), nullptr) << "the fade is still under way";

@@ -14,8 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ImageIO.h"
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "tests/e2e/SavedGame.h"
 #include "tests/storage/TemporaryDirectory.h"
 
 extern char** environ;
@@ -79,20 +78,6 @@ class ProgramTest : public ::testing::Test {
         return path.string();
     }
 
-    // A save whose first run is over, so the title leads to the room.
-    void saveGameWithFinishedFirstRun(const fs::path& dataDir) const {
-        GameManager* game = getGameManager();
-        SaveManager* saves = getSaveManager();
-        ASSERT_TRUE(saves->openStore(dataDir));
-        game->resetToNewGame();
-        for (const int tutorial : {0, 1, 2}) {
-            game->tutorialEnded(tutorial);
-        }
-        ASSERT_TRUE(saves->saveAll(true));
-        game->resetToNewGame();
-        saves->setStore(nullptr);
-    }
-
     static bool containsClass(const nlohmann::json& node, const std::string& name) {
         if (node.is_null()) {
             return false;
@@ -109,7 +94,8 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, AScriptTapsTheTitleAndWritesTheSceneTreeAndAScreenshot) {
-    saveGameWithFinishedFirstRun(dataDir);
+    // The first run is over, so the title leads to the room.
+    writeSavedGame(dataDir, endFirstRun);
     const std::string script = write("steps.txt",
                                      "# from the title to the room\n"
                                      "wait 0.5\n"
@@ -117,7 +103,10 @@ TEST_F(ProgramTest, AScriptTapsTheTitleAndWritesTheSceneTreeAndAScreenshot) {
                                      "wait 2.5\n"
                                      "tree out/tree.json\n"
                                      "screenshot out/room.png\n");
-    const ProgramRun result = run({"--headless", "--data-dir", dataDir, "--script", script});
+    // Frames of a tenth of a second: the fade and the waits take the same game time in fewer
+    // drawn frames.
+    const ProgramRun result =
+        run({"--headless", "--dt", "0.1", "--data-dir", dataDir, "--script", script});
     ASSERT_EQ(result.status, 0) << result.err;
 
     std::ifstream treeFile(folder.getPath() / "out" / "tree.json");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "tools/assetgen/TextPainter.h"
@@ -264,6 +265,410 @@ void FigurePainter::drawUchiwa(int goodsNumber, int pose) {
     style.minPixelSize = 6;
     TextPainter::drawCentred(canvas_, std::to_string(goodsNumber), x(hand.x - 12), y(hand.y - 38),
                              s(24), s(24), style);
+}
+
+struct FigurePainter::PersonLook {
+    enum class Hair { Short, Bob, Long, TwinTails, PonyTail, Balding, Slicked, Cap };
+    enum class Neckwear { None, Ribbon, Tie, BowTie };
+    enum class Lower { Skirt, Trousers, Robe };
+
+    Hair hair = Hair::Short;
+    engine::Color4B hairColour{60, 40, 30, 255};
+    engine::Color4B top{200, 200, 200, 255};
+    engine::Color4B bottom{90, 90, 110, 255};
+    Lower lower = Lower::Trousers;
+    float skirtHalfWidth = 40.0f;
+    bool shortSleeves = false;
+    bool collar = false;
+    Neckwear neckwear = Neckwear::None;
+    engine::Color4B neckwearColour{200, 40, 60, 255};
+    engine::Color4B shoes{60, 45, 40, 255};
+    // A round print on the chest in this colour when it is not transparent.
+    engine::Color4B print{0, 0, 0, 0};
+    bool stageTrim = false;
+    bool glasses = false;
+    bool sunglasses = false;
+    bool beard = false;
+    bool headband = false;
+    bool microphone = false;
+    bool armsRaised = false;
+};
+
+namespace {
+
+// The characters who change clothes in the story: the idols and Ann.
+struct Dressed {
+    FigurePainter::PersonLook::Hair hair;
+    engine::Color4B hairColour;
+    engine::Color4B colour;
+};
+
+std::optional<Dressed> dressedOf(StoryCharacter character) {
+    using Hair = FigurePainter::PersonLook::Hair;
+    constexpr Hair IDOL_HAIR[] = {Hair::TwinTails, Hair::Long, Hair::PonyTail};
+    const auto index = static_cast<std::size_t>(character);
+    if (index < kIdolColours.size()) {
+        return Dressed{IDOL_HAIR[index], kIdolColours[index].hair, kIdolColours[index].dress};
+    }
+    if (character == StoryCharacter::Ann) {
+        return Dressed{Hair::Bob, {160, 80, 50, 255}, {100, 190, 120, 255}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FigurePainter::PersonLook FigurePainter::lookOf(StoryCharacter character, Outfit outfit) {
+    using Hair = PersonLook::Hair;
+    using Lower = PersonLook::Lower;
+    using Neckwear = PersonLook::Neckwear;
+    PersonLook look;
+    if (const std::optional<Dressed> dressed = dressedOf(character)) {
+        look.hair = dressed->hair;
+        look.hairColour = dressed->hairColour;
+        switch (outfit) {
+            case Outfit::Uniform:
+                look.top = {48, 56, 96, 255};
+                look.bottom = {100, 104, 136, 255};
+                look.lower = Lower::Skirt;
+                look.skirtHalfWidth = 34.0f;
+                look.collar = true;
+                look.neckwear = Neckwear::Ribbon;
+                look.neckwearColour = dressed->colour;
+                break;
+            case Outfit::Stage:
+                look.top = dressed->colour;
+                look.bottom = dressed->colour;
+                look.lower = Lower::Skirt;
+                look.skirtHalfWidth = 58.0f;
+                look.shortSleeves = true;
+                look.stageTrim = true;
+                look.shoes = darker(dressed->colour);
+                break;
+            case Outfit::Casual:
+                look.top = {250, 248, 236, 255};
+                look.bottom = {70, 100, 160, 255};
+                look.shortSleeves = true;
+                look.print = dressed->colour;
+                break;
+        }
+        return look;
+    }
+    switch (character) {
+        case StoryCharacter::Grandfather:
+            look.hair = Hair::Balding;
+            look.hairColour = {205, 205, 210, 255};
+            look.top = {130, 100, 70, 255};
+            look.bottom = {96, 72, 50, 255};
+            look.lower = Lower::Robe;
+            look.glasses = true;
+            look.beard = true;
+            break;
+        case StoryCharacter::Kurokawa:
+            look.hair = Hair::Slicked;
+            look.hairColour = {20, 20, 24, 255};
+            look.top = {40, 40, 46, 255};
+            look.bottom = {30, 30, 36, 255};
+            look.collar = true;
+            look.neckwear = Neckwear::Tie;
+            look.neckwearColour = {180, 30, 40, 255};
+            look.sunglasses = true;
+            break;
+        case StoryCharacter::Schoolgirl:
+            look.hair = Hair::Bob;
+            look.hairColour = {40, 30, 30, 255};
+            look.top = {48, 56, 96, 255};
+            look.bottom = {100, 104, 136, 255};
+            look.lower = Lower::Skirt;
+            look.skirtHalfWidth = 34.0f;
+            look.collar = true;
+            look.neckwear = Neckwear::Ribbon;
+            break;
+        case StoryCharacter::Teacher:
+            look.hairColour = {90, 60, 40, 255};
+            look.top = {150, 110, 70, 255};
+            look.bottom = {90, 70, 50, 255};
+            look.collar = true;
+            look.neckwear = Neckwear::Tie;
+            look.neckwearColour = {40, 110, 70, 255};
+            look.glasses = true;
+            break;
+        case StoryCharacter::Presenter:
+            look.hair = Hair::Slicked;
+            look.hairColour = {70, 45, 30, 255};
+            look.top = {210, 40, 50, 255};
+            look.bottom = {30, 30, 36, 255};
+            look.collar = true;
+            look.neckwear = Neckwear::BowTie;
+            look.neckwearColour = {20, 20, 20, 255};
+            look.microphone = true;
+            break;
+        case StoryCharacter::Woman:
+            look.hair = Hair::Long;
+            look.hairColour = {110, 70, 40, 255};
+            look.top = {230, 200, 160, 255};
+            look.bottom = {190, 150, 110, 255};
+            look.lower = Lower::Skirt;
+            break;
+        case StoryCharacter::Fan:
+            look.hairColour = {50, 40, 40, 255};
+            look.top = {240, 120, 40, 255};
+            look.bottom = {70, 100, 160, 255};
+            look.collar = true;
+            look.glasses = true;
+            look.headband = true;
+            break;
+        case StoryCharacter::PasserbyA:
+            look.hairColour = {30, 30, 30, 255};
+            look.top = {90, 130, 200, 255};
+            look.bottom = {110, 110, 120, 255};
+            look.collar = true;
+            break;
+        case StoryCharacter::PasserbyB:
+            look.hair = Hair::Cap;
+            look.hairColour = {60, 150, 90, 255};
+            look.top = {230, 190, 70, 255};
+            look.bottom = {60, 60, 80, 255};
+            look.shortSleeves = true;
+            break;
+        default:
+            look.hairColour = {120, 80, 50, 255};
+            look.top = {150, 90, 200, 255};
+            look.bottom = {70, 100, 160, 255};
+            look.shortSleeves = true;
+            look.armsRaised = true;
+            break;
+    }
+    return look;
+}
+
+void FigurePainter::drawStoryCharacter(StoryCharacter character, Outfit outfit, int expression) {
+    const PersonLook look = lookOf(character, outfit);
+    drawPerson(look, expression);
+    const int index = static_cast<int>(character);
+    if (index < static_cast<int>(kIdolColours.size())) {
+        drawPoseNumber(expression + 1, 140, 16,
+                       kIdolColours[static_cast<std::size_t>(index)].dress);
+    }
+}
+
+void FigurePainter::drawPerson(const PersonLook& look, int expression) {
+    using Hair = PersonLook::Hair;
+    using Lower = PersonLook::Lower;
+    using Neckwear = PersonLook::Neckwear;
+    // Hair that falls behind the body.
+    switch (look.hair) {
+        case Hair::Long:
+            canvas_.fillRoundedRect(x(50), y(44), s(80), s(132), s(30), look.hairColour);
+            break;
+        case Hair::TwinTails:
+            canvas_.fillEllipse(x(44), y(100), s(16), s(46), look.hairColour);
+            canvas_.fillEllipse(x(136), y(100), s(16), s(46), look.hairColour);
+            break;
+        case Hair::PonyTail:
+            canvas_.fillEllipse(x(132), y(56), s(16), s(30), look.hairColour);
+            canvas_.fillEllipse(x(140), y(104), s(13), s(30), look.hairColour);
+            break;
+        case Hair::Bob:
+            canvas_.fillRoundedRect(x(50), y(38), s(80), s(66), s(26), look.hairColour);
+            break;
+        default:
+            break;
+    }
+    // Legs and shoes.
+    const bool trousers = look.lower == Lower::Trousers;
+    for (const float side : {-1.0f, 1.0f}) {
+        canvas_.fillCapsule(x(90 + side * 10), y(186), x(90 + side * 12), y(282),
+                            s(trousers ? 11.0f : 8.5f), trousers ? look.bottom : kSkin);
+        canvas_.fillRoundedRect(x(90 + side * 12 - 13), y(280), s(26), s(14), s(6), look.shoes);
+    }
+    canvas_.fillRoundedRect(x(84), y(92), s(12), s(16), s(4), kSkin);
+    // What is worn below the body: the skirt first, so that the body covers its waist. Its
+    // sides overlap a middle panel, so no seam shows where the shapes meet.
+    if (look.lower == Lower::Skirt) {
+        const float half = look.skirtHalfWidth;
+        canvas_.fillRoundedRect(x(66), y(168), s(48), s(58), s(4), look.bottom);
+        canvas_.fillTriangle(x(74), y(168), x(74), y(226), x(90 - half), y(226), look.bottom);
+        canvas_.fillTriangle(x(106), y(168), x(106), y(226), x(90 + half), y(226), look.bottom);
+        canvas_.fillRoundedRect(x(90 - half + 2), y(216), s(2 * half - 4), s(12), s(6),
+                                darker(look.bottom));
+        if (look.stageTrim) {
+            for (float frill = -half + 10; frill <= half - 10; frill += 16) {
+                canvas_.fillEllipse(x(90 + frill), y(230), s(9), s(6), kWhite);
+            }
+        } else if (!look.shortSleeves) {
+            for (const float pleat : {-0.5f, 0.0f, 0.5f}) {
+                canvas_.fillCapsule(x(90 + pleat * half * 0.5f), y(188), x(90 + pleat * half),
+                                    y(214), s(1.2f), darker(look.bottom));
+            }
+        }
+    }
+    if (look.lower == Lower::Robe) {
+        canvas_.fillRoundedRect(x(58), y(104), s(64), s(172), s(16), look.top);
+        canvas_.fillRoundedRect(x(58), y(160), s(64), s(12), s(4), look.bottom);
+        canvas_.fillTriangle(x(78), y(104), x(102), y(104), x(90), y(160), darker(look.top));
+    } else {
+        canvas_.fillRoundedRect(x(64), y(104), s(52), s(80), s(14), look.top);
+    }
+    if (trousers) {
+        canvas_.fillRoundedRect(x(66), y(172), s(48), s(28), s(10), look.bottom);
+    }
+    if (look.stageTrim) {
+        canvas_.fillRoundedRect(x(64), y(104), s(52), s(7), s(3), kGold);
+        canvas_.fillRoundedRect(x(64), y(166), s(52), s(7), s(3), kGold);
+        canvas_.fillTriangle(x(90), y(120), x(80), y(150), x(100), y(150), kWhite);
+    }
+    if (look.print.a != 0) {
+        canvas_.fillEllipse(x(90), y(140), s(13), s(13), look.print);
+        canvas_.fillEllipse(x(90), y(140), s(6), s(6), kWhite);
+    }
+    if (look.headband) {
+        // A festival coat open at the front over the shirt.
+        canvas_.fillRoundedRect(x(84), y(104), s(12), s(80), s(3), kWhite);
+        canvas_.fillRoundedRect(x(64), y(176), s(52), s(8), s(3), kWhite);
+    }
+    if (look.collar) {
+        canvas_.fillTriangle(x(76), y(104), x(90), y(104), x(84), y(122), kWhite);
+        canvas_.fillTriangle(x(104), y(104), x(90), y(104), x(96), y(122), kWhite);
+    }
+    switch (look.neckwear) {
+        case Neckwear::Ribbon:
+        case Neckwear::BowTie: {
+            const float size = look.neckwear == Neckwear::Ribbon ? 13.0f : 9.0f;
+            canvas_.fillTriangle(x(90), y(112), x(90 - size), y(112 - size * 0.6f), x(90 - size),
+                                 y(112 + size * 0.6f), look.neckwearColour);
+            canvas_.fillTriangle(x(90), y(112), x(90 + size), y(112 - size * 0.6f), x(90 + size),
+                                 y(112 + size * 0.6f), look.neckwearColour);
+            canvas_.fillEllipse(x(90), y(112), s(3.5f), s(3.5f), darker(look.neckwearColour));
+            break;
+        }
+        case Neckwear::Tie:
+            canvas_.fillTriangle(x(85), y(112), x(95), y(112), x(90), y(160), look.neckwearColour);
+            canvas_.fillEllipse(x(90), y(110), s(5), s(4), look.neckwearColour);
+            break;
+        case Neckwear::None:
+            break;
+    }
+    // Arms: hanging beside the body, raised to cheer, or one holding a microphone.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Point shoulder = {90 + side * 24, 114};
+        Point hand = {90 + side * 36, 190};
+        if (look.armsRaised) {
+            hand = {90 + side * 56, 40};
+        }
+        const bool holdsMicrophone = look.microphone && side > 0;
+        const Point elbow = holdsMicrophone ? Point{134, 158}
+                                            : Point{(shoulder.x + hand.x) / 2 + side * 3,
+                                                    (shoulder.y + hand.y) / 2};
+        if (holdsMicrophone) {
+            hand = {114, 112};
+        }
+        canvas_.fillCapsule(x(shoulder.x), y(shoulder.y), x(elbow.x), y(elbow.y), s(9), look.top);
+        canvas_.fillCapsule(x(elbow.x), y(elbow.y), x(hand.x), y(hand.y), s(8),
+                            look.shortSleeves ? kSkin : look.top);
+        canvas_.fillEllipse(x(hand.x), y(hand.y), s(9), s(9), kSkin);
+        if (holdsMicrophone) {
+            canvas_.fillCapsule(x(hand.x), y(hand.y), x(108), y(94), s(3.5f), kInk);
+            canvas_.fillEllipse(x(106), y(90), s(7), s(7), {150, 150, 160, 255});
+        }
+    }
+    // Head, hair in front, face and what is worn on the head.
+    canvas_.fillEllipse(x(90), y(66), s(36), s(38), kSkin);
+    switch (look.hair) {
+        case Hair::Balding:
+            canvas_.fillEllipse(x(56), y(68), s(9), s(15), look.hairColour);
+            canvas_.fillEllipse(x(124), y(68), s(9), s(15), look.hairColour);
+            break;
+        case Hair::Slicked:
+            canvas_.fillEllipse(x(90), y(40), s(38), s(17), look.hairColour);
+            canvas_.fillEllipse(x(57), y(56), s(6), s(12), look.hairColour);
+            canvas_.fillEllipse(x(123), y(56), s(6), s(12), look.hairColour);
+            break;
+        case Hair::Short:
+            canvas_.fillEllipse(x(90), y(42), s(38), s(20), look.hairColour);
+            canvas_.fillEllipse(x(57), y(58), s(8), s(16), look.hairColour);
+            canvas_.fillEllipse(x(123), y(58), s(8), s(16), look.hairColour);
+            break;
+        case Hair::Bob:
+            canvas_.fillEllipse(x(90), y(44), s(39), s(22), look.hairColour);
+            canvas_.fillEllipse(x(56), y(74), s(10), s(28), look.hairColour);
+            canvas_.fillEllipse(x(124), y(74), s(10), s(28), look.hairColour);
+            break;
+        case Hair::Cap:
+            canvas_.fillEllipse(x(57), y(60), s(7), s(12), {90, 60, 40, 255});
+            canvas_.fillEllipse(x(123), y(60), s(7), s(12), {90, 60, 40, 255});
+            canvas_.fillEllipse(x(90), y(40), s(38), s(20), look.hairColour);
+            canvas_.fillRoundedRect(x(52), y(42), s(96), s(9), s(4), darker(look.hairColour));
+            break;
+        default:
+            canvas_.fillEllipse(x(90), y(44), s(38), s(20), look.hairColour);
+            break;
+    }
+    drawFace(expression);
+    if (look.beard) {
+        canvas_.fillEllipse(x(90), y(110), s(22), s(13), look.hairColour);
+    }
+    if (look.glasses) {
+        for (const float eye : {76.0f, 104.0f}) {
+            canvas_.strokeEllipse(x(eye), y(72), s(10), s(9), s(2), kInk);
+        }
+        canvas_.fillCapsule(x(86), y(72), x(94), y(72), s(1), kInk);
+    }
+    if (look.sunglasses) {
+        for (const float eye : {76.0f, 104.0f}) {
+            canvas_.fillRoundedRect(x(eye - 12), y(65), s(24), s(14), s(5), kInk);
+        }
+        canvas_.fillCapsule(x(86), y(70), x(94), y(70), s(1.5f), kInk);
+    }
+    if (look.headband) {
+        canvas_.fillRoundedRect(x(54), y(42), s(72), s(9), s(4), {230, 40, 50, 255});
+        canvas_.fillEllipse(x(128), y(46), s(7), s(5), {230, 40, 50, 255});
+    }
+    if (look.stageTrim) {
+        canvas_.fillTriangle(x(112), y(26), x(104), y(44), x(122), y(40), kGold);
+        canvas_.fillTriangle(x(112), y(48), x(104), y(30), x(122), y(34), kGold);
+    }
+}
+
+void FigurePainter::drawFace(int expression) {
+    constexpr engine::Color4B lips = {220, 80, 100, 255};
+    constexpr engine::Color4B mouth = {170, 50, 70, 255};
+    switch (expression) {
+        case 1:  // smiling: closed, curved eyes and an open smile
+            for (const float eye : {76.0f, 104.0f}) {
+                canvas_.fillEllipse(x(eye), y(74), s(6), s(5), kInk);
+                canvas_.fillEllipse(x(eye), y(77), s(6), s(5), kSkin);
+                canvas_.fillEllipse(x(eye - 8), y(84), s(6), s(3), {255, 150, 160, 160});
+            }
+            canvas_.fillEllipse(x(90), y(88), s(10), s(7), mouth);
+            canvas_.fillEllipse(x(90), y(84), s(12), s(5), kSkin);
+            break;
+        case 2:  // surprised: wide eyes, raised brows, a round mouth
+            for (const float eye : {76.0f, 104.0f}) {
+                canvas_.fillEllipse(x(eye), y(72), s(6), s(8), kWhite);
+                canvas_.strokeEllipse(x(eye), y(72), s(6), s(8), s(1), kInk);
+                canvas_.fillEllipse(x(eye), y(72), s(3.5f), s(5), kInk);
+                canvas_.fillCapsule(x(eye - 6), y(56), x(eye + 6), y(55), s(1.5f), kInk);
+            }
+            canvas_.fillEllipse(x(90), y(92), s(5), s(6), mouth);
+            break;
+        case 3:  // sad: brows raised inside, a downturned mouth and a tear
+            canvas_.fillCapsule(x(68), y(62), x(82), y(57), s(1.5f), kInk);
+            canvas_.fillCapsule(x(98), y(57), x(112), y(62), s(1.5f), kInk);
+            for (const float eye : {76.0f, 104.0f}) {
+                canvas_.fillEllipse(x(eye), y(74), s(3.5f), s(5), kInk);
+            }
+            canvas_.fillEllipse(x(90), y(94), s(8), s(5), lips);
+            canvas_.fillEllipse(x(90), y(98), s(10), s(5), kSkin);
+            canvas_.fillEllipse(x(72), y(86), s(2.5f), s(4), {120, 180, 255, 255});
+            break;
+        default:
+            for (const float eye : {76.0f, 104.0f}) {
+                canvas_.fillEllipse(x(eye), y(72), s(4), s(6), kInk);
+            }
+            canvas_.fillEllipse(x(90), y(90), s(7), s(3), lips);
+            break;
+    }
 }
 
 }  // namespace assetgen

@@ -4,16 +4,49 @@
 
 namespace assetgen {
 
+// Who a story character picture shows: the three idols first, in their usual order.
+enum class StoryCharacter {
+    Kanako,
+    Mana,
+    Arisa,
+    Ann,
+    Grandfather,
+    Kurokawa,
+    Schoolgirl,
+    Teacher,
+    Presenter,
+    Woman,
+    Fan,
+    PasserbyA,
+    PasserbyB,
+    Audience,
+};
+
+// The idols' clothes in the story: school uniform, stage costume, everyday clothes.
+enum class Outfit { Uniform, Stage, Casual };
+
 // Simple silhouettes of the characters: a body, a head and limbs whose angles depend on the
-// pose, so that frames of an animation differ visibly. Each figure is drawn in its own frame
-// (fan 100 × 140, idol 180 × 300 pixels) placed at (left, top) and enlarged by `scale`.
+// pose, so that frames of an animation differ visibly. Each figure is drawn on its own grid
+// (fan 100 × 140, idol and story character 180 × 300 pixels) placed at (left, top) and
+// enlarged by `scale`.
 class FigurePainter {
   public:
+    static constexpr float IDOL_GRID_WIDTH = 180.0f;
+    static constexpr float IDOL_GRID_HEIGHT = 300.0f;
+    // Where the soles of a standing story character are on the grid.
+    static constexpr float STORY_FEET_Y = 296.0f;
+    // How a story character is dressed and made up; defined with the cast.
+    struct PersonLook;
+
     FigurePainter(Canvas& canvas, float left, float top, float scale)
         : canvas_(canvas), left_(left), top_(top), scale_(scale) {}
 
     // Idols 0 to 2 in three colours, poses 0 to 54.
     void drawIdol(int idol, int pose);
+    // A story character standing with the arms down; the idols in `outfit`, everyone with
+    // `expression` 0 (plain), 1 (smiling), 2 (surprised) or 3 (sad) on the face. An idol's
+    // expression number (1 to 4) is also shown in a small mark beside the head.
+    void drawStoryCharacter(StoryCharacter character, Outfit outfit, int expression);
     // Fans of kinds 0-9 in a colour each, rare kinds 20-29 with gold trim, the ad character 99.
     void drawFan(int kind, int pose);
     // The head alone, with a headband, drawn over a happi coat.
@@ -39,6 +72,9 @@ class FigurePainter {
     float s(float length) const { return length * scale_; }
     void drawPoseNumber(int pose, float frameX, float frameY, engine::Color4B colour);
     void drawFanHeadShape(int kind, bool headband);
+    static PersonLook lookOf(StoryCharacter character, Outfit outfit);
+    void drawPerson(const PersonLook& look, int expression);
+    void drawFace(int expression);
 
     Canvas& canvas_;
     float left_;

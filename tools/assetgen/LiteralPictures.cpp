@@ -24,7 +24,7 @@ constexpr LiteralPicture kPictures[] = {
     {"drovek_footer_banner_selected.png", 640, 100, Look::DisabledButton},
     {"collection_new_badge.png", 56, 56, Look::Badge},
     // Room: status header, balloon, advertising offer, fever aura.
-    {"status.png", 640, 110, Look::Header},
+    {"status.png", 640, 110, Look::LabelHeader},
     {"status_month.png", 96, 96, Look::Badge},
     {"status_exp_gauge_frame.png", 440, 30, Look::Plate},
     {"status_exp_gauge.png", 434, 26, Look::Header},
@@ -90,7 +90,7 @@ constexpr LiteralPicture kPictures[] = {
     {"profile_base.png", 600, 190, Look::Plate},
     {"profile_back_button.png", 110, 80, Look::Button},
     {"profile_nickname_button.png", 200, 80, Look::Button},
-    {"nickname_bg.png", 600, 740, Look::Background},
+    {"nickname_bg.png", 600, 740, Look::Plate},
     {"nickname_fame.png", 540, 64, Look::Plate},
     {"nickname_complete.png", 540, 64, Look::Plate},
     {"nickname_list_head.png", 540, 56, Look::Header},
@@ -118,7 +118,7 @@ constexpr LiteralPicture kPictures[] = {
     {"fame_popup_nickname.png", 480, 70, Look::Plate},
     {"fame_popup_jacket.png", 480, 70, Look::Plate},
     // Help dialog and tutorial pages.
-    {"help_bg.png", 600, 720, Look::Background},
+    {"help_bg.png", 600, 720, Look::Plate},
     {"help_text.png", 400, 70, Look::Text},
     {"help_plate.png", 540, 60, Look::Plate},
     {"drovek_banner.png", 520, 120, Look::Button},

@@ -7,11 +7,12 @@ namespace assetgen {
 
 // How a placeholder picture is drawn.
 enum class Look {
-    Background,  // a whole screen or page: gradient, frame and the name
-    Title,       // the title screen: the game's name and the call to tap
-    Header,      // a wide band across the screen
-    Plate,       // a rounded plate that carries labels
-    Button,      // a raised rounded button with its name as the label
+    Background,   // a whole screen or page: gradient, frame and the name
+    Title,        // the title screen: the game's name and the call to tap
+    Header,       // a wide band across the screen
+    LabelHeader,  // a band that screens write on: the name small in a corner
+    Plate,        // a rounded plate that carries labels
+    Button,       // a raised rounded button with its name as the label
     DisabledButton,
     Icon,          // a rounded square with an emblem
     LockedIcon,    // an icon of something not met yet: grey with a "?"
@@ -31,6 +32,9 @@ enum class Look {
     UchiwaOverlay,
     Digit,     // a digit, "." or "+" of the love popup: the label is the character
     Portrait,  // a large picture of an idol (`kind` 0-2) or a fan (`kind` fan kind)
+    // A story character standing on a transparent ground, feet on the bottom edge: `kind` the
+    // StoryCharacter, `variant` the outfit times four plus the expression (0-3).
+    StoryFigure,
 };
 
 // One picture to write: its file (or frame) name, size in pixels, look and what the look needs.

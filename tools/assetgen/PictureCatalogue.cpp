@@ -4,11 +4,12 @@
 
 #include "tools/assetgen/LiteralPictures.h"
 #include "tools/assetgen/PatternPictures.h"
+#include "tools/assetgen/StoryPictures.h"
 
 namespace assetgen {
 
 std::vector<PictureSource> pictureSources() {
-    return {&literalPictures, &patternPictures};
+    return {&storyPictures, &literalPictures, &patternPictures};
 }
 
 PictureList allPictures() {

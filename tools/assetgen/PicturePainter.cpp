@@ -57,6 +57,9 @@ class Painter {
             case Look::Header:
                 header();
                 break;
+            case Look::LabelHeader:
+                labelHeader();
+                break;
             case Look::Plate:
                 plate();
                 break;
@@ -96,7 +99,8 @@ class Painter {
                 canvas_.texture().clear({0, 0, 0, 255});
                 break;
             case Look::IdolFigure:
-                figure().drawIdol(picture_.kind, picture_.variant);
+                FigurePainter(canvas_, 0, 0, IDOL_FRAME_HEIGHT / FigurePainter::IDOL_GRID_HEIGHT)
+                    .drawIdol(picture_.kind, picture_.variant);
                 break;
             case Look::FanFigure:
                 figure().drawFan(picture_.kind, picture_.variant);
@@ -118,6 +122,9 @@ class Painter {
                 break;
             case Look::Portrait:
                 portrait();
+                break;
+            case Look::StoryFigure:
+                storyFigure();
                 break;
         }
     }
@@ -143,9 +150,11 @@ class Painter {
         TextPainter::drawCentred(canvas_, label_, x, y, width, height, labelStyle(colour, outline));
     }
 
+    bool hasScreenTag() const { return w_ >= 160 && h_ >= 120; }
+
     // The screen's name in Japanese, small in the top left corner of larger pictures.
     void writeScreenTag() {
-        if (w_ < 160 || h_ < 120) {
+        if (!hasScreenTag()) {
             return;
         }
         canvas_.fillRoundedRect(10, 10, 150, 30, 12, withAlpha(family_.dark, 220));
@@ -154,20 +163,41 @@ class Painter {
         TextPainter::drawCentred(canvas_, family_.screen, 14, 10, 142, 30, style);
     }
 
+    // The width a one-line name takes at `pixelSize`, with `padding` on both sides, and never
+    // more than `limit`.
+    float nameWidth(int pixelSize, float padding, float limit) const {
+        const int measured = TextPainter::measure(label_, pixelSize, TextPainter::Weight::Bold);
+        return measured < 0 ? limit : std::min(limit, static_cast<float>(measured) + 2 * padding);
+    }
+
+    // Scenes play in front of a background, so its name sits on a small plate under the tag.
     void background() {
         backdrop();
-        const float plateWidth = std::min(w_ - 60, 520.0f);
-        const float plateHeight = std::min(h_ * 0.3f, 130.0f);
-        const float plateX = (w_ - plateWidth) * 0.5f;
-        const float plateY = (h_ - plateHeight) * 0.5f;
-        canvas_.fillRoundedRect(plateX, plateY + 6, plateWidth, plateHeight, 28, kShadow);
-        canvas_.fillRoundedRect(plateX, plateY, plateWidth, plateHeight, 28,
-                                withAlpha(kWhite, 230));
-        canvas_.strokeRoundedRect(plateX, plateY, plateWidth, plateHeight, 28, 4, family_.dark);
+        const int size = w_ >= 400 ? 22 : 16;
+        const float plateHeight = static_cast<float>(size) + 14;
+        const float plateWidth = nameWidth(size, 12, w_ - 20);
+        const float plateY = hasScreenTag() ? 48.0f : 10.0f;
+        canvas_.fillRoundedRect(10, plateY, plateWidth, plateHeight, 10, withAlpha(kWhite, 210));
+        canvas_.strokeRoundedRect(10, plateY, plateWidth, plateHeight, 10, 2,
+                                  withAlpha(family_.dark, 200));
         TextPainter::Style style = labelStyle(family_.ink);
-        style.maxPixelSize = 72;
-        TextPainter::drawCentred(canvas_, label_, plateX + 16, plateY + 8, plateWidth - 32,
-                                 plateHeight - 16, style);
+        style.maxPixelSize = size;
+        TextPainter::drawCentred(canvas_, label_, 14, plateY, plateWidth - 8, plateHeight, style);
+    }
+
+    // Pictures that screens write on keep their own name small, here in the top right corner
+    // `inset` from the edge (or the bottom right one).
+    void writeCornerName(float inset, bool bottom = false) {
+        const int size = std::clamp(static_cast<int>(h_ / 8), 9, 16);
+        TextPainter::Style style = labelStyle(withAlpha(family_.ink, 170));
+        style.maxPixelSize = size;
+        style.minPixelSize = std::min(9, size);
+        const float boxHeight = std::min(static_cast<float>(size) + 6, h_ * 0.4f);
+        const float boxWidth = nameWidth(size, 2, std::max(w_ * 0.47f, 1.0f));
+        const float boxY =
+            bottom ? h_ - boxHeight - std::max(2.0f, h_ * 0.04f) : std::max(2.0f, h_ * 0.04f);
+        TextPainter::drawCentred(canvas_, label_, w_ - inset - boxWidth, boxY, boxWidth, boxHeight,
+                                 style);
     }
 
     void title() {
@@ -200,14 +230,20 @@ class Painter {
         writeLabel(h_ * 0.3f, h_ * 0.15f, w_ - h_ * 0.6f, h_ * 0.7f, kWhite, h_ > 40 ? 2 : 0);
     }
 
+    void labelHeader() {
+        canvas_.fillRoundedRectGradient(0, 0, w_, h_, std::min(h_ * 0.2f, 16.0f), family_.dark,
+                                        blend(family_.dark, family_.ink, 0.5f));
+        canvas_.fillRoundedRect(0, h_ * 0.1f, w_, h_ * 0.12f, 0, withAlpha(kWhite, 60));
+        writeCornerName(std::min(h_ * 0.2f, 16.0f), true);
+    }
+
     void plate() {
-        const float radius = std::min({w_, h_}) * 0.25f;
+        const float radius = std::min(std::min(w_, h_) * 0.25f, 36.0f);
         canvas_.fillRoundedRectGradient(1, 1, w_ - 2, h_ - 2, radius, kWhite,
                                         blend(family_.light, family_.dark, 0.25f));
-        canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::max(2.0f, h_ / 40),
+        canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::clamp(h_ / 40, 2.0f, 6.0f),
                                   family_.dark);
-        // Screens write their own texts on plates, so the name stays small in a corner.
-        writeLabel(w_ * 0.70f, h_ * 0.06f, w_ * 0.27f, h_ * 0.24f, withAlpha(family_.ink, 160));
+        writeCornerName(std::max(4.0f, radius * 0.6f));
         writeScreenTag();
     }
 
@@ -320,7 +356,8 @@ class Painter {
         const bool idol = picture_.kind < 100;
         if (idol) {
             const float scale = 2.6f;
-            FigurePainter(canvas_, (w_ - IDOL_FRAME_WIDTH * scale) * 0.5f, h_ * 0.12f, scale)
+            FigurePainter(canvas_, (w_ - FigurePainter::IDOL_GRID_WIDTH * scale) * 0.5f, h_ * 0.12f,
+                          scale)
                 .drawIdol(picture_.kind, picture_.name.find("rare") != std::string::npos ? 45 : 0);
         } else {
             const float scale = 4.4f;
@@ -329,6 +366,17 @@ class Painter {
         }
         canvas_.fillRoundedRect(40, h_ - 130, w_ - 80, 80, 24, withAlpha(kWhite, 220));
         writeLabel(60, h_ - 124, w_ - 120, 68, family_.ink);
+    }
+
+    // The idols in their outfit with their face, or another of the cast, as tall as the
+    // picture with the soles on its bottom edge and the figure centred across it.
+    void storyFigure() {
+        const float scale = (h_ - 1) / FigurePainter::STORY_FEET_Y;
+        const int kind = std::clamp(picture_.kind, 0, static_cast<int>(StoryCharacter::Audience));
+        const int outfit = std::clamp(picture_.variant / 4, 0, 2);
+        FigurePainter(canvas_, (w_ - FigurePainter::IDOL_GRID_WIDTH * scale) * 0.5f, 0, scale)
+            .drawStoryCharacter(static_cast<StoryCharacter>(kind), static_cast<Outfit>(outfit),
+                                picture_.variant % 4);
     }
 
     const Picture& picture_;

@@ -17,8 +17,9 @@ struct SpriteSheet {
 // Frame sizes the characters are drawn at; the goods and head overlays cover the fan exactly.
 inline constexpr int FAN_FRAME_WIDTH = 100;
 inline constexpr int FAN_FRAME_HEIGHT = 140;
-inline constexpr int IDOL_FRAME_WIDTH = 180;
-inline constexpr int IDOL_FRAME_HEIGHT = 300;
+// Idols stand with their feet low in the room and must keep their heads below its status header.
+inline constexpr int IDOL_FRAME_WIDTH = 144;
+inline constexpr int IDOL_FRAME_HEIGHT = 240;
 
 // "fans.plist", "idols.plist", "digits.plist" and "lyrics.plist" with every frame the fan and
 // idol characters, the love popup and the in-room live ask for.

@@ -8,6 +8,7 @@
 #include "tools/assetgen/sound/OggVorbisWriter.h"
 #include "tools/assetgen/sound/PcmBuffer.h"
 #include "tools/assetgen/sound/ScreenEffects.h"
+#include "tools/assetgen/sound/StorySounds.h"
 
 namespace assetgen {
 
@@ -22,9 +23,10 @@ struct SoundGroup {
     std::optional<PcmBuffer> (*synthesize)(const std::string& fileName);
 };
 
-constexpr std::array<SoundGroup, 2> SOUND_GROUPS = {{
+constexpr std::array<SoundGroup, 3> SOUND_GROUPS = {{
     {musicFileNames, synthesizeMusic},
     {screenEffectFileNames, synthesizeScreenEffect},
+    {storySoundFileNames, synthesizeStorySound},
 }};
 
 std::optional<PcmBuffer> synthesize(const std::string& fileName) {

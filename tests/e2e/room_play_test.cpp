@@ -1,0 +1,73 @@
+// The room played through touches from saved games: a month finished, and a full January.
+#include <gtest/gtest.h>
+
+#include "app/ScriptDriver.h"
+#include "characters/OtakuCharacter.h"
+#include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
+#include "tests/e2e/E2eGame.h"
+
+namespace {
+
+constexpr int TAPS_TO_FINISH = 3;
+
+class RoomE2eTest : public E2eGame {};
+
+TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
+    saveRoomGame(MONTH_APRIL, TAPS_TO_FINISH, TAPS_TO_FINISH, 0);
+    MainScene* const main = reachMainScene();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->getCurrentTab(), TAB_ROOM);
+    auto* const room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
+    runSeconds(1.0f);
+    keepScreenshot("room_april.png");
+
+    const int money = game->getMoney();
+    for (int tap = 0; tap < TAPS_TO_FINISH; ++tap) {
+        OtakuCharacter* const fan = roamingCorridorFan(room);
+        ASSERT_NE(fan, nullptr) << "tap " << tap;
+        const int loveBefore = game->getLove();
+        loop->tap(ScriptDriver::worldCentre(*fan));
+
+        EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT))
+            << "tap " << tap;
+        EXPECT_EQ(game->getMoney(), money);
+        EXPECT_EQ(savedInt("love"), game->getLove()) << "tap " << tap;
+        runSeconds(1.3f);
+        if (tap == 0) {
+            keepScreenshot("room_april_popup.png");
+        }
+        runSeconds(0.7f);
+    }
+
+    EXPECT_GE(game->getLove(), game->getNeedLoveToNextMonth(MONTH_APRIL));
+    EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the level-up holds the footer";
+    runSeconds(3.5f);
+    EXPECT_NE(main->getCurrentTab(), TAB_ROOM) << "the room is left 4 s after the pose end";
+    EXPECT_FALSE(room->isVisible());
+}
+
+TEST_F(RoomE2eTest, JanuaryFillsEightyFrontSeatsUnderTheMonitorAndSpotlights) {
+    saveRoomGame(MONTH_JANUARY, TAPS_TO_FINISH, 6, 80);
+    MainScene* const main = reachMainScene();
+    ASSERT_NE(main, nullptr);
+    auto* const room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
+    runSeconds(1.0f);
+    keepScreenshot("room_january.png");
+
+    int seated = 0;
+    for (const engine::RefPtr<engine::Node>& child : room->getFanContainer()->getChildren()) {
+        seated += child->getTag() == RoomLayer::TAG_ROOM_FAN ? 1 : 0;
+    }
+    EXPECT_EQ(seated, 80);
+    // 4 back and 12 front spotlights and the monitor.
+    EXPECT_EQ(room->getBgSprite()->getChildrenCount(), 17u);
+
+    room->adButtonCallback(nullptr);
+    runSeconds(0.5f);
+    keepScreenshot("room_january_ad_window.png");
+    EXPECT_NE(room->getAdWindow(), nullptr);
+    EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
+}
+
+}  // namespace
