@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "characters/OtakuCharacter.h"
-#include "engine/assets/FileUtils.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
 #include "scenes/RoomLayer.h"
 #include "tests/scenes/main_scene_test_support.h"
-#include "ui/NodeGeometry.h"
 
 // The main scene on the room tab with the generated pictures behind the test's own, every
 // tutorial behind the player and the game's random numbers seeded.
@@ -18,10 +16,7 @@ class RoomTest : public MainSceneTest {
   protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        std::vector<std::string> paths = files.getSearchPaths();
-        paths.push_back(POMERUNE_GENERATED_ASSETS_DIR);
-        files.setSearchPaths(paths);
+        addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         seedRandomForTesting(7);
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
             getGameManager()->tutorialEnded(tutorial);
@@ -56,11 +51,6 @@ class RoomTest : public MainSceneTest {
         return fansTagged(RoomLayer::TAG_CORRIDOR_FAN);
     }
     std::vector<OtakuCharacter*> seatedFans() const { return fansTagged(RoomLayer::TAG_ROOM_FAN); }
-
-    static engine::Vec2 screenCentreOf(const engine::Node* node) {
-        return node->convertToWorldSpace(getLocalCenterPos(node));
-    }
-    static void tapNode(const engine::Node* node) { tap(screenCentreOf(node)); }
 
     RoomLayer* room = nullptr;
 };

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/ImageIO.h"
 #include "engine/core/Touch.h"
 #include "story/StoryLayer.h"
 #include "tests/scenes/main_scene_test_support.h"
@@ -26,10 +23,10 @@ class StoryPlayerTest : public MainSceneTest {
     void SetUp() override {
         MainSceneTest::SetUp();
         for (int idol = 0; idol < 4; ++idol) {
-            writeStoryPicture(getResourceMessageWindow(idol), 640,
-                              static_cast<int>(WINDOW_HEIGHTS[idol]));
+            writePicture(getResourceMessageWindow(idol), 640,
+                         static_cast<int>(WINDOW_HEIGHTS[idol]));
         }
-        writeStoryPicture("name_kanako.png", 180, static_cast<int>(KANAKO_PLATE_HEIGHT));
+        writePicture("name_kanako.png", 180, static_cast<int>(KANAKO_PLATE_HEIGHT));
     }
     void TearDown() override {
         layer = nullptr;
@@ -83,13 +80,4 @@ class StoryPlayerTest : public MainSceneTest {
     float windowHeight() const { return layer->getMessageWindow()->getContentSize().height; }
 
     engine::RefPtr<StoryLayer> layer;
-
-  private:
-    static void writeStoryPicture(const std::string& name, int width, int height) {
-        const engine::RefPtr<engine::Texture> picture = engine::Texture::create(width, height);
-        picture->clear({255, 255, 255, 255});
-        const std::filesystem::path folder =
-            engine::FileUtils::getInstance().getSearchPaths().front();
-        ASSERT_TRUE(engine::ImageIO::savePng(*picture, (folder / name).string()));
-    }
 };

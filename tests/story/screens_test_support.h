@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/core/Node.h"
 #include "platform/NativeExports.h"
 #include "tests/scenes/main_scene_test_support.h"
@@ -17,10 +15,7 @@ class BetweenScreensTest : public MainSceneTest {
   protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        std::vector<std::string> paths = files.getSearchPaths();
-        paths.emplace_back(POMERUNE_GENERATED_ASSETS_DIR);
-        files.setSearchPaths(paths);
+        addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         host->answer("varnek/lomat/util/AlertUtils", "Native_AlertView",
                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                      std::monostate());
@@ -37,10 +32,6 @@ class BetweenScreensTest : public MainSceneTest {
                               }
                           });
         return found;
-    }
-    static void tapNode(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
     }
     // The host presses a button of the open alert; the next frame delivers it.
     static void pressAlertButton(int index) {

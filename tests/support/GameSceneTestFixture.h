@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/Clock.h"
+#include "game/GameManager.h"
+#include "platform/Host.h"
+#include "platform/RecordingHost.h"
+#include "scenes/SceneManager.h"
+#include "tests/support/SceneTestFixture.h"
+
+// The scene test engine with the game around it: a new game and a SceneManager without state,
+// set up after the director and reset again before the asset folder goes. A suite may fix the
+// clock (from before the new game is made, which reads it) and install a recording host.
+class GameSceneTestFixture : public SceneTestFixture {
+  protected:
+    GameSceneTestFixture() = default;
+    // getNow() answers `now` for the whole test.
+    explicit GameSceneTestFixture(long now) : fixedNow_(now) {}
+
+    void SetUp() override {
+        SceneTestFixture::SetUp();
+        if (fixedNow_) {
+            setNowProvider([now = *fixedNow_] { return now; });
+        }
+        getSceneManager()->resetForTesting();
+        getGameManager()->resetToNewGame();
+    }
+    void TearDown() override {
+        stopDirector();
+        getSceneManager()->resetForTesting();
+        getGameManager()->unsetDelegate();
+        getGameManager()->resetToNewGame();
+        if (fixedNow_) {
+            resetNowProvider();
+        }
+        if (host) {
+            host = nullptr;
+            platform::setHost(nullptr);
+        }
+        restoreEngine();
+    }
+
+    // Answers the game's host calls with a host that records them in `host`.
+    void installRecordingHost() {
+        host = std::make_shared<platform::RecordingHost>();
+        platform::setHost(host);
+    }
+
+    std::shared_ptr<platform::RecordingHost> host;
+
+  private:
+    std::optional<long> fixedNow_;
+};
