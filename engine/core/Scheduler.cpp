@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/TimeEpsilon.h"
@@ -210,7 +211,16 @@ void Scheduler::compact() {
     }
     needsCompaction_ = false;
     std::erase_if(updates_, [](const UpdateEntry& entry) { return entry.removed; });
-    std::erase_if(timers_, [](const Timer& timer) { return timer.removed; });
+    // A callback may hold the last reference to a node whose destructor unschedules its own
+    // timers and so comes back here: the removed timers leave the list first and are destroyed
+    // only once the list is whole again.
+    std::vector<Timer> removed;
+    std::vector<Timer> kept;
+    kept.reserve(timers_.size());
+    for (Timer& timer : timers_) {
+        (timer.removed ? removed : kept).push_back(std::move(timer));
+    }
+    timers_ = std::move(kept);
 }
 
 }  // namespace engine

@@ -118,5 +118,32 @@ TEST_F(SchedulerTest, ANodeReleasedInsideItsUpdateSurvivesTheCall) {
     EXPECT_TRUE(destroyed);
 }
 
+// A timer's callback may hold the last reference to another node with timers of its own; that
+// node goes when the callback is dropped, and its timers must go cleanly with it, whether the
+// timer is dropped between frames or inside one.
+TEST_F(SchedulerTest, DroppingATimerThatHoldsTheLastReferenceToANodeWithTimersIsSafe) {
+    for (const bool duringAFrame : {false, true}) {
+        SCOPED_TRACE(duringAFrame);
+        RefPtr<Node> owner = addNode();
+        RefPtr<Node> held = Node::create();
+        int heldTicks = 0;
+        held->schedule([&heldTicks](float) { ++heldTicks; }, 0.1f, "held");
+        Node* const heldNode = held.get();
+        owner->schedule([keep = std::move(held)](float) {}, 0.1f, "keeper");
+        int otherTicks = 0;
+        owner->schedule([&otherTicks](float) { ++otherTicks; }, 0.1f, "other");
+        if (duringAFrame) {
+            owner->scheduleOnce([&owner](float) { owner->unschedule("keeper"); }, 0.05f, "drop");
+            step(0.06f);
+        } else {
+            owner->unschedule("keeper");
+        }
+        step(0.1f, 3);
+        EXPECT_EQ(heldTicks, 0) << heldNode;
+        EXPECT_GE(otherTicks, 2);
+        owner->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace engine
