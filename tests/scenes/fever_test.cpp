@@ -11,11 +11,11 @@
 #include "engine/assets/FileUtils.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
-#include "main_scene_test_support.h"
 #include "platform/HostCalls.h"
 #include "platform/NativeExports.h"
 #include "scenes/RoomLayer.h"
 #include "scenes/TutorialType.h"
+#include "tests/scenes/room_test_support.h"
 #include "ui/RenderToFile.h"
 #include "ui/Sound.h"
 #include "ui/catalogue/TextCatalogue.h"
@@ -75,15 +75,7 @@ class FeverTest : public MainSceneTest {
 
     static GameManager* game() { return getGameManager(); }
 
-    std::vector<OtakuCharacter*> fans(int tag) const {
-        std::vector<OtakuCharacter*> found;
-        for (const engine::RefPtr<engine::Node>& child : room->getFanContainer()->getChildren()) {
-            if (child->getTag() == tag) {
-                found.push_back(static_cast<OtakuCharacter*>(child.get()));
-            }
-        }
-        return found;
-    }
+    std::vector<OtakuCharacter*> fans(int tag) const { return fansInRoomTagged(room, tag); }
     int runners() const {
         int count = 0;
         for (const OtakuCharacter* fan : fans(RoomLayer::TAG_CORRIDOR_FAN)) {
@@ -98,10 +90,6 @@ class FeverTest : public MainSceneTest {
             }
         }
         return nullptr;
-    }
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
     bool footerEnabled() const { return main->getTabItem(TAB_ROOM)->isEnabled(); }
     bool musicIs(const std::string& track) const {

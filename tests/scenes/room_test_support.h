@@ -10,6 +10,17 @@
 #include "scenes/RoomLayer.h"
 #include "tests/scenes/main_scene_test_support.h"
 
+// The room's fans carrying `tag` (in the corridor or seated), in drawing-list order.
+inline std::vector<OtakuCharacter*> fansInRoomTagged(const RoomLayer* room, int tag) {
+    std::vector<OtakuCharacter*> fans;
+    for (const engine::RefPtr<engine::Node>& child : room->getFanContainer()->getChildren()) {
+        if (child->getTag() == tag) {
+            fans.push_back(static_cast<OtakuCharacter*>(child.get()));
+        }
+    }
+    return fans;
+}
+
 // The main scene on the room tab with the generated pictures behind the test's own, every
 // tutorial behind the player and the game's random numbers seeded.
 class RoomTest : public MainSceneTest {
@@ -38,15 +49,7 @@ class RoomTest : public MainSceneTest {
         step(0.0f);
     }
 
-    std::vector<OtakuCharacter*> fansTagged(int tag) const {
-        std::vector<OtakuCharacter*> fans;
-        for (const engine::RefPtr<engine::Node>& child : room->getFanContainer()->getChildren()) {
-            if (child->getTag() == tag) {
-                fans.push_back(static_cast<OtakuCharacter*>(child.get()));
-            }
-        }
-        return fans;
-    }
+    std::vector<OtakuCharacter*> fansTagged(int tag) const { return fansInRoomTagged(room, tag); }
     std::vector<OtakuCharacter*> corridorFans() const {
         return fansTagged(RoomLayer::TAG_CORRIDOR_FAN);
     }
