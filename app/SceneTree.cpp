@@ -5,13 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <typeinfo>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/assets/TextureCache.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -19,8 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using PictureNames = std::map<const engine::Texture*, std::string>;
 
 std::string className(const engine::Node& node) {
     const char* mangled = typeid(node).name();
@@ -30,38 +26,9 @@ std::string className(const engine::Node& node) {
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
-bool isPictureFile(const fs::path& path) {
-    const std::string extension = path.extension().string();
-    return extension == ".png" || extension == ".jpg";
-}
-
-// Textures do not keep their file names: the pictures loaded so far are found again by asking
-// the cache for each picture file of the search paths (their top folder and one level below).
-PictureNames loadedPictureNames() {
-    PictureNames names;
-    const engine::TextureCache& cache = engine::TextureCache::getInstance();
-    for (const std::string& folder : engine::FileUtils::getInstance().getSearchPaths()) {
-        std::error_code error;
-        fs::recursive_directory_iterator entry(folder, error);
-        for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-            if (entry.depth() >= 1) {
-                entry.disable_recursion_pending();
-            }
-            if (!entry->is_regular_file(error) || !isPictureFile(entry->path())) {
-                continue;
-            }
-            const std::string name = entry->path().lexically_relative(folder).generic_string();
-            if (const engine::RefPtr<engine::Texture> texture = cache.getTextureForKey(name)) {
-                names.emplace(texture.get(), name);
-            }
-        }
-    }
-    return names;
-}
-
 // The sprite's frame by its own name (the toolkit names sprites after their picture), else the
 // file of the texture it draws from.
-nlohmann::json pictureOf(const engine::Sprite& sprite, const PictureNames& pictures) {
+nlohmann::json pictureOf(const engine::Sprite& sprite) {
     const engine::SpriteFrame* frame = sprite.getSpriteFrame();
     if (!frame) {
         return nullptr;
@@ -72,11 +39,14 @@ nlohmann::json pictureOf(const engine::Sprite& sprite, const PictureNames& pictu
         frames.getSpriteFrameByName(name).get() == frame) {
         return name;
     }
-    const auto picture = pictures.find(frame->getTexture());
-    return picture == pictures.end() ? nlohmann::json(nullptr) : nlohmann::json(picture->second);
+    const engine::Texture* texture = frame->getTexture();
+    if (!texture || texture->getSourceName().empty()) {
+        return nullptr;
+    }
+    return texture->getSourceName();
 }
 
-nlohmann::json describeNode(const engine::Node& node, const PictureNames& pictures) {
+nlohmann::json describeNode(const engine::Node& node) {
     const engine::Rect world = node.getNodeToWorldTransform().applyToRect(
         engine::Rect(engine::Vec2(), node.getContentSize()));
     nlohmann::json json = {
@@ -94,11 +64,11 @@ nlohmann::json describeNode(const engine::Node& node, const PictureNames& pictur
         json["text"] = label->getString();
     }
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
-        json["picture"] = pictureOf(*sprite, pictures);
+        json["picture"] = pictureOf(*sprite);
     }
     nlohmann::json children = nlohmann::json::array();
     for (const engine::RefPtr<engine::Node>& child : node.getChildren()) {
-        children.push_back(describeNode(*child, pictures));
+        children.push_back(describeNode(*child));
     }
     json["children"] = std::move(children);
     return json;
@@ -107,18 +77,16 @@ nlohmann::json describeNode(const engine::Node& node, const PictureNames& pictur
 }  // namespace
 
 nlohmann::json SceneTree::describe(const engine::Node& node) {
-    return describeNode(node, loadedPictureNames());
+    return describeNode(node);
 }
 
 nlohmann::json SceneTree::describeScreen() {
-    const PictureNames pictures = loadedPictureNames();
     const engine::Director& director = engine::Director::getInstance();
     const engine::Node* scene = director.getRunningScene();
     const engine::Node* notification = director.getNotificationNode();
     return {
-        {"scene", scene ? describeNode(*scene, pictures) : nlohmann::json(nullptr)},
-        {"notification",
-         notification ? describeNode(*notification, pictures) : nlohmann::json(nullptr)},
+        {"scene", scene ? describeNode(*scene) : nlohmann::json(nullptr)},
+        {"notification", notification ? describeNode(*notification) : nlohmann::json(nullptr)},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nodes/Menu.h"
 #include "platform/Native.h"
+#include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
@@ -29,7 +30,6 @@ constexpr float CLOSE_BUTTON_INSET = 10.0f;
 constexpr float PAGE_OPEN_DELAY = 0.2f;
 constexpr char BANNER_TEXT[] = "20万ダウンロード！ 異色の女子育成ゲーム\n";
 constexpr char BANNER_FONT[] = "fonts/rounded-l-mplus-1c-bold.ttf";
-constexpr char SIBLING_APP_PACKAGE[] = "varnek.lomat.drovek";
 
 // The last help page before the two year-end pages, whose types are skipped.
 constexpr int LAST_TYPE_BEFORE_YEAR_END_PAGES = TUTORIAL_LIVE;
@@ -189,5 +189,5 @@ void HelpDialog::closeButtonCallback(engine::MenuItem* item) {
 
 void HelpDialog::bannerButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
-    Native_OpenStore(SIBLING_APP_PACKAGE);
+    Native_OpenStore(MainScene::DROVEK_PACKAGE_ID);
 }

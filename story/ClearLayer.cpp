@@ -13,6 +13,7 @@
 #include "game/SaveManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
+#include "story/StoryData.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
@@ -31,12 +32,6 @@ constexpr float POPUP_TITLE_Y = 543.0f;
 constexpr float POPUP_DESCRIPTION_Y = 200.0f;
 constexpr float POPUP_BUTTON_Y = 75.0f;
 constexpr int Z_POPUP = 5;
-
-// The episodes that follow the year: the two endings of March and the two after the true end.
-constexpr int STORY_NORMAL_END = 13;
-constexpr int STORY_TRUE_END = 14;
-constexpr int STORY_AFTER_YEAR_END = 15;
-constexpr int STORY_FINAL_END = 16;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
+#include "story/StoryData.h"
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
 #include "ui/catalogue/ResourceNames.h"
@@ -85,7 +86,7 @@ void EyeCatchLayer::gotoNextScreen() {
             getSceneManager()->fadeOff();
         }
     } else {
-        context->gotoStoryLayer(liveNumber + LIVE_STORY_OFFSET, TAB_ROOM);
+        context->gotoStoryLayer(liveNumber + STORY_LIVE_1, TAB_ROOM);
         getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, liveNumber + 1);
     }
     finLayer();

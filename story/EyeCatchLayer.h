@@ -13,8 +13,6 @@ class EyeCatchLayer : public BaseLayer {
   public:
     // A scene value of 100 or more names a live (100 + its number); below, a month.
     static constexpr int LIVE_CARD_OFFSET = 100;
-    // The live stories follow the month and event episodes: live n is episode n + 30.
-    static constexpr int LIVE_STORY_OFFSET = 30;
     // From the start of the card to gotoNextScreen.
     static constexpr float CARD_SECONDS = 5.1f;
 

@@ -25,6 +25,11 @@ enum StoryIndex : int {
     STORY_14 = 14,
     STORY_15 = 15,
     STORY_16 = 16,
+    // The endings by what they are.
+    STORY_NORMAL_END = STORY_13,
+    STORY_TRUE_END = STORY_14,
+    STORY_AFTER_YEAR_END = STORY_15,
+    STORY_FINAL_END = STORY_16,
     STORY_EVENT_0 = 17,
     STORY_EVENT_1 = 18,
     STORY_EVENT_2 = 19,

@@ -5,14 +5,12 @@
 #include "game/GameManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
+#include "story/StoryData.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
 #include "ui/catalogue/ResourceNames.h"
 
 namespace {
-
-// The restart episode is never skipped: it leads into naming the unit again.
-constexpr int STORY_RESTART_EPISODE = 17;
 
 constexpr char STORY_FONT[] = "fonts/rounded-l-mplus-1c-bold.ttf";
 constexpr char NEXT_INDICATOR_PICTURE[] = "story_next_button.png";
@@ -95,7 +93,8 @@ void StoryLayer::initNodes() {
     nextIndicator = createSprite(this, NEXT_INDICATOR_PICTURE, Z_BUTTONS, {1, 0}, {width - 15, 15});
     nextIndicator->setVisible(false);
 
-    if (getGameManager()->isStoryShown(episode) && episode != STORY_RESTART_EPISODE) {
+    // The restart is never skipped: it leads into naming the unit again.
+    if (getGameManager()->isStoryShown(episode) && episode != STORY_EVENT_0) {
         skipMenu = createOneMenu(
             this, SKIP_BUTTON_PICTURE, [this](engine::MenuItem* item) { skipButtonCallback(item); },
             Z_BUTTONS, {0.5f, 0.5f}, SKIP_BUTTON_POSITION);

@@ -9,6 +9,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/TutorialType.h"
+#include "story/StoryData.h"
 #include "story/StoryLayer.h"
 #include "ui/Sound.h"
 #include "ui/Timing.h"
@@ -16,22 +17,8 @@
 
 namespace {
 
-// Episode numbers, as the scripts' episode index counts them.
-constexpr int EPISODE_OPENING = 0;
-constexpr int EPISODE_STORY_1 = 1;
-constexpr int EPISODE_STORY_2 = 2;
-constexpr int EPISODE_STORY_12 = 12;
-constexpr int EPISODE_NORMAL_END = 13;
-constexpr int EPISODE_TRUE_END = 14;
-constexpr int EPISODE_AFTER_YEAR = 15;
-constexpr int EPISODE_FINAL_END = 16;
-constexpr int EPISODE_EVENT_0 = 17;
-constexpr int EPISODE_EVENT_2 = 19;
-constexpr int EPISODE_EVENT_12 = 29;
-constexpr int EPISODE_LIVE_1 = 30;
-constexpr int EPISODE_LIVE_7 = 36;
 // The stories after which a player who enjoys the game is asked for a review.
-constexpr int REVIEW_EPISODES[] = {3, 5, 7};
+constexpr int REVIEW_EPISODES[] = {STORY_3, STORY_5, STORY_7};
 
 constexpr float END_MUSIC_FADE_SECONDS = 0.5f;
 constexpr float END_STEP_DELAY = 0.5f;
@@ -39,23 +26,22 @@ constexpr char REVIEW_SETTING_KEY[] = "rr";
 constexpr int REVIEW_SETTING_DEFAULT = 0;
 
 bool isLiveStory(int episode) {
-    return episode >= EPISODE_LIVE_1 && episode <= EPISODE_LIVE_7;
+    return episode >= STORY_LIVE_1 && episode <= STORY_LIVE_7;
 }
 
 bool isEvent(int episode) {
-    return episode >= EPISODE_EVENT_0 && episode <= EPISODE_EVENT_12;
+    return episode >= STORY_EVENT_0 && episode <= STORY_EVENT_12;
 }
 
 bool endsTheYear(int episode) {
-    return episode == EPISODE_NORMAL_END || episode == EPISODE_AFTER_YEAR ||
-           episode == EPISODE_FINAL_END;
+    return episode == STORY_NORMAL_END || episode == STORY_AFTER_YEAR_END ||
+           episode == STORY_FINAL_END;
 }
 
 // The monthly stories, the true end and the monthly events are worth sharing.
 bool isShareable(int episode) {
-    return (episode >= EPISODE_STORY_2 && episode <= EPISODE_STORY_12) ||
-           episode == EPISODE_TRUE_END ||
-           (episode >= EPISODE_EVENT_2 && episode <= EPISODE_EVENT_12);
+    return (episode >= STORY_2 && episode <= STORY_12) || episode == STORY_TRUE_END ||
+           (episode >= STORY_EVENT_2 && episode <= STORY_EVENT_12);
 }
 
 bool asksForReview(int episode) {
@@ -74,9 +60,9 @@ void StoryLayer::endStory() {
     stopAllEffects();
     fadeOutBgm(context, END_MUSIC_FADE_SECONDS);
     if (isLiveStory(episode)) {
-        getSceneManager()->preloadLive(episode - EPISODE_LIVE_1);
+        getSceneManager()->preloadLive(episode - STORY_LIVE_1);
     }
-    if (episode == EPISODE_EVENT_12) {
+    if (episode == STORY_EVENT_12) {
         context->setDrovekBanner();
     }
     delayedExecution(this, END_STEP_DELAY, [this] { finishEpisode(); });
@@ -109,18 +95,18 @@ TabType StoryLayer::chooseNextTab() {
     GameManager* const game = getGameManager();
     SceneManager* const scenes = getSceneManager();
     if (!game->hasTutorialShown(TUTORIAL_OPENING_STORY)) {
-        if (episode != EPISODE_OPENING) {
+        if (episode != STORY_OPENING) {
             return TAB_ROOM;
         }
         // Story 1 follows at once, under a covered screen.
         game->tutorialEnded(TUTORIAL_OPENING_STORY);
-        scenes->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, EPISODE_STORY_1);
+        scenes->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, STORY_1);
         scenes->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
         scenes->fadeOn();
         return TAB_STORY;
     }
     if (!game->hasTutorialShown(TUTORIAL_FIRST_STORY)) {
-        if (episode != EPISODE_STORY_1) {
+        if (episode != STORY_1) {
             return TAB_ROOM;
         }
         game->tutorialEnded(TUTORIAL_FIRST_STORY);

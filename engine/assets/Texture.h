@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -49,10 +51,16 @@ class Texture : public Ref {
     // Straight-alpha RGBA rows of the whole image, as written to a PNG.
     std::vector<std::uint8_t> toStraightRgba() const;
 
+    // The picture file this texture was loaded as, by the name asked of the texture cache; empty
+    // for a texture made in memory (frame buffers, render textures, rendered text).
+    const std::string& getSourceName() const { return sourceName_; }
+    void setSourceName(std::string name) { sourceName_ = std::move(name); }
+
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    std::string sourceName_;
 };
 
 }  // namespace engine

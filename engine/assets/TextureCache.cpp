@@ -39,6 +39,7 @@ RefPtr<Texture> TextureCache::addImage(const std::string& fileName) {
         reportMissingOnce("picture", fileName, "unreadable: " + error);
         return {};
     }
+    texture->setSourceName(fileName);
     textures_[fullPath] = texture;
     return texture;
 }

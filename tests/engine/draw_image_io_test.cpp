@@ -46,6 +46,7 @@ TEST_F(ImageIOTest, TextureCacheLoadsOnceAndReportsMissingPicturesOnce) {
     const RefPtr<Texture> first = cache.addImage("hime.png");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getWidth(), 4);
+    EXPECT_EQ(first->getSourceName(), "hime.png");
     EXPECT_EQ(cache.addImage("hime.png").get(), first.get());
     EXPECT_EQ(cache.getTextureForKey("hime.png").get(), first.get());
 
