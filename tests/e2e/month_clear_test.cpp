@@ -53,6 +53,8 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
     ASSERT_EQ(drive({ScriptStep::tapNode("clear_go_button.png")}), "");
     ASSERT_TRUE(runUntil([&] { return isOnTab(main, TAB_EYE_CATCH); }, SCREEN_LIMIT_SECONDS));
     ASSERT_TRUE(runUntil([] { return ScriptDriver::findVisibleNode("eyecatch_4.png"); }, 3.0f));
+    // The card fades in after a second of black; it stands at full opacity from 1.3 s to 2.8 s.
+    runSeconds(2.0f);
     keepScreenshot("eye_catch_card.png");
     ASSERT_TRUE(
         runUntil([&] { return main->getCurrentTab() == TAB_STORY; }, EyeCatchLayer::CARD_SECONDS));

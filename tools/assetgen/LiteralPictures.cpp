@@ -115,8 +115,8 @@ constexpr LiteralPicture kPictures[] = {
     {"fame_popup_bg.png", 560, 640, Look::Plate},
     {"fame_popup_title.png", 480, 80, Look::Text},
     {"fame_popup_description.png", 480, 120, Look::Text},
-    {"fame_popup_nickname.png", 480, 70, Look::Plate},
-    {"fame_popup_jacket.png", 480, 70, Look::Plate},
+    {"fame_popup_nickname.png", 480, 70, Look::Text},
+    {"fame_popup_jacket.png", 480, 70, Look::Text},
     // Help dialog and tutorial pages.
     {"help_bg.png", 600, 720, Look::Plate},
     {"help_text.png", 400, 70, Look::Text},

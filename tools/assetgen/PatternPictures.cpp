@@ -122,10 +122,10 @@ void addProfileStoryAndTutorials(PatternList& list) {
     }
     // The months of the year and month 12, the card after the year is over.
     for (int month = 0; month < RESOURCE_EYECATCH_MONTH_COUNT + 1; ++month) {
-        list.add(getResourceEyeCatchMonthName(month), 560, 400, Look::Plate);
+        list.add(getResourceEyeCatchMonthName(month), 560, 400, Look::Card);
     }
     for (int live = 0; live < RESOURCE_ROOM_LIVE_COUNT; ++live) {
-        list.add(getResourceEyeCatchLiveName(live), 560, 400, Look::Plate);
+        list.add(getResourceEyeCatchLiveName(live), 560, 400, Look::Card);
     }
     for (int type = 0; type < RESOURCE_TUTORIAL_COUNT; ++type) {
         const std::string page = getResourceTutorialName(type);

@@ -12,6 +12,7 @@ enum class Look {
     Header,       // a wide band across the screen
     LabelHeader,  // a band that screens write on: the name small in a corner
     Plate,        // a rounded plate that carries labels
+    Card,         // a rounded plate that shows its own name large: title cards
     Button,       // a raised rounded button with its name as the label
     DisabledButton,
     Icon,          // a rounded square with an emblem

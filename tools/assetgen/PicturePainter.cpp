@@ -63,6 +63,9 @@ class Painter {
             case Look::Plate:
                 plate();
                 break;
+            case Look::Card:
+                card();
+                break;
             case Look::Button:
                 button(false);
                 break;
@@ -244,6 +247,16 @@ class Painter {
         canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::clamp(h_ / 40, 2.0f, 6.0f),
                                   family_.dark);
         writeCornerName(std::max(4.0f, radius * 0.6f));
+        writeScreenTag();
+    }
+
+    void card() {
+        const float radius = std::min(std::min(w_, h_) * 0.25f, 36.0f);
+        canvas_.fillRoundedRectGradient(1, 1, w_ - 2, h_ - 2, radius, kWhite,
+                                        blend(family_.light, family_.dark, 0.25f));
+        canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::clamp(h_ / 40, 2.0f, 6.0f),
+                                  family_.dark);
+        writeLabel(w_ * 0.08f, h_ * 0.2f, w_ * 0.84f, h_ * 0.6f, family_.ink);
         writeScreenTag();
     }
 
