@@ -1,9 +1,10 @@
 #include "platform/desktop/PostArchive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <ctime>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -12,6 +13,9 @@ namespace {
 
 constexpr std::size_t MAX_PICTURE_NAME_LENGTH = 80;
 constexpr const char* UNNAMED_PICTURE = "picture.png";
+// A screen capture is a few hundred kilobytes; this is far above any picture of the game.
+constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024 * 1024;
+constexpr int MAX_NAME_ATTEMPTS = 1000;
 
 // The picture's own file name with every character but letters, digits, '.', '-' and '_'
 // replaced, so that it names a file in the folder and nothing else.
@@ -42,65 +46,78 @@ std::string pictureFileName(const std::string& stem, const std::string& pictureN
     return stem + "_" + pictureName;
 }
 
-// "post_<time>", with a number added when a file of a post of the same second is already there,
-// so that a post never overwrites (or, failing, removes) another one's files.
-std::string freeStem(const std::filesystem::path& folder, const std::string& pictureName) {
-    const std::string base = "post_" + timestamp();
-    std::string stem = base;
-    const auto taken = [&](const std::string& candidate) {
-        std::error_code ignored;
-        return std::filesystem::exists(folder / (candidate + ".txt"), ignored) ||
-               (!pictureName.empty() &&
-                std::filesystem::exists(folder / pictureFileName(candidate, pictureName), ignored));
-    };
-    for (int number = 2; taken(stem); ++number) {
-        stem = base + "_" + std::to_string(number);
-    }
-    return stem;
-}
-
-bool writeText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
-    out.close();
-    return static_cast<bool>(out);
+// "post_<time>", or with a number added for the later posts of the same second.
+std::string stemOfTry(const std::string& base, int attempt) {
+    return attempt == 1 ? base : base + "_" + std::to_string(attempt);
 }
 
 }  // namespace
 
 PostArchive::PostArchive(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-PostArchive::Result PostArchive::save(const std::string& text,
-                                      const std::filesystem::path& picture) const {
+// Both files are made new, never opened when something of their name is already there (a file of
+// another post, or a link planted to lead elsewhere): the next free name is taken instead.
+PostArchive::Result PostArchive::save(const std::string& text, const std::filesystem::path& picture,
+                                      LinkRule pictureLinks) const {
     Result result;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) {
-        result.error = "cannot create " + folder_.string() + ": " + error.message();
+    const OpenedFile folder = openFolder(folder_);
+    if (!folder.file.isOpen()) {
+        result.error = folder.error;
         return result;
     }
-    const std::string pictureName = picture.empty() ? std::string() : safePictureName(picture);
-    const std::string stem = freeStem(folder_, pictureName);
+    FileText pictureBytes;
     if (!picture.empty()) {
-        result.pictureFile = folder_ / pictureFileName(stem, pictureName);
-        if (!std::filesystem::is_regular_file(picture, error) ||
-            !std::filesystem::copy_file(picture, result.pictureFile, error)) {
-            result.error = "cannot copy the picture " + picture.string() +
-                           (error ? ": " + error.message() : std::string(": no such file"));
-            std::filesystem::remove(result.pictureFile, error);
+        pictureBytes = readRegularFile(picture, MAX_PICTURE_BYTES, pictureLinks);
+        if (!pictureBytes.error.empty()) {
+            result.error = "cannot copy the picture: " + pictureBytes.error;
             return result;
         }
     }
-    result.textFile = folder_ / (stem + ".txt");
-    if (!writeText(result.textFile, text)) {
-        result.error = "cannot write " + result.textFile.string();
-        std::filesystem::remove(result.textFile, error);
-        if (!result.pictureFile.empty()) {
-            std::filesystem::remove(result.pictureFile, error);
+    const std::string pictureName = picture.empty() ? std::string() : safePictureName(picture);
+    const std::string base = "post_" + timestamp();
+    for (int attempt = 1; attempt <= MAX_NAME_ATTEMPTS; ++attempt) {
+        const std::string stem = stemOfTry(base, attempt);
+        const std::string textName = stem + ".txt";
+        const OpenedFile textFile = createNewFileIn(folder.file, textName, folder_ / textName);
+        if (textFile.exists) {
+            continue;
+        }
+        if (!textFile.file.isOpen()) {
+            result.error = textFile.error;
+            return result;
+        }
+        const std::string picturePart =
+            picture.empty() ? std::string() : pictureFileName(stem, pictureName);
+        OpenedFile pictureFile;
+        if (!picture.empty()) {
+            pictureFile = createNewFileIn(folder.file, picturePart, folder_ / picturePart);
+            if (!pictureFile.file.isOpen()) {
+                ::unlinkat(folder.file.get(), textName.c_str(), 0);
+                if (pictureFile.exists) {
+                    continue;
+                }
+                result.error = pictureFile.error;
+                return result;
+            }
+        }
+        const bool written = writeAll(textFile.file, text + '\n') &&
+                             (picture.empty() || writeAll(pictureFile.file, pictureBytes.text));
+        if (!written) {
+            ::unlinkat(folder.file.get(), textName.c_str(), 0);
+            if (!picture.empty()) {
+                ::unlinkat(folder.file.get(), picturePart.c_str(), 0);
+            }
+            result.error = "cannot write the post " + (folder_ / textName).string();
+            return result;
+        }
+        result.saved = true;
+        result.textFile = folder_ / textName;
+        if (!picture.empty()) {
+            result.pictureFile = folder_ / picturePart;
         }
         return result;
     }
-    result.saved = true;
+    result.error = "no free name for a post in " + folder_.string();
     return result;
 }
 
