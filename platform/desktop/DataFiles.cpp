@@ -59,6 +59,33 @@ OpenedFile keepRegular(int descriptor, const std::filesystem::path& path) {
     return opened;
 }
 
+// The whole of an open file, or an error when it holds more than maxBytes.
+FileText readAll(const FileHandle& file, const std::filesystem::path& shownAs,
+                 std::size_t maxBytes) {
+    FileText result;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            result.error = "cannot read " + shownAs.string() + ": " + std::strerror(errno);
+            break;
+        }
+        if (count == 0) {
+            return result;
+        }
+        if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) {
+            result.error = shownAs.string() + " is larger than " + sizeText(maxBytes);
+            break;
+        }
+        result.text.append(buffer, static_cast<std::size_t>(count));
+    }
+    result.text.clear();
+    return result;
+}
+
 }  // namespace
 
 FileHandle::FileHandle(FileHandle&& other) noexcept
@@ -115,32 +142,6 @@ OpenedFile openFolder(const std::filesystem::path& path) {
     }
     opened.file = FileHandle(descriptor);
     return opened;
-}
-
-FileText readAll(const FileHandle& file, const std::filesystem::path& shownAs,
-                 std::size_t maxBytes) {
-    FileText result;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            result.error = "cannot read " + shownAs.string() + ": " + std::strerror(errno);
-            break;
-        }
-        if (count == 0) {
-            return result;
-        }
-        if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) {
-            result.error = shownAs.string() + " is larger than " + sizeText(maxBytes);
-            break;
-        }
-        result.text.append(buffer, static_cast<std::size_t>(count));
-    }
-    result.text.clear();
-    return result;
 }
 
 FileText readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, LinkRule links) {

@@ -60,9 +60,6 @@ struct FileText {
     bool missing = false;
 };
 
-// The whole of an open file, or an error when it holds more than maxBytes.
-FileText readAll(const FileHandle& file, const std::filesystem::path& shownAs,
-                 std::size_t maxBytes);
 // The whole of a regular file of at most maxBytes.
 FileText readRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                          LinkRule links = LinkRule::NotFollowed);

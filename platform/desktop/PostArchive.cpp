@@ -1,11 +1,12 @@
 #include "platform/desktop/PostArchive.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <ctime>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -51,12 +52,63 @@ std::string stemOfTry(const std::string& base, int attempt) {
     return attempt == 1 ? base : base + "_" + std::to_string(attempt);
 }
 
+// The files of one post: each name with its bytes.
+using PostFiles = std::vector<std::pair<std::string, std::string_view>>;
+
+// Files made new together in one folder, removed again, all of them, unless kept.
+class NewFiles {
+  public:
+    explicit NewFiles(const FileHandle& folder) : folder_(folder) {}
+    NewFiles(const NewFiles&) = delete;
+    NewFiles& operator=(const NewFiles&) = delete;
+    ~NewFiles() {
+        if (kept_) {
+            return;
+        }
+        for (const std::string& name : names_) {
+            ::unlinkat(folder_.get(), name.c_str(), 0);
+        }
+    }
+
+    OpenedFile create(const std::string& name, const std::filesystem::path& shownAs) {
+        OpenedFile file = createNewFileIn(folder_, name, shownAs);
+        if (file.file.isOpen()) {
+            names_.push_back(name);
+        }
+        return file;
+    }
+    void keep() { kept_ = true; }
+
+  private:
+    const FileHandle& folder_;
+    std::vector<std::string> names_;
+    bool kept_ = false;
+};
+
+// Writes every file, each a new one; why not, or nothing when all are written. A name that is
+// already taken (by a file of another post, or a link planted to lead elsewhere) sets `taken`.
+// Either way nothing is left behind but a whole post.
+std::string writeNewFiles(const FileHandle& folder, const std::filesystem::path& folderPath,
+                          const PostFiles& files, bool& taken) {
+    NewFiles made(folder);
+    for (const auto& [name, bytes] : files) {
+        const OpenedFile file = made.create(name, folderPath / name);
+        if (!file.file.isOpen()) {
+            taken = file.exists;
+            return file.error;
+        }
+        if (!writeAll(file.file, bytes)) {
+            return "cannot write " + (folderPath / name).string();
+        }
+    }
+    made.keep();
+    return {};
+}
+
 }  // namespace
 
 PostArchive::PostArchive(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-// Both files are made new, never opened when something of their name is already there (a file of
-// another post, or a link planted to lead elsewhere): the next free name is taken instead.
 PostArchive::Result PostArchive::save(const std::string& text, const std::filesystem::path& picture,
                                       LinkRule pictureLinks) const {
     Result result;
@@ -73,47 +125,25 @@ PostArchive::Result PostArchive::save(const std::string& text, const std::filesy
             return result;
         }
     }
-    const std::string pictureName = picture.empty() ? std::string() : safePictureName(picture);
+    const std::string textLine = text + '\n';
     const std::string base = "post_" + timestamp();
     for (int attempt = 1; attempt <= MAX_NAME_ATTEMPTS; ++attempt) {
         const std::string stem = stemOfTry(base, attempt);
-        const std::string textName = stem + ".txt";
-        const OpenedFile textFile = createNewFileIn(folder.file, textName, folder_ / textName);
-        if (textFile.exists) {
+        PostFiles files = {{stem + ".txt", textLine}};
+        if (!picture.empty()) {
+            files.emplace_back(pictureFileName(stem, safePictureName(picture)), pictureBytes.text);
+        }
+        bool taken = false;
+        result.error = writeNewFiles(folder.file, folder_, files, taken);
+        if (taken) {
             continue;
         }
-        if (!textFile.file.isOpen()) {
-            result.error = textFile.error;
-            return result;
-        }
-        const std::string picturePart =
-            picture.empty() ? std::string() : pictureFileName(stem, pictureName);
-        OpenedFile pictureFile;
-        if (!picture.empty()) {
-            pictureFile = createNewFileIn(folder.file, picturePart, folder_ / picturePart);
-            if (!pictureFile.file.isOpen()) {
-                ::unlinkat(folder.file.get(), textName.c_str(), 0);
-                if (pictureFile.exists) {
-                    continue;
-                }
-                result.error = pictureFile.error;
-                return result;
-            }
-        }
-        const bool written = writeAll(textFile.file, text + '\n') &&
-                             (picture.empty() || writeAll(pictureFile.file, pictureBytes.text));
-        if (!written) {
-            ::unlinkat(folder.file.get(), textName.c_str(), 0);
+        if (result.error.empty()) {
+            result.saved = true;
+            result.textFile = folder_ / files.front().first;
             if (!picture.empty()) {
-                ::unlinkat(folder.file.get(), picturePart.c_str(), 0);
+                result.pictureFile = folder_ / files.back().first;
             }
-            result.error = "cannot write the post " + (folder_ / textName).string();
-            return result;
-        }
-        result.saved = true;
-        result.textFile = folder_ / textName;
-        if (!picture.empty()) {
-            result.pictureFile = folder_ / picturePart;
         }
         return result;
     }
