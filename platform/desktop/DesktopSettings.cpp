@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Far more than any real settings file; a file larger than this is not read at all.
+// Far more than any real settings file; a larger one is refused whole.
 constexpr std::size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 
 std::optional<std::vector<std::string>> toStringList(const Json& array) {
