@@ -101,8 +101,11 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    // The frame: the bridge's waiting callbacks, the game model, then the current layer.
+    // The frame: the bridge's waiting callbacks, the game model, the current layer, then the
+    // first-run pages.
     void update(float dt) override;
+    // Shows the first-run page whose situation has come, or offers the restart at the year's end.
+    void updateTutorial(float dt);
     float getElapsedTime() const { return elapsedTime; }
 
     // Observing the game model.

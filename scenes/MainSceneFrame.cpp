@@ -35,4 +35,5 @@ void MainScene::update(float dt) {
     if (BaseLayer* const current = getCurrentLayer()) {
         current->update(dt);
     }
+    updateTutorial(dt);
 }

@@ -64,9 +64,7 @@ void E2eGame::TearDown() {
 
 void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) const {
     saveGame([=](GameManager& saved) {
-        for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
-        }
+        passFirstRun(saved);
         saved.month = month;
         saved.setStoryShown(month + 18);
         saved.love = saved.getNeedLoveToNextMonth(month) -

@@ -22,3 +22,9 @@ void endFirstRun(GameManager& game) {
         game.tutorialEnded(tutorial);
     }
 }
+
+void passFirstRun(GameManager& game) {
+    for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
+        game.tutorialEnded(tutorial);
+    }
+}

@@ -12,3 +12,5 @@ void writeSavedGame(const std::filesystem::path& folder,
                     const std::function<void(GameManager&)>& arrange);
 // The opening episode, episode 1 and the unit's name are behind the player.
 void endFirstRun(GameManager& game);
+// Every first-run page is behind the player too, so that none comes up over the screens.
+void passFirstRun(GameManager& game);

@@ -16,7 +16,7 @@ class GameE2eTest : public E2eGame {
   protected:
     void SetUp() override {
         E2eGame::SetUp();
-        saveGame(endFirstRun);
+        saveGame(passFirstRun);
     }
 };
 

@@ -72,7 +72,7 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
 
 TEST_F(MonthE2eTest, TheNamingScreensAsThePlayerSeesThem) {
     saveGame([](GameManager& saved) {
-        endFirstRun(saved);
+        passFirstRun(saved);
         saved.month = MONTH_JUNE;
         saved.love = saved.getNeedLoveToNextMonth(MONTH_JUNE) - 1;
     });

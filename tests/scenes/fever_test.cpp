@@ -58,6 +58,7 @@ class FeverTest : public MainSceneTest {
         paths.insert(paths.begin(), POMERUNE_GENERATED_ASSETS_DIR);
         files.setSearchPaths(paths);
         markNamedUnit();
+        markRoomPagesShown();
         markTutorials({TUTORIAL_HELP});
         seedRandomForTesting(6);
         game()->lastOtaAppearedTime = NOW;

@@ -7,6 +7,7 @@ namespace {
 
 TEST_F(MainSceneTest, OverLayerDimsAndBlocksTheSceneUntilUnset) {
     markNamedUnit();
+    markRoomPagesShown();
     markTutorials({8, 14});
     startMainScene();
     const engine::RefPtr<engine::Node> dialog = engine::Node::create();

@@ -12,7 +12,7 @@ class MainSceneTabsTest : public MainSceneTest {
     void SetUp() override {
         MainSceneTest::SetUp();
         markNamedUnit();
-        markTutorials({8, 14});
+        markEveryPageShown();
     }
 };
 

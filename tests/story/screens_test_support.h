@@ -20,6 +20,7 @@ class BetweenScreensTest : public MainSceneTest {
                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                      std::monostate());
         markNamedUnit();
+        markEveryPageShown();
     }
 
     // The first node of that name under root (the running scene by default), visible or not.
