@@ -95,7 +95,13 @@ std::string ProgramOptions::usage(const std::string& programName) {
            "  --help                     show this list\n" +
            engine::AppOptions::usage() +
            "                             (--dt fixes the frame clock of the window too)\n"
+           "Game time: headless, and in a window with --dt, the game's clock follows the frames\n"
+           "from the wall time at launch on, so a script's waits are game seconds on any\n"
+           "machine; a window without --dt keeps the wall clock.\n"
            "Script steps, one per line (# starts a comment):\n"
            "  wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | tapnode NAME-OR-TAG\n"
-           "  alert INDEX | screenshot PATH | tree PATH | quit\n";
+           "  alert INDEX | screenshot PATH | tree PATH | quit\n"
+           "  X and Y are design coordinates of the 640 x 1136 screen, origin bottom left;\n"
+           "  tapnode takes a name, a class (for a node without a name) or a tag, as tree shows\n"
+           "  them; alert 0 is the first button.\n";
 }

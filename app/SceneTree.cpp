@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string className(const engine::Node& node) {
+std::string demangledClassName(const engine::Node& node) {
     const char* mangled = typeid(node).name();
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
@@ -50,7 +50,7 @@ nlohmann::json describeNode(const engine::Node& node) {
     const engine::Rect world = node.getNodeToWorldTransform().applyToRect(
         engine::Rect(engine::Vec2(), node.getContentSize()));
     nlohmann::json json = {
-        {"class", className(node)},
+        {"class", demangledClassName(node)},
         {"name", node.getName()},
         {"tag", node.getTag()},
         {"visible", node.isVisible()},
@@ -75,6 +75,10 @@ nlohmann::json describeNode(const engine::Node& node) {
 }
 
 }  // namespace
+
+std::string SceneTree::className(const engine::Node& node) {
+    return demangledClassName(node);
+}
 
 nlohmann::json SceneTree::describe(const engine::Node& node) {
     return describeNode(node);

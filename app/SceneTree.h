@@ -14,6 +14,8 @@ class Node;
 class SceneTree {
   public:
     static nlohmann::json describe(const engine::Node& node);
+    // The node's class as the description gives it ("OtakuCharacter").
+    static std::string className(const engine::Node& node);
     // {"scene": the running scene, "notification": the tree above it, or null}.
     static nlohmann::json describeScreen();
     // Writes describeScreen() to the file, creating missing folders; false when it cannot.

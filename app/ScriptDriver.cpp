@@ -71,7 +71,11 @@ ScriptDriver::ScriptDriver(Script script, AlertPresser pressAlert)
 engine::Node* ScriptDriver::findVisibleNode(const std::string& nameOrTag) {
     const std::optional<int> tag = tagOf(nameOrTag);
     const auto wanted = [&](const engine::Node& node) {
-        return tag ? node.getTag() == *tag : node.getName() == nameOrTag;
+        if (tag) {
+            return node.getTag() == *tag;
+        }
+        return node.getName() == nameOrTag ||
+               (node.getName().empty() && SceneTree::className(node) == nameOrTag);
     };
     engine::Director& director = engine::Director::getInstance();
     if (engine::Node* found = findFrontMost(director.getNotificationNode(), wanted)) {

@@ -8,7 +8,9 @@
 //   wait SECONDS                  let the game run that long (at most a day, 86400)
 //   tap X Y                       a finger down and up at a point of the 640 x 1136 design space
 //   drag X1 Y1 X2 Y2 SECONDS      a finger moved from one point to the other over that time
-//   tapnode NAME-OR-TAG           a tap on the centre of a visible node (by tag when a number)
+//   tapnode NAME-OR-TAG           a tap on the centre of a visible node: by tag when a number,
+//                                 else by name, or by class for a node without a name (a fan is
+//                                 an OtakuCharacter), as the tree gives them
 //   alert INDEX                   press that button of the alert on screen
 //   screenshot PATH               the last frame as a PNG
 //   tree PATH                     the scene on screen as JSON
@@ -90,7 +92,8 @@ class ScriptDriver {
     const std::string& getFailure() const { return failure_; }
 
     // What tapnode looks for: a visible node (itself and every ancestor shown, its centre not
-    // clipped away) with that name, or that tag when the text is an integer; the notification
+    // clipped away) with that name, or without a name and of that class as the scene tree gives
+    // it, or with that tag when the text is an integer; the notification
     // node's tree first, then the running scene, front-most first. None when there is no such
     // node.
     static engine::Node* findVisibleNode(const std::string& nameOrTag);

@@ -16,6 +16,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "game/Clock.h"
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/PrintableText.h"
@@ -99,15 +100,29 @@ int main(int argc, char** argv) {
     director.setNotificationNode(overlay.get());
 
     std::optional<ScriptDriver> driver;
-    engine::FrameHook beforeFrame;
     if (script) {
         driver.emplace(std::move(*script), [&overlay](int index) {
             return overlay && overlay->pressAlertButton(index);
         });
-        beforeFrame = [&driver, &director](float dt, const engine::Texture* lastFrame) {
-            driver->beforeFrame(dt, lastFrame);
-            if (driver->isFinished()) {
-                director.end();
+    }
+    // A run on a frame clock keeps game time too, from the wall time at launch on, so that a
+    // script's waits are game seconds on any machine; a window in real time keeps the wall clock,
+    // and time away from the game counts.
+    std::optional<FrameClock> gameClock;
+    if (options.engine.headless || options.engine.dt) {
+        gameClock.emplace();
+    }
+    engine::FrameHook beforeFrame;
+    if (driver || gameClock) {
+        beforeFrame = [&driver, &gameClock, &director](float dt, const engine::Texture* lastFrame) {
+            if (gameClock) {
+                gameClock->advance(dt);
+            }
+            if (driver) {
+                driver->beforeFrame(dt, lastFrame);
+                if (driver->isFinished()) {
+                    director.end();
+                }
             }
         };
     }

@@ -63,6 +63,9 @@ void HeadlessLoop::tap(Vec2 location) {
 
 void HeadlessLoop::stepFrames(long count, float dt) {
     for (long i = 0; i < count; ++i) {
+        if (frameListener_) {
+            frameListener_(dt);
+        }
         director().mainLoop(dt);
     }
 }

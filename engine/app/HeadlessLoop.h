@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/backend/NullRenderer.h"
 #include "engine/core/Geometry.h"
@@ -40,6 +42,11 @@ class HeadlessLoop {
     void stepFrames(long count, float dt);
     void stepFrames(long count);
     std::uint64_t getFrameCount() const;
+    // Runs before every frame this loop steps, with that frame's dt (a clock that follows the
+    // frames listens here); none to stop.
+    void setFrameListener(std::function<void(float dt)> listener) {
+        frameListener_ = std::move(listener);
+    }
 
     // The notifications a window would send. Touches in progress are cancelled on the way out.
     void enterBackground();
@@ -57,6 +64,7 @@ class HeadlessLoop {
     Application& application_;
     std::unique_ptr<SoftwareRenderer> software_;
     NullRenderer null_;
+    std::function<void(float dt)> frameListener_;
     bool inBackground_ = false;
 };
 

@@ -1,40 +1,22 @@
 // The program pomerune as a player or a script starts it: a child process with its own options.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ImageIO.h"
+#include "tests/e2e/ProgramRun.h"
 #include "tests/e2e/SavedGame.h"
 #include "tests/storage/TemporaryDirectory.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path PROGRAM = POMERUNE_PROGRAM;
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::size_t lineCount(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
@@ -43,33 +25,7 @@ std::size_t lineCount(const std::string& text) {
 class ProgramTest : public ::testing::Test {
   protected:
     ProgramRun run(const std::vector<std::string>& args) const {
-        std::vector<std::string> all = {PROGRAM.string()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : all) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        const std::string out = (folder.getPath() / "stdout.txt").string();
-        const std::string err = (folder.getPath() / "stderr.txt").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.getPath().c_str());
-        pid_t child = 0;
-        ProgramRun result;
-        if (posix_spawn(&child, PROGRAM.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = readFile(out);
-        result.err = readFile(err);
-        return result;
+        return runProgram(folder.getPath(), args);
     }
 
     std::string write(const std::string& name, const std::string& text) const {

@@ -1,0 +1,17 @@
+#pragma once
+
+// The program pomerune run as a child process, in a folder of the test's, with its output kept.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    // The exit status; -1 when the program could not start or did not exit by itself.
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with the arguments in `folder`, which also keeps its standard output and error.
+ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args);
