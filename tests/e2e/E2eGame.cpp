@@ -54,6 +54,7 @@ void E2eGame::SetUp() {
 void E2eGame::TearDown() {
     loop.reset();
     director().reset();
+    gameClock.reset();
     overlay = nullptr;
     game->unsetDelegate();
     getSceneManager()->setContext(nullptr);
@@ -86,6 +87,9 @@ int E2eGame::savedInt(const std::string& key, int fallback) const {
 void E2eGame::launch() {
     loop.emplace(application, screenshotFolder() ? engine::HeadlessLoop::Drawing::Software
                                                  : engine::HeadlessLoop::Drawing::None);
+    if (gameClock) {
+        loop->setFrameListener([this](float dt) { gameClock->advance(dt); });
+    }
     ASSERT_TRUE(loop->launch());
     loop->stepFrames(1, FRAME);
 }

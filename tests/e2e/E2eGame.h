@@ -21,6 +21,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/app/HeadlessLoop.h"
 #include "engine/core/Geometry.h"
+#include "game/Clock.h"
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "platform/desktop/DesktopHost.h"
@@ -54,6 +55,8 @@ class E2eGame : public ::testing::Test {
     // What the store on disk holds under the key; `fallback` when it holds nothing.
     int savedInt(const std::string& key, int fallback = -1) const;
 
+    // The game's time follows the loop's frames from launch on, as in the headless program.
+    void useFrameClock() { gameClock.emplace(); }
     // Starts the application on a headless loop; the title is on screen after it.
     void launch();
     // Launches, taps the title and waits out the fade; the main scene, or none.
@@ -82,6 +85,7 @@ class E2eGame : public ::testing::Test {
 
     const TemporaryDirectory data;
     GameApplication application;
+    std::optional<FrameClock> gameClock;
     std::optional<engine::HeadlessLoop> loop;
     std::shared_ptr<platform::DesktopHost> host;
     engine::RefPtr<DesktopHostOverlay> overlay;

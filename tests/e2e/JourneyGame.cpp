@@ -1,0 +1,162 @@
+#include "tests/e2e/JourneyGame.h"
+
+#include "app/ScriptDriver.h"
+#include "characters/OtakuCharacter.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
+#include "scenes/SceneManager.h"
+#include "ui/catalogue/ResourceNames.h"
+
+namespace {
+
+// A player's pause between two taps on fans.
+constexpr float BETWEEN_FAN_TAPS = 0.5f;
+// How long the room is left to itself while no fan can be tapped.
+constexpr float IDLE_STEP = 1.0f / 60;
+
+}  // namespace
+
+void JourneyGame::SetUp() {
+    E2eGame::SetUp();
+    useFrameClock();
+}
+
+RoomLayer* JourneyGame::room() const {
+    return main ? dynamic_cast<RoomLayer*>(main->getLayer(TAB_ROOM)) : nullptr;
+}
+
+bool JourneyGame::isOnTab(TabType tab) const {
+    return main && main->getCurrentTab() == tab && main->getLayer(tab) &&
+           main->getLayer(tab)->isVisible() && !main->isTabChanging();
+}
+
+const engine::Node* JourneyGame::tutorialPageOnScreen() {
+    const engine::Node* const page = ScriptDriver::findVisibleNode("tutorialPage");
+    if (!page) {
+        return nullptr;
+    }
+    for (const char* button : {"tutorialNextButton", "tutorialYesButton"}) {
+        const engine::Node* const shown = page->getChildByName(button);
+        if (shown && shown->isVisible() && page->getScale() == 1.0f) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+bool JourneyGame::showsTutorialPage(TutorialType type) {
+    const auto* const page = dynamic_cast<const engine::Sprite*>(tutorialPageOnScreen());
+    return page &&
+           page->getTexture() ==
+               engine::TextureCache::getInstance().addImage(getResourceTutorialName(type)).get();
+}
+
+void JourneyGame::answerTutorialPage(TutorialType type, const std::string& button) {
+    ASSERT_TRUE(runUntil([type] { return showsTutorialPage(type); }, SCREEN_LIMIT_SECONDS))
+        << "page " << type;
+    keepScreenshot("page_" + std::to_string(type) + ".png");
+    ASSERT_EQ(drive({ScriptStep::tapNode(button), ScriptStep::wait(0.3f)}), "") << "page " << type;
+}
+
+void JourneyGame::readTutorialRun(const std::vector<TutorialType>& run) {
+    for (const TutorialType type : run) {
+        answerTutorialPage(type);
+    }
+    ASSERT_TRUE(runUntil([] { return !ScriptDriver::findVisibleNode("tutorialPage"); }, 1.0f));
+}
+
+void JourneyGame::readStoryTo(TabType tab) {
+    ASSERT_TRUE(readStoryUntil([this, tab] { return isOnTab(tab); }, READING_LIMIT_SECONDS))
+        << "tab " << tab;
+}
+
+void JourneyGame::nameUnit() {
+    ASSERT_TRUE(runUntil([] { return ScriptDriver::findVisibleNode("unit_random_button.png"); },
+                         SCREEN_LIMIT_SECONDS));
+    ASSERT_EQ(drive({ScriptStep::tapNode("unit_random_button.png"), ScriptStep::wait(0.3f),
+                     ScriptStep::tapNode("unit_ok_button.png"), ScriptStep::wait(0.3f),
+                     ScriptStep::alert(1), ScriptStep::wait(0.3f)}),
+              "");
+    ASSERT_TRUE(runUntil([this] { return isOnTab(TAB_ROOM); }, SCREEN_LIMIT_SECONDS));
+}
+
+void JourneyGame::tapFooter(TabType tab) {
+    ASSERT_EQ(drive({ScriptStep::tapNode(getResourceFooterName(tab)), ScriptStep::wait(0.1f)}), "")
+        << "tab " << tab;
+}
+
+bool JourneyGame::tapCorridorFan() {
+    const RoomLayer* const shown = room();
+    if (!shown || !isOnTab(TAB_ROOM) || !shown->isOtakuTouchEnabled()) {
+        return false;
+    }
+    // The advertising character is left alone: its offer is not part of the journey.
+    for (const engine::RefPtr<engine::Node>& child : shown->getFanContainer()->getChildren()) {
+        const auto* const fan = dynamic_cast<const OtakuCharacter*>(child.get());
+        if (fan && child->getTag() == RoomLayer::TAG_CORRIDOR_FAN &&
+            fan->getState() == OtakuCharacter::OtakuState::Roaming &&
+            fan->getOtakuType() != AD_CHARACTER_OTAKU_KIND) {
+            loop->tap(ScriptDriver::worldCentre(*fan));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool JourneyGame::playRoomUntil(const std::function<bool()>& done, float limit) {
+    for (float played = 0.0f; played < limit;) {
+        if (done()) {
+            return true;
+        }
+        // Half-way through a month its story event starts by itself.
+        if (main->getCurrentTab() == TAB_STORY) {
+            if (!readStoryUntil([this, &done] { return isOnTab(TAB_ROOM) || done(); },
+                                READING_LIMIT_SECONDS)) {
+                return false;
+            }
+            // A tap in the very frames the room comes back can reach a fan that the room is
+            // rebuilding; a player looks first.
+            runSeconds(1.0f);
+            continue;
+        }
+        const bool tapped = tapCorridorFan();
+        const float rest = tapped ? BETWEEN_FAN_TAPS : IDLE_STEP;
+        loop->stepFrames(1, rest);
+        played += rest;
+    }
+    return done();
+}
+
+void JourneyGame::closeMonthToRoom(TutorialType page) {
+    ASSERT_TRUE(runUntil([this] { return isOnTab(TAB_CLEAR); }, SCREEN_LIMIT_SECONDS))
+        << "the level-up leads to the clear screen";
+    if (page != TUTORIAL_OPENING_STORY) {
+        answerTutorialPage(page);
+    }
+    // The go button of the rewards, then of the rank popup when one comes.
+    ASSERT_TRUE(runUntil(
+        [this] {
+            if (!isOnTab(TAB_CLEAR)) {
+                return true;
+            }
+            if (ScriptDriver::findVisibleNode("clear_go_button.png") && !tutorialPageOnScreen()) {
+                EXPECT_EQ(drive({ScriptStep::tapNode("clear_go_button.png")}), "");
+            }
+            return false;
+        },
+        SCREEN_LIMIT_SECONDS));
+    readStoryTo(TAB_ROOM);
+}
+
+void JourneyGame::expectSavedAsPlayed() {
+    // The month's close is stored by the room's next save; leaving the game makes one.
+    loop->enterBackground();
+    EXPECT_EQ(savedInt("month"), game->getCurrentMonth());
+    EXPECT_EQ(savedInt("love"), game->getLove());
+    EXPECT_EQ(savedInt("money"), game->getMoney());
+    EXPECT_EQ(savedInt("fame"), game->getFame());
+    EXPECT_EQ(savedInt("unitGenerationNum"), game->getUnitGenerationNum());
+    loop->enterForeground();
+}
