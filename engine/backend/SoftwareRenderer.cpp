@@ -128,8 +128,22 @@ struct SampleStep {
     std::uint32_t weight;
 };
 
+// A float held to [lowest, highest] and then made an integer: positions from a damaged sheet or
+// a wild transform can lie far beyond any int.
+inline int clampedToInt(float value, int lowest, int highest) {
+    if (!(value > static_cast<float>(lowest))) {
+        return lowest;
+    }
+    if (value >= static_cast<float>(highest)) {
+        return highest;
+    }
+    return static_cast<int>(value);
+}
+
 inline SampleStep sampleStep(float position, int lowest, int highest) {
-    const float s = position - 0.5f;
+    // Beyond the outermost texel both neighbours clamp to it, so the weight no longer matters.
+    const float s = std::clamp(position - 0.5f, static_cast<float>(lowest - 1),
+                               static_cast<float>(highest + 1));
     const float base = std::floor(s);
     int weight = static_cast<int>((s - base) * 256.0f + 0.5f);
     int first = static_cast<int>(base);
@@ -283,12 +297,12 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
 void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
                                    const AffineTransform& texelToPixels, const PixelQuad& area,
                                    Color4B tint) {
-    const int lowestU = std::max(0, static_cast<int>(std::floor(source.getMinX() + 1e-3f)));
-    const int highestU =
-        std::min(texture.getWidth() - 1, static_cast<int>(std::ceil(source.getMaxX() - 1e-3f)) - 1);
-    const int lowestV = std::max(0, static_cast<int>(std::floor(source.getMinY() + 1e-3f)));
-    const int highestV = std::min(texture.getHeight() - 1,
-                                  static_cast<int>(std::ceil(source.getMaxY() - 1e-3f)) - 1);
+    const int width = texture.getWidth();
+    const int height = texture.getHeight();
+    const int lowestU = clampedToInt(std::floor(source.getMinX() + 1e-3f), 0, width);
+    const int highestU = clampedToInt(std::ceil(source.getMaxX() - 1e-3f) - 1.0f, -1, width - 1);
+    const int lowestV = clampedToInt(std::floor(source.getMinY() + 1e-3f), 0, height);
+    const int highestV = clampedToInt(std::ceil(source.getMaxY() - 1e-3f) - 1.0f, -1, height - 1);
     const float det = texelToPixels.a * texelToPixels.d - texelToPixels.b * texelToPixels.c;
     if (lowestU > highestU || lowestV > highestV || std::fabs(det) < 1e-12f) {
         return;
@@ -349,42 +363,52 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
     }
 
     // Any other transform: walk the covered span of each row, stepping the texel position in
-    // 16.16 fixed point.
+    // 48.16 fixed point. Positions and steps are held to ±2^30 texels first: far beyond any
+    // picture, yet a row of the widest target cannot step past the 64 bits.
     constexpr float kOne = 65536.0f;
-    const auto stepU = static_cast<std::int32_t>(std::lround(inverse.a * kOne));
-    const auto stepV = static_cast<std::int32_t>(std::lround(inverse.b * kOne));
+    constexpr float kFarthest = 1073741824.0f;
+    const auto toFixed = [&](float texels) {
+        return static_cast<std::int64_t>(
+            std::llround(std::clamp(texels, -kFarthest, kFarthest) * kOne));
+    };
+    const std::int64_t stepU = toFixed(inverse.a);
+    const std::int64_t stepV = toFixed(inverse.b);
     // Samples whose four texels all lie inside the source rectangle.
-    const auto interiorColumns = static_cast<unsigned>(highestU - lowestU);
-    const auto interiorRows = static_cast<unsigned>(highestV - lowestV);
+    const auto interiorColumns = static_cast<std::uint64_t>(highestU - lowestU);
+    const auto interiorRows = static_cast<std::uint64_t>(highestV - lowestV);
+    const auto clampIndex = [](std::int64_t v, int lo, int hi) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
+    };
     area.forEachRowSpan(
         clip.minX, clip.minY, clip.maxX, clip.maxY, [&](int row, int begin, int end) {
             const float px = static_cast<float>(begin) + 0.5f;
             const float py = static_cast<float>(row) + 0.5f;
             const float u = inverse.a * px + inverse.c * py + inverse.tx - 0.5f;
             const float v = inverse.b * px + inverse.d * py + inverse.ty - 0.5f;
-            auto fixedU = static_cast<std::int32_t>(std::lround(u * kOne));
-            auto fixedV = static_cast<std::int32_t>(std::lround(v * kOne));
+            std::int64_t fixedU = toFixed(u);
+            std::int64_t fixedV = toFixed(v);
             std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
                               static_cast<std::ptrdiff_t>(begin) * 4;
             for (int x = begin; x < end; ++x, d += 4, fixedU += stepU, fixedV += stepV) {
-                const int u0 = fixedU >> 16;
-                const int v0 = fixedV >> 16;
+                const std::int64_t u0 = fixedU >> 16;
+                const std::int64_t v0 = fixedV >> 16;
                 const auto wx = static_cast<std::uint32_t>((fixedU >> 8) & 0xff);
                 const auto wy = static_cast<std::uint32_t>((fixedV >> 8) & 0xff);
-                if (static_cast<unsigned>(u0 - lowestU) < interiorColumns &&
-                    static_cast<unsigned>(v0 - lowestV) < interiorRows) {
-                    const std::uint8_t* p = in + static_cast<std::ptrdiff_t>(v0) * inPitch + u0 * 4;
+                if (static_cast<std::uint64_t>(u0 - lowestU) < interiorColumns &&
+                    static_cast<std::uint64_t>(v0 - lowestV) < interiorRows) {
+                    const std::uint8_t* p = in + v0 * inPitch + u0 * 4;
                     blendBilinear(d, load(p), load(p + 4), load(p + inPitch), load(p + inPitch + 4),
                                   wx, wy, t);
                     continue;
                 }
                 // On the rim the neighbours are clamped to the source rectangle.
-                const int x0 = clampInt(u0, lowestU, highestU) * 4;
-                const int x1 = clampInt(u0 + 1, lowestU, highestU) * 4;
+                const int x0 = clampIndex(u0, lowestU, highestU) * 4;
+                const int x1 = clampIndex(u0 + 1, lowestU, highestU) * 4;
                 const std::uint8_t* top =
-                    in + static_cast<std::ptrdiff_t>(clampInt(v0, lowestV, highestV)) * inPitch;
+                    in + static_cast<std::ptrdiff_t>(clampIndex(v0, lowestV, highestV)) * inPitch;
                 const std::uint8_t* bottom =
-                    in + static_cast<std::ptrdiff_t>(clampInt(v0 + 1, lowestV, highestV)) * inPitch;
+                    in +
+                    static_cast<std::ptrdiff_t>(clampIndex(v0 + 1, lowestV, highestV)) * inPitch;
                 blendBilinear(d, load(top + x0), load(top + x1), load(bottom + x0),
                               load(bottom + x1), wx, wy, t);
             }

@@ -294,5 +294,29 @@ TEST(SoftwareRendererTest, DegenerateInputDrawsNothing) {
     EXPECT_EQ(countPixels(renderer.getFramebuffer(), kBlack), 64);
 }
 
+// Rectangles of 3e9 or 1e30 texels (a damaged sheet) once overflowed the integer texel bounds and
+// read outside the picture; they must sample only the picture's own texels, whatever the pose.
+TEST(SoftwareRendererTest, HugeSourceRectanglesSampleOnlyThePicture) {
+    const RefPtr<Texture> red = solidTexture(4, 4, kRed);
+    const Rect sources[] = {{0, 0, 3e9f, 3e9f},
+                            {0, 0, 1e30f, 1e30f},
+                            {3e9f, 3e9f, 4, 4},
+                            {-1e30f, -1e30f, 2e30f, 2e30f}};
+    const AffineTransform poses[] = {AffineTransform::identity(), rotation(30.0f, 4.0f, 4.0f)};
+    for (const Rect& source : sources) {
+        for (const AffineTransform& pose : poses) {
+            for (const Rect& destination : {source, Rect(0, 0, 8, 8)}) {
+                SoftwareRenderer renderer = pixelRenderer(8, 8);
+                renderer.beginFrame(kBlack);
+                renderer.drawTexture(*red, source, destination, pose, kWhite, false, false);
+                renderer.endFrame();
+                EXPECT_EQ(countPixels(renderer.getFramebuffer(), kRed) +
+                              countPixels(renderer.getFramebuffer(), kBlack),
+                          64);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
