@@ -31,15 +31,4 @@ PixelQuad::PixelQuad(const Rect& rect, const AffineTransform& toPixels) {
     }
 }
 
-int PixelQuad::firstCentreAtOrAfter(float edge, int lowest, int highest) {
-    const float index = std::ceil(edge - 0.5f);
-    if (!(index > static_cast<float>(lowest))) {
-        return lowest;
-    }
-    if (index >= static_cast<float>(highest)) {
-        return highest;
-    }
-    return static_cast<int>(index);
-}
-
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Geometry.h"
@@ -24,7 +25,17 @@ class PixelQuad {
     PixelQuad(const Rect& rect, const AffineTransform& toPixels);
 
     // The first pixel index whose centre lies at or after `edge`, clamped to [lowest, highest].
-    static int firstCentreAtOrAfter(float edge, int lowest, int highest);
+    // Inline: it runs twice for every row of every quad.
+    static int firstCentreAtOrAfter(float edge, int lowest, int highest) {
+        const float index = std::ceil(edge - 0.5f);
+        if (!(index > static_cast<float>(lowest))) {
+            return lowest;
+        }
+        if (index >= static_cast<float>(highest)) {
+            return highest;
+        }
+        return static_cast<int>(index);
+    }
 
     // The columns and rows of the bounding box, clamped to [lowest, highest].
     Span columnsWithin(int lowest, int highest) const {

@@ -318,5 +318,90 @@ TEST(SoftwareRendererTest, HugeSourceRectanglesSampleOnlyThePicture) {
     }
 }
 
+// A 9 × 7 picture whose every texel differs from its neighbours in colour and alpha (clear, half,
+// whole), so a texel taken from the wrong place or blended the wrong way shows.
+Color4B patternTexel(int x, int y) {
+    static constexpr std::uint8_t kAlphas[] = {0, 96, 255, 160, 255, 30};
+    return {static_cast<std::uint8_t>(40 + 23 * x), static_cast<std::uint8_t>(200 - 17 * y),
+            static_cast<std::uint8_t>((x * 7 + y * 13) * 5 % 256),
+            kAlphas[(x + 2 * y) % std::size(kAlphas)]};
+}
+
+int maxDifference(const Texture& a, const Texture& b) {
+    int worst = 0;
+    for (int y = 0; y < a.getHeight(); ++y) {
+        for (int x = 0; x < a.getWidth(); ++x) {
+            const Color4B p = a.getPixel(x, y);
+            const Color4B q = b.getPixel(x, y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                              std::abs(p.a - q.a)});
+        }
+    }
+    return worst;
+}
+
+// The renderer picks its path by the quad: a run copied texel after texel (upright), texels
+// gathered column by column (mirrored), the walk of a turned quad (a quarter turn). The same
+// picture, mirrored or turned beforehand, drawn so that each lands on the very same pixels must
+// come out bit for bit alike; filtered at twice the size, the column table and the walk within one
+// level.
+TEST(SoftwareRendererTest, EveryPathDrawsTheSameQuadAlike) {
+    constexpr int kW = 9;
+    constexpr int kH = 7;
+    const RefPtr<Texture> upright = Texture::create(kW, kH);
+    const RefPtr<Texture> mirrored = Texture::create(kW, kH);
+    // Turned a quarter clockwise: texel (u, v) is the upright one at (v, kH - 1 - u).
+    const RefPtr<Texture> turned = Texture::create(kH, kW);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            upright->setPixel(x, y, patternTexel(x, y));
+            mirrored->setPixel(kW - 1 - x, y, patternTexel(x, y));
+            turned->setPixel(kH - 1 - y, x, patternTexel(x, y));
+        }
+    }
+    RefPtr<Texture> ground = Texture::create(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ground->setPixel(
+                x, y,
+                {static_cast<std::uint8_t>(x * 8), 90, static_cast<std::uint8_t>(y * 8), 255});
+        }
+    }
+    const Color4B tints[] = {kWhite, {255, 255, 255, 128}, {200, 100, 50, 180}};
+    for (const Color4B tint : tints) {
+        SCOPED_TRACE(testing::Message() << int(tint.r) << "," << int(tint.g) << "," << int(tint.a));
+        const auto frameOf = [&](const Texture& picture, const Rect& destination,
+                                 const AffineTransform& transform, bool flipX) {
+            SoftwareRenderer renderer = pixelRenderer(32, 32);
+            renderer.beginFrame(kBlack);
+            renderer.drawTexture(*ground, {0, 0, 32, 32}, {0, 0, 32, 32},
+                                 AffineTransform::identity(), kWhite, false, false);
+            const Size size = picture.getContentSize();
+            renderer.drawTexture(picture, {0, 0, size.width, size.height}, destination, transform,
+                                 tint, flipX, false);
+            renderer.endFrame();
+            RefPtr<Texture> copy = Texture::create(32, 32);
+            std::copy_n(renderer.getFramebuffer().getData(), copy->getByteCount(), copy->getData());
+            return copy;
+        };
+        const AffineTransform none = AffineTransform::identity();
+        const RefPtr<Texture> run = frameOf(*upright, {5, 6, kW, kH}, none, false);
+        const RefPtr<Texture> columns = frameOf(*mirrored, {5, 6, kW, kH}, none, true);
+        // A quarter turn counter-clockwise, moved so that the turned picture covers the upright.
+        const RefPtr<Texture> walked =
+            frameOf(*turned, {0, 0, kH, kW}, {0, 1, -1, 0, 14, 6}, false);
+        EXPECT_EQ(maxDifference(*run, *columns), 0);
+        EXPECT_EQ(maxDifference(*run, *walked), 0);
+        EXPECT_GT(maxDifference(*run, *ground), 0);
+
+        const RefPtr<Texture> filtered = frameOf(*upright, {5, 6, 2 * kW, 2 * kH}, none, false);
+        // Turned by a hair: the walk of a turned quad, on the same samples give or take 1e-4
+        // of a texel.
+        const RefPtr<Texture> filteredWalk =
+            frameOf(*upright, {5, 6, 2 * kW, 2 * kH}, rotation(6e-4f, 0, 0), false);
+        EXPECT_LE(maxDifference(*filtered, *filteredWalk), 1);
+    }
+}
+
 }  // namespace
 }  // namespace engine
