@@ -47,6 +47,10 @@ class PixelQuad {
                 firstCentreAtOrAfter(maxY_, lowest, highest)};
     }
 
+    // Whether the quad is a box with sides along the pixel axes, so every row it crosses covers
+    // the same columns.
+    bool isAxisAlignedBox() const { return axisAligned_; }
+
     // Calls f(row, begin, end) for every row of the box [minX, maxX) × [minY, maxY) holding
     // covered pixels, which are columns [begin, end) of that row.
     template <typename F>
@@ -87,6 +91,7 @@ class PixelQuad {
     float minX_ = 0.0f, minY_ = 0.0f, maxX_ = 0.0f, maxY_ = 0.0f;
     std::array<Edge, 4> edges_{};
     int edgeCount_ = 0;
+    bool axisAligned_ = false;
 };
 
 }  // namespace engine

@@ -155,15 +155,66 @@ SoftwareRenderer::PixelBox SoftwareRenderer::currentClip() const {
 void SoftwareRenderer::beginFrame(Color4B clearColor) {
     targets_.clear();
     targets_.push_back(makeTarget(*framebuffer_, designSize_));
-    framebuffer_->clear(clearColor);
+    clearColor_ = clearColor;
+    clearPending_ = true;
+    cover_.reset();
+}
+
+const Texture& SoftwareRenderer::getFramebuffer() const {
+    // Only a renderer that began a frame has anything pending, and beginFrame is not const.
+    if (clearPending_) {
+        const_cast<SoftwareRenderer*>(this)->startFrameDrawing();
+    }
+    return *framebuffer_;
+}
+
+Texture& SoftwareRenderer::getFramebuffer() {
+    startFrameDrawing();
+    return *framebuffer_;
+}
+
+bool SoftwareRenderer::coversFrame(const Texture& texture, const Rect& source, Color4B tint,
+                                   const PixelQuad& area) const {
+    if (!clearPending_ || !texture.isOpaque() || tint.a != 255 || targets_.size() != 1 ||
+        !targets_.back().clips.empty() || !area.isAxisAlignedBox()) {
+        return false;
+    }
+    // Only a source inside the picture is sure to give a texel to every pixel.
+    const Size size = texture.getContentSize();
+    if (!(source.getMinX() >= 0.0f && source.getMinY() >= 0.0f && source.getMaxX() <= size.width &&
+          source.getMaxY() <= size.height && source.size.width >= 1.0f &&
+          source.size.height >= 1.0f)) {
+        return false;
+    }
+    const int width = framebuffer_->getWidth();
+    const int height = framebuffer_->getHeight();
+    const PixelQuad::Span columns = area.columnsWithin(0, width);
+    const PixelQuad::Span rows = area.rowsWithin(0, height);
+    return columns.begin == 0 && columns.end == width && rows.begin == 0 && rows.end == height;
+}
+
+void SoftwareRenderer::startFrameDrawing() {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    if (!cover_) {
+        framebuffer_->clear(clearColor_);
+        return;
+    }
+    const Cover cover = std::move(*cover_);
+    cover_.reset();
+    textureQuad(*cover.texture, cover.source, cover.texelToPixels, cover.area, cover.tint);
 }
 
 void SoftwareRenderer::endFrame() {
+    startFrameDrawing();
     targets_.resize(1);
     targets_.front().clips.clear();
 }
 
 void SoftwareRenderer::pushClip(const Rect& rect) {
+    startFrameDrawing();
     // The pixels a rectangle drawn here would cover, so a clip and a fill agree on their edges.
     const PixelQuad area(rect, current().toPixels);
     const PixelBox outer = currentClip();
@@ -183,6 +234,7 @@ void SoftwareRenderer::popClip() {
 }
 
 void SoftwareRenderer::pushTarget(Texture& target, bool clear, Color4B clearColor) {
+    startFrameDrawing();
     targets_.push_back(makeTarget(target, target.getContentSize()));
     if (clear) {
         target.clear(clearColor);
@@ -200,6 +252,7 @@ void SoftwareRenderer::drawRect(const Rect& destination, const AffineTransform& 
     if (color.a == 0 || destination.size.width <= 0.0f || destination.size.height <= 0.0f) {
         return;
     }
+    startFrameDrawing();
     const Color4B premultiplied{premultiply(color.r, color.a), premultiply(color.g, color.a),
                                 premultiply(color.b, color.a), color.a};
     fillQuad(PixelQuad(destination, current().toPixels.concat(transform)), premultiplied);
@@ -250,12 +303,24 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
         texelToPixels.d = texelToPixels.d < 0.0f ? -1.0f : 1.0f;
         texelToPixels.tx = std::round(texelToPixels.tx);
         texelToPixels.ty = std::round(texelToPixels.ty);
-        textureQuad(texture, source, texelToPixels, PixelQuad(source, texelToPixels), tint);
+        drawOrHoldBack(texture, source, texelToPixels, PixelQuad(source, texelToPixels), tint);
         return;
     }
     // The covered pixels follow the destination's own corners, so pictures laid edge to edge
     // meet exactly as rectangles do.
-    textureQuad(texture, source, texelToPixels, PixelQuad(destination, nodeToPixels), tint);
+    drawOrHoldBack(texture, source, texelToPixels, PixelQuad(destination, nodeToPixels), tint);
+}
+
+void SoftwareRenderer::drawOrHoldBack(const Texture& texture, const Rect& source,
+                                      const AffineTransform& texelToPixels, const PixelQuad& area,
+                                      Color4B tint) {
+    if (coversFrame(texture, source, tint, area)) {
+        cover_ = Cover{RefPtr<Texture>(const_cast<Texture*>(&texture)), source, texelToPixels, area,
+                       tint};
+        return;
+    }
+    startFrameDrawing();
+    textureQuad(texture, source, texelToPixels, area, tint);
 }
 
 void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "draw_test_support.h"
 #include "engine/backend/SoftwareRenderer.h"
@@ -400,6 +401,60 @@ TEST(SoftwareRendererTest, EveryPathDrawsTheSameQuadAlike) {
         const RefPtr<Texture> filteredWalk =
             frameOf(*upright, {5, 6, 2 * kW, 2 * kH}, rotation(6e-4f, 0, 0), false);
         EXPECT_LE(maxDifference(*filtered, *filteredWalk), 1);
+    }
+}
+
+// The clear waits for the first draw and an opaque picture covering the frame is held back until
+// something is drawn over it; what shows must be what drawing everything in order gives.
+TEST(SoftwareRendererTest, CoveringOpaquePicturesLeaveTheFrameAsDrawingAllWould) {
+    const RefPtr<Texture> red = solidTexture(4, 4, kRed);
+    const RefPtr<Texture> blue = solidTexture(4, 4, kBlue);
+    // Opaque but for one texel, written after the picture was made.
+    const RefPtr<Texture> holed = solidTexture(4, 4, kBlue);
+    holed->setPixel(0, 0, kClear);
+    const Rect whole{0, 0, 4, 4};
+    const AffineTransform none = AffineTransform::identity();
+    struct Case {
+        const char* name;
+        std::vector<const Texture*> covers;
+        bool halfGreenRect;
+        Color4B topLeft, centre;
+    };
+    const Case cases[] = {
+        {"the last cover shows", {red.get(), blue.get()}, false, kBlue, kBlue},
+        {"a cover is drawn before a fill over it",
+         {red.get()},
+         true,
+         {127, 128, 0, 255},
+         {127, 128, 0, 255}},
+        {"a picture with a hole shows the cover below",
+         {red.get(), holed.get()},
+         false,
+         kRed,
+         kBlue},
+        {"a picture with a hole alone clears first", {holed.get()}, false, kBlack, kBlue},
+        {"a cover over a picture with a hole hides it",
+         {holed.get(), red.get()},
+         false,
+         kRed,
+         kRed},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer renderer = pixelRenderer(4, 4);
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.beginFrame(kBlack);
+            for (const Texture* cover : c.covers) {
+                renderer.drawTexture(*cover, whole, whole, none, kWhite, false, false);
+            }
+            if (c.halfGreenRect) {
+                renderer.drawRect(whole, none, {0, 255, 0, 128});
+            }
+            // Read before endFrame, as a screenshot of a frame in progress would.
+            const Texture& shown = renderer.getFramebuffer();
+            EXPECT_EQ(shown.getPixel(0, 0), c.topLeft) << c.name;
+            EXPECT_EQ(shown.getPixel(2, 2), c.centre) << c.name;
+            renderer.endFrame();
+        }
     }
 }
 
