@@ -28,7 +28,7 @@
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TutorialType.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 
