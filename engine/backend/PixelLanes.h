@@ -39,6 +39,11 @@ inline Pixels splat(std::uint32_t pixel) {
     return Pixels{} + pixel;
 }
 
+inline bool allOpaque(Pixels p) {
+    const Pixels alpha = p >> 24;
+    return (alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 255u;
+}
+
 // A value 0..256 per pixel, in both 16-bit halves of its lane.
 inline Channels perPixel(Pixels values) {
     return reinterpret_cast<Channels>(values | (values << 16));

@@ -56,7 +56,14 @@ template <typename Source>
 inline void layOver(std::uint8_t* d, int count, const Tint& tint, Source&& source) {
     int i = 0;
     for (; i + lanes::kWidth <= count; i += lanes::kWidth, d += 4 * lanes::kWidth) {
-        lanes::store(d, lanes::over(tint.apply(source(i, lanes::kWidth)), lanes::load(d)));
+        const Pixels texels = tint.apply(source(i, lanes::kWidth));
+        // Four opaque texels replace what is there without reading it: the inside of opaque
+        // pictures, where the branch is as steady as the picture.
+        if (lanes::allOpaque(texels)) {
+            lanes::store(d, texels);
+            continue;
+        }
+        lanes::store(d, lanes::over(texels, lanes::load(d)));
     }
     if (i < count) {
         const int rest = count - i;
