@@ -2,6 +2,7 @@
 
 #include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "scenes/PowerupLayer.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ bool MainScene::initLive(const engine::Rect& rect) {
 }
 
 bool MainScene::initPowerup(const engine::Rect& rect) {
-    return addContentLayer(nullptr, powerupLayer, rect);
+    return addContentLayer(PowerupLayer::create(), powerupLayer, rect);
 }
 
 bool MainScene::initCollection(const engine::Rect& rect) {
