@@ -89,12 +89,10 @@ PowerupItemTexts eventTexts(int live) {
     const std::string effect = std::string(TEXT_EXP) + " ＋" +
                                withSeparators(info->loveOnSuccess / 10) + "　" + TEXT_MONEY_UNIT +
                                " ＋" + withSeparators(info->moneyOnSuccess);
-    return {name,
-            effect,
-            getTextPowerupLiveItemDescription(live) + "\n\n成功時\n" + effect,
-            "「" + name + "」で\nライブが開催できるようになりました！",
-            s_analyticsCategories[POWERUP_PAGE_EVENT],
-            std::to_string(live) + "_" + name};
+    return {.name = name,
+            .effect = effect,
+            .confirmation = getTextPowerupLiveItemDescription(live) + "\n\n成功時\n" + effect,
+            .result = "「" + name + "」で\nライブが開催できるようになりました！"};
 }
 
 PowerupItemTexts fanTexts(int kind) {
@@ -103,12 +101,10 @@ PowerupItemTexts fanTexts(int kind) {
     }
     const std::string name = getTextOtakuName(kind);
     const std::string effect = fanLoveText(kind);
-    return {name,
-            effect,
-            getTextPowerupFanItemDescription(kind) + "\n" + effect,
-            "「" + name + "」が\nライブを見に来るようになりました！",
-            s_analyticsCategories[POWERUP_PAGE_FAN],
-            std::to_string(kind) + "_" + name};
+    return {.name = name,
+            .effect = effect,
+            .confirmation = getTextPowerupFanItemDescription(kind) + "\n" + effect,
+            .result = "「" + name + "」が\nライブを見に来るようになりました！"};
 }
 
 PowerupItemTexts goodsTexts(int goods) {
@@ -117,13 +113,11 @@ PowerupItemTexts goodsTexts(int goods) {
         return {};
     }
     const std::string name = getTextGoodsName(goods);
-    return {
-        name,
-        std::string(TEXT_EXP) + "ボーナス ＋" + withSeparators(info->loveBonusPercentage) + "％",
-        getTextPowerupGoodsItemDescription(goods, info->loveBonusPercentage),
-        "「" + name + "」を\n購入しました！",
-        s_analyticsCategories[POWERUP_PAGE_GOODS],
-        std::to_string(goods) + "_" + name};
+    return {.name = name,
+            .effect = std::string(TEXT_EXP) + "ボーナス ＋" +
+                      withSeparators(info->loveBonusPercentage) + "％",
+            .confirmation = getTextPowerupGoodsItemDescription(goods, info->loveBonusPercentage),
+            .result = "「" + name + "」を\n購入しました！"};
 }
 
 PowerupItemTexts roomTexts(int extension) {
@@ -131,12 +125,10 @@ PowerupItemTexts roomTexts(int extension) {
         return {};
     }
     const std::string count = std::to_string(roomCapacity(extension)) + "人";
-    return {count,
-            "ファンの最大数 " + count,
-            getTextPowerupRoomItemDescription(roomCapacity(extension)),
-            "最大「" + count + "のファンが\n廊下に出現するようになりました！",
-            s_analyticsCategories[POWERUP_PAGE_ROOM],
-            std::to_string(extension) + "_" + count};
+    return {.name = count,
+            .effect = "ファンの最大数 " + count,
+            .confirmation = getTextPowerupRoomItemDescription(roomCapacity(extension)),
+            .result = "最大「" + count + "」のファンが\n廊下に出現するようになりました！"};
 }
 
 // The room extensions are bought from the first up; the refusal names the next one.
@@ -144,6 +136,21 @@ std::string roomNotYetRefusal() {
     const int next = getGameManager()->getMaxBoughtRoomExtensionCount() + 1;
     return "このアイテムはまだ購入できません。\n先に「" + std::to_string(roomCapacity(next)) +
            "人」を購入しましょう！";
+}
+
+// The row's and the alerts' texts; the analytics are the same for every page.
+PowerupItemTexts describeItem(PowerupPage page, int item) {
+    switch (page) {
+        case POWERUP_PAGE_EVENT:
+            return eventTexts(item);
+        case POWERUP_PAGE_FAN:
+            return fanTexts(item);
+        case POWERUP_PAGE_GOODS:
+            return goodsTexts(item);
+        case POWERUP_PAGE_ROOM:
+            return roomTexts(item);
+    }
+    return {};
 }
 
 }  // namespace
@@ -187,17 +194,12 @@ int getPowerupItemPrice(PowerupPage page, int item) {
 }
 
 PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {
-    switch (page) {
-        case POWERUP_PAGE_EVENT:
-            return eventTexts(item);
-        case POWERUP_PAGE_FAN:
-            return fanTexts(item);
-        case POWERUP_PAGE_GOODS:
-            return goodsTexts(item);
-        case POWERUP_PAGE_ROOM:
-            return roomTexts(item);
+    PowerupItemTexts texts = describeItem(page, item);
+    if (!texts.name.empty()) {
+        texts.analyticsCategory = s_analyticsCategories.at(static_cast<std::size_t>(page));
+        texts.analyticsAction = std::to_string(item) + "_" + texts.name;
     }
-    return {};
+    return texts;
 }
 
 std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPassed) {

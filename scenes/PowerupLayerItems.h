@@ -49,8 +49,8 @@ struct PowerupItemTexts {
     std::string confirmation;
     std::string result;
     // The analytics event of the purchase.
-    std::string analyticsCategory;
-    std::string analyticsAction;
+    std::string analyticsCategory{};
+    std::string analyticsAction{};
 };
 PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item);
 

@@ -156,14 +156,45 @@ TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     EXPECT_EQ(layer->getScrollView(POWERUP_PAGE_GOODS)->getContentOffset(), scrolled);
     EXPECT_TRUE(hasSoldCover(layer->getRow(POWERUP_PAGE_GOODS, GOODS_UCHIWA)));
     EXPECT_FALSE(isGrey(layer->getRow(POWERUP_PAGE_GOODS, GOODS_SELF_MADE_ALBUM)));
+}
 
-    // Other pages tell the result and count it together, a moment later.
-    EXPECT_EQ(analyticsCount(), 0);
-    step(PowerupLayer::RESULT_ALERT_DELAY);
-    EXPECT_EQ(lastAlert(), (std::vector<std::string>{"", "「うちわ」を\n購入しました！", "OK"}));
-    ASSERT_EQ(analyticsCount(), 1);
-    EXPECT_EQ(lastAnalytics().at(1), platform::HostValue(std::string("2_うちわ")));
-    EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
+TEST_F(PowerupBuyingTest, TheOtherPagesTellAndCountTheirPurchaseTogetherAMomentLater) {
+    const struct {
+        PowerupPage page;
+        int item;
+        std::string result;
+        std::string category;
+        std::string action;
+    } purchases[] = {
+        {POWERUP_PAGE_EVENT, LIVE_SUMMER_FESTIVAL,
+         "「夏祭りステージ」で\nライブが開催できるようになりました！", "POWERUP_ADVENTURE",
+         "1_夏祭りステージ"},
+        {POWERUP_PAGE_GOODS, GOODS_POSTCARD, "「ポストカード」を\n購入しました！", "POWERUP_GOODS",
+         "0_ポストカード"},
+        {POWERUP_PAGE_ROOM, 1, "最大「7人」のファンが\n廊下に出現するようになりました！",
+         "POWERUP_ROOM", "1_7人"},
+    };
+    passTutorial();
+    getGameManager()->money = 10'000;
+    getGameManager()->month = MONTH_JUNE;
+    PowerupLayer* const layer = openPowerup();
+    ASSERT_NE(layer, nullptr);
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.action);
+        const int counted = analyticsCount();
+        buy(layer, purchase.page, purchase.item);
+        EXPECT_TRUE(isPowerupItemBought(purchase.page, purchase.item));
+        EXPECT_EQ(analyticsCount(), counted);
+        step(PowerupLayer::RESULT_ALERT_DELAY);
+        EXPECT_EQ(lastAlert(), (std::vector<std::string>{"", purchase.result, "OK"}));
+        ASSERT_EQ(analyticsCount(), counted + 1);
+        EXPECT_EQ(lastAnalytics(),
+                  (std::vector<platform::HostValue>{purchase.category, purchase.action,
+                                                    std::string("totalMonth"),
+                                                    getGameManager()->getTotalMonth()}));
+        EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
+        closeOneButtonAlert();
+    }
 }
 
 TEST_F(PowerupBuyingTest, TapsOutsideTheViewOrFromElsewhereAreIgnored) {
