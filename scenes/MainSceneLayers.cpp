@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "scenes/BaseLayer.h"
+#include "scenes/LiveLayer.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -107,7 +108,7 @@ bool MainScene::addContentLayer(engine::RefPtr<BaseLayer> layer, BaseLayer*& slo
 // passes none and the tab shows nothing.
 
 bool MainScene::initLive(const engine::Rect& rect) {
-    return addContentLayer(nullptr, liveLayer, rect);
+    return addContentLayer(LiveLayer::create(), liveLayer, rect);
 }
 
 bool MainScene::initPowerup(const engine::Rect& rect) {
