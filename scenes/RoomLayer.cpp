@@ -150,7 +150,7 @@ engine::Vec2 RoomLayer::getIdolStandPos(StandPos pos) {
 HimeCharacter* RoomLayer::createHime(IdolType idol, StandPos pos) {
     const engine::RefPtr<HimeCharacter> hime = HimeCharacter::create();
     hime->initWithIdolInfo(idol);
-    hime->setRoom(this);
+    hime->setStage(this);
     hime->setAnchorPoint({0.5f, 0.0f});
     hime->setPosition(getIdolStandPos(pos));
     fanContainer->addChild(hime.get(), IDOL_Z_ORDERS[idol], TAG_IDOL);

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "characters/CharacterStage.h"
 #include "engine/core/Color.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Geometry.h"
@@ -24,7 +25,7 @@
 class HimeCharacter;
 class OtakuCharacter;
 
-class RoomLayer : public BaseLayer {
+class RoomLayer : public BaseLayer, public CharacterStage {
   public:
     enum StandPos : int {
         Center = 0,
@@ -70,7 +71,7 @@ class RoomLayer : public BaseLayer {
     void updateZOrder();
     static int calcZOrderOfChara(const engine::Vec2& position);
     // Time to the next whole second of the room clock, so that cheering fans switch together.
-    float getSecSinceNextCheerAnimationStart() const;
+    float getSecSinceNextCheerAnimationStart() const override;
 
     // --- Look and idols ---
     void setBgWithLv(int month);
@@ -87,18 +88,18 @@ class RoomLayer : public BaseLayer {
     // are taken).
     engine::Vec2 setOtakuInSeatsRandom(OtakuCharacter* otaku, int seat);
 
-    // --- Called by the fans ---
-    void otakuTapCallback(OtakuCharacter* otaku);
-    void openDoor();
-    void otakuPoseEndCallback(OtakuCharacter* otaku);
-    void otakuOutCallback(OtakuCharacter* otaku);
-    bool isOtakuTouchEnabled() const;
+    // --- Called by the fans (the room is their stage) ---
+    void otakuTapCallback(OtakuCharacter* otaku) override;
+    void openDoor() override;
+    void otakuPoseEndCallback(OtakuCharacter* otaku) override;
+    void otakuOutCallback(OtakuCharacter* otaku) override;
+    bool isOtakuTouchEnabled() const override;
 
     // --- Queries ---
     bool canOtakuPoseToHime() const;
     int getMonthToShow() const { return monthToShow; }
     bool isInLive() const { return inLive; }
-    bool isFevering() const { return fevering; }
+    bool isFevering() const override { return fevering; }
 
     // --- Status header ---
     void drawRefreshStatus();
@@ -146,11 +147,11 @@ class RoomLayer : public BaseLayer {
     void feverEffectStart();
     void feverEffectEnd();
     void feverEffectTerminated();
-    // -1 reads the current live number.
-    engine::Color3B getFeverDarkColor(int liveNumber) const;
+    // CURRENT_LIVE reads the current live number.
+    engine::Color3B getFeverDarkColor(int liveNumber) const override;
     void setRandomFeverStartable();
     void unsetRandomFeverStartable();
-    void himeTapCallback(HimeCharacter* hime);
+    void himeTapCallback(HimeCharacter* hime) override;
     void makeWhiteFlash();
     // At a fan's pose end: arms a random fever when its conditions and its chance hold.
     void tryRandomFever();

@@ -28,7 +28,7 @@ constexpr engine::Color3B FEVER_SEATED_TINT{100, 100, 100};
 OtakuCharacter* RoomLayer::appearOtaku(int otakuType) {
     const engine::RefPtr<OtakuCharacter> otaku = OtakuCharacter::create();
     otaku->initWithOtakuTypeWithRare(otakuType);
-    otaku->setRoom(this);
+    otaku->setStage(this);
     otaku->setFastMotion(isFevering());
     otaku->setWalkRect(CORRIDOR_RECT);
     otaku->setWalkRadius(CORRIDOR_WALK_RADIUS);

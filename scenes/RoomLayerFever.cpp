@@ -186,7 +186,7 @@ void RoomLayer::feverEffectTerminated() {
 }
 
 engine::Color3B RoomLayer::getFeverDarkColor(int liveNumber) const {
-    const int number = liveNumber == -1 ? currentLiveNumber : liveNumber;
+    const int number = liveNumber == CURRENT_LIVE ? currentLiveNumber : liveNumber;
     if (number >= FIRST_BRIGHT_LIVE_NUMBER && number <= LAST_BRIGHT_LIVE_NUMBER) {
         return engine::Color3B::white();
     }
