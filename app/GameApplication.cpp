@@ -6,7 +6,9 @@
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "platform/Native.h"
+#include "scenes/SceneContentLayers.h"
 #include "scenes/SceneManager.h"
+#include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
 
 void GameApplication::initGLContextAttrs() {
@@ -23,6 +25,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     getGameManager();
     getSaveManager();
     getSceneManager();
+    registerSceneContentLayers();
+    registerStoryContentLayers();
 
     Native_InitPronounce();
     Native_AdRegister();

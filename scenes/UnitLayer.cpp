@@ -4,7 +4,6 @@
 #include "game/GameManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
-#include "scenes/TutorialType.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
 #include "ui/NodeGeometry.h"
@@ -12,6 +11,7 @@
 #include "ui/Timing.h"
 #include "ui/TouchListeners.h"
 #include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 

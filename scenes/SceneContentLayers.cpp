@@ -1,0 +1,14 @@
+#include "scenes/SceneContentLayers.h"
+
+#include "scenes/LiveLayer.h"
+#include "scenes/MainScene.h"
+#include "scenes/NicknameLayer.h"
+#include "scenes/RoomLayer.h"
+#include "scenes/UnitLayer.h"
+
+void registerSceneContentLayers() {
+    MainScene::registerContentLayer<RoomLayer>(TAB_ROOM);
+    MainScene::registerContentLayer<LiveLayer>(TAB_LIVE);
+    MainScene::registerContentLayer<NicknameLayer>(TAB_NICKNAME);
+    MainScene::registerContentLayer<UnitLayer>(TAB_UNIT);
+}
