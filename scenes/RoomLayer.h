@@ -21,6 +21,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/GameEnums.h"
 #include "scenes/BaseLayer.h"
+#include "scenes/RoomLive.h"
 
 class HimeCharacter;
 class OtakuCharacter;
@@ -160,8 +161,9 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     void offerShareForFever();
 
     // --- In-room live ---
-    // The stage is not built yet: the pending live is let go and the room plays on normally.
+    // Turns the room into the stage of live `liveNumber` (0 to 6); the live runs in its own part.
     void liveEffectStart(int liveNumber);
+    RoomLive& getLive() { return live; }
     void spotlightBackEffect(engine::Node* parent);
     void spotlightFrontEffect(engine::Node* parent);
 
@@ -200,6 +202,9 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     engine::Sprite* getAuraSprite() const { return auraSprite; }
 
   private:
+    // The concert keeps its state in the room's live fields below.
+    friend class RoomLive;
+
     void initStatus();
     void initBalloon();
     void initAd();
@@ -233,6 +238,7 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     int currentLiveNumber = 0;
     bool liveSongRunning = false;
     bool liveEnded = false;
+    RoomLive live{*this};
 
     // Fever.
     bool fevering = false;

@@ -35,8 +35,9 @@ TEST_F(MainSceneTest, OverLayerDimsAndBlocksTheSceneUntilUnset) {
 
 TEST_F(MainSceneTest, ATouchWithoutACurrentLayerIsNotClaimed) {
     markNamedUnit();
+    // A tab whose factory makes no layer; the next set-up registers the real one again.
+    MainScene::registerContentLayer(TAB_LIVE, [] { return engine::RefPtr<BaseLayer>(); });
     startMainScene();
-    // The live tab has no layer of its own yet.
     changeTabAndWait(TAB_LIVE);
     ASSERT_EQ(main->getCurrentLayer(), nullptr);
     engine::Touch touch(0, {320, 600});
