@@ -2,6 +2,7 @@
 
 #include "engine/core/Touch.h"
 #include "main_scene_test_support.h"
+#include "scenes/BaseLayer.h"
 
 namespace {
 
