@@ -55,8 +55,6 @@ class RoomLive {
 
     explicit RoomLive(RoomLayer& room);
 
-    // The song's length in seconds; 0 for a number outside 0 to 6.
-    static float getSongSeconds(int liveNumber);
     // The lyrics of the song in the order shown; none for lives without lyrics.
     static std::vector<LyricCue> getLyricCues(int liveNumber);
     // The longest pause between two fan shouts.

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr float SONG_SECONDS[RoomLive::LIVE_COUNT] = {50, 50, 49, 49, 50, 50, 146};
 constexpr int FIRST_LIVE_WITH_BACK_SPOTLIGHTS = 1;
 constexpr int FIRST_LIVE_WITH_FRONT_SPOTLIGHTS = 2;
 constexpr int LAST_LIVE = RoomLive::LIVE_COUNT - 1;
@@ -71,10 +70,6 @@ const std::array<RoomLive::LyricTime, RoomLive::LYRIC_COUNT> RoomLive::LYRIC_SHO
     {115.0f, 119.2f}, {119.3f, 122.7f}, {127.5f, 130.5f}, {131.6f, 135.6f},
 }};
 
-float RoomLive::getSongSeconds(int liveNumber) {
-    return liveNumber >= 0 && liveNumber < LIVE_COUNT ? SONG_SECONDS[liveNumber] : 0.0f;
-}
-
 std::vector<RoomLive::LyricCue> RoomLive::getLyricCues(int liveNumber) {
     std::vector<LyricCue> cues;
     const auto add = [&cues](int first, int last, float shift) {
@@ -112,7 +107,7 @@ void RoomLive::liveEffectStartSong(int liveNumber) {
                       {1.0f, 0.0f}, {room.getContentSize().width - SKIP_MARGIN, SKIP_MARGIN});
     runLyrics(liveNumber);
     playBgm(getLiveBgmName(liveNumber), false);
-    delayedExecution(liveFrontNode, getSongSeconds(liveNumber), [this] { liveEffectEnd(); });
+    delayedExecution(liveFrontNode, getLiveBgmSeconds(liveNumber), [this] { liveEffectEnd(); });
 }
 
 void RoomLive::startDancing(int liveNumber) {
