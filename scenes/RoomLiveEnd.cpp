@@ -60,10 +60,8 @@ void RoomLive::addEndListener() {
 
 void RoomLive::leaveEndScreen() {
     playEffect("se_unlock.ogg");
-    if (finishTextSprite) {
-        finishTextSprite->removeFromParent();
-        finishTextSprite = nullptr;
-    }
+    finishTextSprite->removeFromParent();
+    finishTextSprite = nullptr;
     getSceneManager()->fadeOut(END_FADE_SECONDS, engine::Color3B::black());
     fadeOutBgm(&room, END_FADE_SECONDS);
     destroySingleTouchListener(endListener.get(), liveFrontNode);
@@ -98,6 +96,10 @@ void RoomLive::liveEffectEnd_inner() {
 }
 
 void RoomLive::removeStageNodes() {
+    if (endListener) {
+        destroySingleTouchListener(endListener.get(), liveFrontNode);
+        endListener = nullptr;
+    }
     for (engine::Node** node : {&liveBackNode, &liveFrontNode}) {
         if (*node) {
             (*node)->stopAllActions();
@@ -106,4 +108,8 @@ void RoomLive::removeStageNodes() {
         }
     }
     skipMenu = nullptr;
+    if (finishTextSprite) {
+        finishTextSprite->removeFromParent();
+        finishTextSprite = nullptr;
+    }
 }
