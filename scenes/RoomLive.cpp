@@ -92,7 +92,7 @@ void RoomLive::liveEffectStart(int liveNumber) {
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
         room.getIdol(idol)->waitDance();
     }
-    room.hideBalloon();
+    room.getBalloon().hide();
     dressAudience();
     room.firstUpdateDone = true;
 
@@ -104,7 +104,7 @@ void RoomLive::liveEffectStart(int liveNumber) {
 
     shoutTimer = 0.0f;
     room.liveEnded = false;
-    room.getDimLayer()->setOpacity(DIM_OPACITY);
+    room.getAdOffer().getDimLayer()->setOpacity(DIM_OPACITY);
     titleSprite = createSprite(&room, getResourceLiveTitleName(liveNumber), Z_LIVE_TEXT, MIDDLE,
                                LIVE_TITLE_POS);
     tapTextSprite = createSprite(&room, "live_tap_text.png", Z_LIVE_TEXT, MIDDLE, TAP_TEXT_POS);
@@ -154,15 +154,13 @@ void RoomLive::decorateStage(int liveNumber) {
 }
 
 void RoomLive::hideRoomParts() {
-    for (engine::Node* part : {static_cast<engine::Node*>(room.getWallSprite()),
-                               static_cast<engine::Node*>(room.getDoorSprite()),
-                               static_cast<engine::Node*>(room.getStatusSprite()),
-                               static_cast<engine::Node*>(room.getProfileMenu())}) {
+    for (engine::Sprite* part : {room.wallSprite, room.doorSprite}) {
         if (part) {
             part->setVisible(false);
         }
     }
-    room.disappearAdChara();
+    room.getStatusHeader().setVisible(false);
+    room.getAdOffer().disappearAdChara();
 }
 
 void RoomLive::addStartListener(int liveNumber) {
@@ -179,7 +177,7 @@ void RoomLive::startFromTap(int liveNumber) {
     fadeAway(tapTextSprite, START_FADE_SECONDS,
              [this, liveNumber] { liveEffectStartSong(liveNumber); });
     tapTextSprite = nullptr;
-    room.getDimLayer()->runAction(engine::FadeOut::create(START_FADE_SECONDS));
+    room.getAdOffer().getDimLayer()->runAction(engine::FadeOut::create(START_FADE_SECONDS));
     destroySingleTouchListener(startListener.get(), &room);
     startListener = nullptr;
 }

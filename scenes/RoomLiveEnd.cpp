@@ -33,14 +33,14 @@ void RoomLive::liveEffectEnd() {
     if (skipMenu) {
         skipMenu->setVisible(false);
     }
-    room.getDimLayer()->stopAllActions();
-    room.getDimLayer()->setOpacity(DIM_OPACITY);
+    room.getAdOffer().getDimLayer()->stopAllActions();
+    room.getAdOffer().getDimLayer()->setOpacity(DIM_OPACITY);
     finishTextSprite =
         createSprite(&room, "live_finish_text.png", Z_LIVE_TEXT, {0.5f, 0.5f}, FINISH_TEXT_POS);
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
         room.getIdol(idol)->stand();
     }
-    room.hideBalloon();
+    room.getBalloon().hide();
     if (engine::Sprite* const lyric = getLyricSprite()) {
         lyric->setVisible(false);
     }
@@ -84,9 +84,8 @@ void RoomLive::liveEffectEnd_inner() {
     room.setBgWithLv(getGameManager()->getCurrentMonth());
     room.getBgSprite()->setColor(engine::Color3B::white());
     removeStageNodes();
-    room.getDimLayer()->setOpacity(0);
-    room.getStatusSprite()->setVisible(true);
-    room.getProfileMenu()->setVisible(true);
+    room.getAdOffer().getDimLayer()->setOpacity(0);
+    room.getStatusHeader().setVisible(true);
     room.getContext()->gotoLayer(TAB_CLEAR);
 
     room.currentLiveNumber = 0;

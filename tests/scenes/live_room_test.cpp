@@ -78,7 +78,7 @@ TEST_F(RoomLiveTest, TheStageFillsEverySeatAndWaitsForTheTap) {
         EXPECT_EQ(fan->getHappiSprite(), nullptr) << "no goods bought, no overlays";
         EXPECT_GE(fan->getPosition().y, 15.0f);
     }
-    EXPECT_FALSE(room->getStatusSprite()->isVisible());
+    EXPECT_FALSE(room->getStatusHeader().isVisible());
     EXPECT_FALSE(main->getTabItem(TAB_LIVE)->isEnabled());
     ASSERT_NE(live().getTapTextSprite(), nullptr);
 
@@ -87,7 +87,7 @@ TEST_F(RoomLiveTest, TheStageFillsEverySeatAndWaitsForTheTap) {
     tap(ANYWHERE);
     step(RoomLive::START_FADE_SECONDS + 0.01f);
     ASSERT_NE(live().getSkipMenu(), nullptr);
-    EXPECT_EQ(room->getDimLayer()->getOpacity(), 0);
+    EXPECT_EQ(room->getAdOffer().getDimLayer()->getOpacity(), 0);
     bool songPlayed = false;
     for (const engine::AudioCall& call : audio->getCalls()) {
         songPlayed = songPlayed || (call.operation == "playBackgroundMusic" &&
@@ -165,7 +165,7 @@ TEST_F(RoomLiveTest, TheEndScreensTapFadesToTheClearScreenAndTheRoomIsItselfAgai
     for (const OtakuCharacter* fan : corridorFans()) {
         EXPECT_TRUE(fan->isVisible());
     }
-    EXPECT_TRUE(room->getStatusSprite()->isVisible());
+    EXPECT_TRUE(room->getStatusHeader().isVisible());
 }
 
 TEST_F(RoomLiveTest, LyricsShowAndHideAtTheSheetsTimes) {
