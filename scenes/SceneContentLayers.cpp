@@ -1,5 +1,6 @@
 #include "scenes/SceneContentLayers.h"
 
+#include "scenes/LiveLayer.h"
 #include "scenes/MainScene.h"
 #include "scenes/NicknameLayer.h"
 #include "scenes/PowerupLayer.h"
@@ -8,6 +9,7 @@
 
 void registerSceneContentLayers() {
     MainScene::registerContentLayer<RoomLayer>(TAB_ROOM);
+    MainScene::registerContentLayer<LiveLayer>(TAB_LIVE);
     MainScene::registerContentLayer<PowerupLayer>(TAB_POWERUP);
     MainScene::registerContentLayer<NicknameLayer>(TAB_NICKNAME);
     MainScene::registerContentLayer<UnitLayer>(TAB_UNIT);
