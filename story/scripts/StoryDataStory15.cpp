@@ -2,7 +2,8 @@
 
 #include "story/StoryData.h"
 
-// Story 15, after the year: back in the club room, a first new member and the next goal.
+// Story 15, after the year: back in the club room, the first fan of the station debut joins the
+// unit, and the next goal.
 const StoryData StoryData_story_15[] = {
     {STORY_COMMAND_BG, "bg_club_room"},
     {STORY_COMMAND_BGM, "bgm_daily"},
