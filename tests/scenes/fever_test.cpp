@@ -14,11 +14,11 @@
 #include "platform/HostCalls.h"
 #include "platform/NativeExports.h"
 #include "scenes/RoomLayer.h"
-#include "scenes/TutorialType.h"
 #include "tests/scenes/room_test_support.h"
 #include "ui/RenderToFile.h"
 #include "ui/Sound.h"
 #include "ui/catalogue/TextCatalogue.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 

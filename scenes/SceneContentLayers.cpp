@@ -1,0 +1,12 @@
+#include "scenes/SceneContentLayers.h"
+
+#include "scenes/MainScene.h"
+#include "scenes/NicknameLayer.h"
+#include "scenes/RoomLayer.h"
+#include "scenes/UnitLayer.h"
+
+void registerSceneContentLayers() {
+    MainScene::registerContentLayer<RoomLayer>(TAB_ROOM);
+    MainScene::registerContentLayer<NicknameLayer>(TAB_NICKNAME);
+    MainScene::registerContentLayer<UnitLayer>(TAB_UNIT);
+}
