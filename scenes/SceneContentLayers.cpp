@@ -1,12 +1,16 @@
 #include "scenes/SceneContentLayers.h"
 
+#include "scenes/CollectionLayer.h"
 #include "scenes/MainScene.h"
 #include "scenes/NicknameLayer.h"
+#include "scenes/ProfileLayer.h"
 #include "scenes/RoomLayer.h"
 #include "scenes/UnitLayer.h"
 
 void registerSceneContentLayers() {
     MainScene::registerContentLayer<RoomLayer>(TAB_ROOM);
+    MainScene::registerContentLayer<CollectionLayer>(TAB_COLLECTION);
+    MainScene::registerContentLayer<ProfileLayer>(TAB_PROFILE);
     MainScene::registerContentLayer<NicknameLayer>(TAB_NICKNAME);
     MainScene::registerContentLayer<UnitLayer>(TAB_UNIT);
 }
