@@ -95,12 +95,16 @@ void CollectionLayer::addPage(CollectionPage page, float tabY) {
                       TAB_Z[page], {0, 0}, {TAB_X[page], tabY});
     parts.tab = static_cast<engine::MenuItemImage*>(tabMenu->getChildren().front().get());
     buildIcons(page);
-    addTabBadge(page);
+    refreshTabBadge(page);
 }
 
-void CollectionLayer::addTabBadge(CollectionPage page) {
+void CollectionLayer::refreshTabBadge(CollectionPage page) {
     engine::MenuItemImage* const tab = pages[page].tab;
-    if (pages[page].badgeCount <= 0 || tab->getChildByTag(TAG_NEW_BADGE)) {
+    if (pages[page].badgeCount <= 0) {
+        tab->removeChildByTag(TAG_NEW_BADGE);
+        return;
+    }
+    if (tab->getChildByTag(TAG_NEW_BADGE)) {
         return;
     }
     const engine::RefPtr<engine::Sprite> badge =
@@ -167,7 +171,7 @@ void CollectionLayer::drawRefresh() {
     }
     for (const CollectionPage page : ALL_PAGES) {
         buildIcons(page);
-        addTabBadge(page);
+        refreshTabBadge(page);
     }
 }
 

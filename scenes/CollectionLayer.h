@@ -163,7 +163,8 @@ class CollectionLayer : public BaseLayer {
     };
 
     void addPage(CollectionPage page, float tabY);
-    void addTabBadge(CollectionPage page);
+    // The tab carries a badge exactly while the page counts one.
+    void refreshTabBadge(CollectionPage page);
     void addTouchStrip();
     bool stripClaims(const engine::Touch* touch) const;
     void openStartPage();

@@ -296,11 +296,8 @@ bool CollectionLayer::markLookedAt(CollectionPage page, engine::MenuItem* icon) 
         return false;
     }
     icon->removeChildByTag(TAG_NEW_BADGE);
-    Page& parts = pages[page];
-    --parts.badgeCount;
-    if (parts.badgeCount < 1) {
-        parts.tab->removeChildByTag(TAG_NEW_BADGE);
-    }
+    --pages[page].badgeCount;
+    refreshTabBadge(page);
     return true;
 }
 
