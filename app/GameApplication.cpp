@@ -11,10 +11,6 @@
 #include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
 
-void GameApplication::initGLContextAttrs() {
-    setGLContextAttrs({8, 8, 8, 8, 24, 8});
-}
-
 // The runner has made the surface before this is called, so there is no view to create here.
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::getInstance();

@@ -12,7 +12,6 @@ class GameApplication : public engine::Application {
     static constexpr float DESIGN_WIDTH = 640.0f;
     static constexpr float DESIGN_HEIGHT = 1136.0f;
 
-    void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

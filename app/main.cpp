@@ -1,16 +1,15 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AssetPaths.h"
+#include "app/DataDirectory.h"
 #include "app/DesktopHostOverlay.h"
 #include "app/GameApplication.h"
+#include "app/OutputFile.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
 #include "engine/app/RunApplication.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/PrintableText.h"
 
 namespace fs = std::filesystem;
 
@@ -35,32 +35,14 @@ std::string defaultDataDirectory() {
     return path;
 }
 
-// Why the folder cannot hold the save (created when missing), or nothing when it can.
-std::optional<std::string> unusableDataDirectory(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        return "cannot create it: " + error.message();
-    }
-    if (!fs::is_directory(folder, error)) {
-        return "it is not a folder";
-    }
-    const fs::path probe = folder / (".pomerune-write-check-" + std::to_string(::getpid()));
-    const bool writable = static_cast<bool>(std::ofstream(probe) << "ok");
-    fs::remove(probe, error);
-    if (!writable) {
-        return "cannot write into it";
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << parsed.error << "\n" << ProgramOptions::usage(program);
+        std::cerr << program << ": " << platform::printableText(parsed.error) << "\n"
+                  << ProgramOptions::usage(program);
         return BAD_ARGUMENTS;
     }
     const ProgramOptions& options = parsed.options;
@@ -71,23 +53,29 @@ int main(int argc, char** argv) {
     for (const std::string& folder : options.assetDirs) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) {
-            std::cerr << program << ": --assets " << folder << ": no such folder\n";
+            std::cerr << program << ": --assets " << platform::printableText(folder)
+                      << ": no such folder\n";
             return BAD_ARGUMENTS;
         }
+    }
+    if (const std::string why = whyNotAnOutputFile(options.engine.screenshot); !why.empty()) {
+        std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
+        return BAD_ARGUMENTS;
     }
     std::optional<Script> script;
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
         if (!script->error.empty()) {
-            std::cerr << program << ": " << script->error << "\n";
+            std::cerr << program << ": " << platform::printableText(script->error) << "\n";
             return BAD_ARGUMENTS;
         }
     }
 
     const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
-    if (const std::optional<std::string> why = unusableDataDirectory(dataDir)) {
-        std::cerr << program << ": cannot use the data directory " << dataDir << ": " << *why
-                  << "\n";
+    // Held until the program ends, past the last save.
+    const DataDirectory::Opened data = DataDirectory::open(dataDir);
+    if (!data.directory) {
+        std::cerr << program << ": " << platform::printableText(data.error) << "\n";
         return CANNOT_START;
     }
 
@@ -127,7 +115,7 @@ int main(int argc, char** argv) {
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame);
     if (driver && !driver->getFailure().empty()) {
-        std::cerr << program << ": " << driver->getFailure() << "\n";
+        std::cerr << program << ": " << platform::printableText(driver->getFailure()) << "\n";
         status = driver->getExitStatus();
     }
     director.reset();

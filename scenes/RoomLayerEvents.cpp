@@ -58,8 +58,8 @@ void RoomLayer::levelUpEffect() {
             context->gotoLayer(TAB_CLEAR);
         }
         stopActionByTag(ACTION_TAG_FEVER);
-        if (fevering) {
-            feverEffectTerminated();
+        if (isFevering()) {
+            fever.feverEffectTerminated();
         }
         busy = false;
     });

@@ -31,8 +31,7 @@ constexpr int Z_TOUCH_SHIELD = 5;
 }  // namespace
 
 engine::RefPtr<UnitLayer> UnitLayer::create() {
-    engine::RefPtr<UnitLayer> layer = engine::makeRef<UnitLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<UnitLayer>();
 }
 
 bool UnitLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

@@ -38,7 +38,6 @@ int WindowLoop::run(Application& application, const std::string& programName,
     SoftwareRenderer renderer;
     director.setRenderer(&renderer);
 
-    application.initGLContextAttrs();
     if (!application.applicationDidFinishLaunching()) {
         director.setRenderer(nullptr);
         return 1;
