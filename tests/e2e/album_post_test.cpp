@@ -66,6 +66,10 @@ TEST_F(AlbumE2eTest, TheAlbumLeadsToTheProfileWhoseJacketIsPostedIntoThePostsFol
     ASSERT_NE(album, nullptr);
     EXPECT_GT(album->getBadgeCount(COLLECTION_PAGE_IDOL), 0);
     keepScreenshot("collection_idol.png");
+    tapAndRun("collection_tab_fan.png");
+    EXPECT_EQ(album->getCurrentPage(), COLLECTION_PAGE_FAN);
+    keepScreenshot("collection_fan.png");
+    tapAndRun("collection_tab_idol.png");
 
     tapAndRun("collection_idol_icon_1.png");
     EXPECT_EQ(album->getOpenItem(), CollectionLayer::TAG_FIRST_IDOL);
