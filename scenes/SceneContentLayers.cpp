@@ -3,12 +3,14 @@
 #include "scenes/CollectionLayer.h"
 #include "scenes/MainScene.h"
 #include "scenes/NicknameLayer.h"
+#include "scenes/PowerupLayer.h"
 #include "scenes/ProfileLayer.h"
 #include "scenes/RoomLayer.h"
 #include "scenes/UnitLayer.h"
 
 void registerSceneContentLayers() {
     MainScene::registerContentLayer<RoomLayer>(TAB_ROOM);
+    MainScene::registerContentLayer<PowerupLayer>(TAB_POWERUP);
     MainScene::registerContentLayer<CollectionLayer>(TAB_COLLECTION);
     MainScene::registerContentLayer<ProfileLayer>(TAB_PROFILE);
     MainScene::registerContentLayer<NicknameLayer>(TAB_NICKNAME);
