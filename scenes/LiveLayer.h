@@ -21,8 +21,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/GameEnums.h"
 #include "scenes/BaseLayer.h"
+#include "scenes/TutorialQueries.h"
 
-class LiveLayer : public BaseLayer {
+class LiveLayer : public BaseLayer, public LiveTutorialQuery {
   public:
     enum PageState : int {
         PAGE_SELECTION = 0,
@@ -53,7 +54,7 @@ class LiveLayer : public BaseLayer {
 
     // The footer and the layer's own touches together.
     void setEnableAll(bool enable);
-    bool isResultScreenNow() const { return pageState == PAGE_RESULT; }
+    bool isResultScreenNow() const override { return pageState == PAGE_RESULT; }
     // Leaves the result page: back to the selection page, or out to the month's story event,
     // the live eye-catch or the clear screen.
     void gotoNextPage();

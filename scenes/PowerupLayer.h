@@ -21,8 +21,9 @@
 #include "engine/nodes/Sprite.h"
 #include "scenes/BaseLayer.h"
 #include "scenes/PowerupLayerItems.h"
+#include "scenes/TutorialQueries.h"
 
-class PowerupLayer : public BaseLayer {
+class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
   public:
     // The alert buttons, by index.
     static constexpr int CONFIRM_BUTTON_CANCEL = 0;
@@ -77,7 +78,7 @@ class PowerupLayer : public BaseLayer {
     // The tutorial has passed once the second fan kind is bought.
     static bool hasTutorialPassed();
     // From a fan purchase until its result alert is closed.
-    bool getIsOnFirstBuyAlertView() const { return onFirstBuyAlertView; }
+    bool getIsOnFirstBuyAlertView() const override { return onFirstBuyAlertView; }
 
     PowerupPage getCurrentPage() const { return currentPage; }
     int getSelectedItem() const { return selectedItem; }
