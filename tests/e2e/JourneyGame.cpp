@@ -5,6 +5,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/MainScene.h"
+#include "scenes/PowerupLayer.h"
 #include "scenes/RoomLayer.h"
 #include "scenes/SceneManager.h"
 #include "ui/catalogue/ResourceNames.h"
@@ -14,7 +15,17 @@ namespace {
 // A player's pause between two taps on fans.
 constexpr float BETWEEN_FAN_TAPS = 0.5f;
 // How long the room is left to itself while no fan can be tapped.
-constexpr float IDLE_STEP = 1.0f / 60;
+constexpr float IDLE_STEP = 1.0f;
+
+constexpr char LIVE_START_BUTTON[] = "live_tour_button.png";
+constexpr char LIVE_BACK_BUTTON[] = "live_back_button.png";
+constexpr char CONCERT_START_TEXT[] = "live_tap_text.png";
+constexpr char CONCERT_SKIP_BUTTON[] = "status_live_skip_button.png";
+constexpr char CONCERT_END_TEXT[] = "live_finish_text.png";
+
+bool shows(const std::string& node) {
+    return ScriptDriver::findVisibleNode(node) != nullptr;
+}
 
 }  // namespace
 
@@ -46,6 +57,15 @@ const engine::Node* JourneyGame::tutorialPageOnScreen() {
     return nullptr;
 }
 
+void JourneyGame::keepPageScreenshot() const {
+    for (int type = TUTORIAL_IDOL_BORN; type < TUTORIAL_TYPE_COUNT; ++type) {
+        if (showsTutorialPage(static_cast<TutorialType>(type))) {
+            keepScreenshot("page_" + std::to_string(type) + ".png");
+            return;
+        }
+    }
+}
+
 bool JourneyGame::showsTutorialPage(TutorialType type) {
     const auto* const page = dynamic_cast<const engine::Sprite*>(tutorialPageOnScreen());
     return page &&
@@ -56,7 +76,7 @@ bool JourneyGame::showsTutorialPage(TutorialType type) {
 void JourneyGame::answerTutorialPage(TutorialType type, const std::string& button) {
     ASSERT_TRUE(runUntil([type] { return showsTutorialPage(type); }, SCREEN_LIMIT_SECONDS))
         << "page " << type;
-    keepScreenshot("page_" + std::to_string(type) + ".png");
+    keepPageScreenshot();
     ASSERT_EQ(drive({ScriptStep::tapNode(button), ScriptStep::wait(0.3f)}), "") << "page " << type;
 }
 
@@ -159,4 +179,103 @@ void JourneyGame::expectSavedAsPlayed() {
     EXPECT_EQ(savedInt("fame"), game->getFame());
     EXPECT_EQ(savedInt("unitGenerationNum"), game->getUnitGenerationNum());
     loop->enterForeground();
+}
+
+void JourneyGame::buyFanKind(int kind) {
+    tapFooter(TAB_POWERUP);
+    ASSERT_TRUE(runUntil([this] { return isOnTab(TAB_POWERUP); }, SCREEN_LIMIT_SECONDS));
+    ASSERT_EQ(drive({ScriptStep::tapNode(getResourcePowerupTabName(POWERUP_PAGE_FAN)),
+                     ScriptStep::wait(0.2f)}),
+              "");
+    const std::string row = getResourcePowerupOtakuListName(kind);
+    // Later kinds are further down the list.
+    for (int drag = 0; drag < 8 && !shows(row); ++drag) {
+        ASSERT_EQ(drive({ScriptStep::drag({320, 400}, {320, 560}, 0.3f), ScriptStep::wait(1.0f)}),
+                  "");
+    }
+    ASSERT_EQ(drive({ScriptStep::tapNode(row), ScriptStep::wait(0.2f),
+                     ScriptStep::alert(PowerupLayer::CONFIRM_BUTTON_OK), ScriptStep::wait(0.3f),
+                     ScriptStep::alert(0), ScriptStep::wait(0.2f)}),
+              "")
+        << "fan kind " << kind;
+    EXPECT_TRUE(game->isFanBoughtState(kind)) << "fan kind " << kind;
+}
+
+void JourneyGame::runMiniLive() {
+    ASSERT_TRUE(runUntil([] { return shows(LIVE_START_BUTTON); }, SCREEN_LIMIT_SECONDS));
+    ASSERT_EQ(drive({ScriptStep::tapNode(LIVE_START_BUTTON)}), "");
+    ASSERT_TRUE(runUntil([] { return shows(LIVE_BACK_BUTTON); }, SCREEN_LIMIT_SECONDS));
+}
+
+bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
+    for (float played = 0.0f; played < limit;) {
+        if (done() || ::testing::Test::HasFatalFailure()) {
+            return done();
+        }
+        float rest = IDLE_STEP;
+        const TabType tab = main->getCurrentTab();
+        // An alert of the host (a failed live, an offer): its first button, OK or the refusal.
+        if (shows("alert_button_0")) {
+            drive({ScriptStep::alert(0), ScriptStep::wait(0.3f)});
+            continue;
+        }
+        if (const engine::Node* page = tutorialPageOnScreen()) {
+            if (!page->getChildByName("tutorialNextButton")) {
+                return done();
+            }
+            keepPageScreenshot();
+            drive({ScriptStep::tapNode("tutorialNextButton"), ScriptStep::wait(0.3f)});
+            continue;
+        }
+        if (main->isTabChanging()) {
+            rest = FRAME;
+        } else if (tab == TAB_STORY) {
+            readStoryUntil([this, &done] { return main->getCurrentTab() != TAB_STORY || done(); },
+                           READING_LIMIT_SECONDS);
+            runSeconds(1.0f);
+            continue;
+        } else if (tab == TAB_CLEAR) {
+            if (shows("clear_go_button.png")) {
+                drive({ScriptStep::tapNode("clear_go_button.png")});
+            }
+            rest = 0.5f;
+        } else if (tab == TAB_LIVE) {
+            if (shows(LIVE_BACK_BUTTON)) {
+                drive({ScriptStep::tapNode(LIVE_BACK_BUTTON), ScriptStep::wait(0.3f)});
+            } else if (game->getLivePoint() > 0 && shows(LIVE_START_BUTTON)) {
+                runMiniLive();
+            } else if (shows(getResourceFooterName(TAB_ROOM))) {
+                tapFooter(TAB_ROOM);
+            }
+            rest = 0.5f;
+        } else if (tab == TAB_POWERUP) {
+            tapFooter(TAB_ROOM);
+            rest = 0.5f;
+        } else if (tab == TAB_ROOM && isOnTab(TAB_ROOM) && room()->isInLive()) {
+            if (shows(CONCERT_SKIP_BUTTON)) {
+                drive({ScriptStep::tapNode(CONCERT_SKIP_BUTTON)});
+            } else if (shows(CONCERT_START_TEXT) || shows(CONCERT_END_TEXT)) {
+                loop->tap(SCREEN_CENTRE);
+            }
+            rest = 0.5f;
+        } else if (tab == TAB_ROOM && isOnTab(TAB_ROOM) && room()->isOtakuTouchEnabled()) {
+            const int nextKind = game->getMaxBoughtFanType() + 1;
+            if (game->hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
+                game->canBuyFanNow(nextKind)) {
+                buyFanKind(nextKind);
+                continue;
+            }
+            if (game->hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
+                main->getTabItem(TAB_LIVE)->isEnabled()) {
+                tapFooter(TAB_LIVE);
+                continue;
+            }
+            if (tapCorridorFan()) {
+                rest = BETWEEN_FAN_TAPS;
+            }
+        }
+        loop->stepFrames(1, rest);
+        played += rest;
+    }
+    return done();
 }

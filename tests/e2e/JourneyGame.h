@@ -27,6 +27,8 @@ class JourneyGame : public E2eGame {
     // The tutorial page on screen with its buttons shown; none otherwise.
     static const engine::Node* tutorialPageOnScreen();
     static bool showsTutorialPage(TutorialType type);
+    // With screenshots kept, the page on screen goes into "page_TYPE.png".
+    void keepPageScreenshot() const;
 
     // Waits for the page of `type`, keeps a screenshot of it and presses its button (Next or
     // Close; "tutorialYesButton" or "tutorialNoButton" on a question).
@@ -45,6 +47,18 @@ class JourneyGame : public E2eGame {
     // when it starts, until done() holds; false when it still does not after `limit` seconds of
     // play.
     bool playRoomUntil(const std::function<bool()>& done, float limit);
+    // Plays the whole game as a player does, until done() holds (checked between steps); false
+    // when it still does not after `limit` seconds of play. In the room it taps fans, buys the
+    // next fan kind as soon as it is affordable and runs a mini-live on every free live point
+    // once the live tab is open; it reads every story, answers every page with its button, goes
+    // through the clear screens, skips the concerts and answers every alert with its first
+    // button (OK, or the refusal of an offer). A question page (the restart) stops it.
+    bool playUntil(const std::function<bool()>& done, float limit);
+    // On the power-up screen: the fan page, the row of the kind (scrolled to), OK and OK; then
+    // the room again.
+    void buyFanKind(int kind);
+    // On the live tab: the start button, the result and the back button.
+    void runMiniLive();
     // From the level-up to the next month's room: the clear screen (with `page` answered when
     // it comes), the rank popup, the eye-catch and the new month's episode.
     void closeMonthToRoom(TutorialType page = TUTORIAL_OPENING_STORY);

@@ -56,10 +56,13 @@ class JourneyFirstYearTest : public JourneyGame {
         readTutorialRun({TUTORIAL_POWERUP});
     }
 
-    // The power-up tab's first page, and back to the room.
+    // The power-up tab's first page, fan kind 1 bought and its pages, and back to the room.
     void visitThePowerupTab() {
         tapFooter(TAB_POWERUP);
         readTutorialRun({TUTORIAL_FAN});
+        EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_POWERUP_VARIETY));
+        buyFanKind(FAN_GIRL_STUDENT);
+        readTutorialRun({TUTORIAL_POWERUP_VARIETY, TUTORIAL_MONEY});
         tapFooter(TAB_ROOM);
         ASSERT_TRUE(runUntil([this] { return isOnTab(TAB_ROOM); }, SCREEN_LIMIT_SECONDS));
     }
@@ -82,13 +85,60 @@ class JourneyFirstYearTest : public JourneyGame {
         tapFooter(TAB_LIVE);
         readTutorialRun({TUTORIAL_MINI_LIVE_COUNT});
     }
+
+    // The first mini-live with its result page, then page 17 in the room: the start tutorial is
+    // over.
+    void runTheFirstMiniLive() {
+        EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_HELP)) << "no page 17 before a live";
+        runMiniLive();
+        EXPECT_EQ(game->getTotalLiveExecNum(), 1);
+        readTutorialRun({TUTORIAL_MINI_LIVE_RESULT});
+        ASSERT_TRUE(playUntil([] { return showsTutorialPage(TUTORIAL_HELP); }, 600.0f));
+        EXPECT_TRUE(isOnTab(TAB_ROOM));
+        readTutorialRun({TUTORIAL_HELP});
+        EXPECT_TRUE(game->hasStartTutorialEnded());
+    }
+
+    // Month by month to the year's end, the save checked after each.
+    void playOnToTheYearsEnd() {
+        for (int month = MONTH_MAY; month < MONTH_COUNT - 2; ++month) {
+            SCOPED_TRACE(testing::Message() << "month " << month);
+            ASSERT_TRUE(playUntil(
+                [this, month] {
+                    return game->getCurrentMonth() > month && isOnTab(TAB_ROOM) &&
+                           !room()->isInLive();
+                },
+                24 * 3600.0f));
+            expectSavedAsPlayed();
+        }
+        EXPECT_TRUE(game->isStoryShown(13)) << "the normal ending";
+        EXPECT_TRUE(game->isNowMonthAfterClear());
+    }
+
+    // The offer at the year's end accepted: story 17, the naming again, and April of a new year.
+    void restartTheYear() {
+        const int fame = game->getFame();
+        const int money = game->getMoney();
+        answerTutorialPage(TUTORIAL_RESTART_YEAR, "tutorialYesButton");
+        ASSERT_TRUE(runUntil([this] { return main->getCurrentTab() == TAB_STORY; }, 10.0f));
+        EXPECT_EQ(game->getUnitGenerationNum(), 1);
+        readStoryTo(TAB_UNIT);
+        nameUnit();
+        EXPECT_EQ(game->getCurrentMonth(), MONTH_APRIL);
+        EXPECT_EQ(game->getFame(), fame);
+        EXPECT_EQ(game->getMoney(), money);
+        expectSavedAsPlayed();
+    }
 };
 
-TEST_F(JourneyFirstYearTest, ANewPlayerIsLedFromTheTitleThroughTheFirstPagesIntoMay) {
+TEST_F(JourneyFirstYearTest, ANewPlayerPlaysFromTheTitleToTheNormalEndingAndRestarts) {
     reachTheRoomAsANewPlayer();
     playTheFirstPages();
     visitThePowerupTab();
     finishAprilAndOpenTheLives();
+    runTheFirstMiniLive();
+    playOnToTheYearsEnd();
+    restartTheYear();
 }
 
 }  // namespace
