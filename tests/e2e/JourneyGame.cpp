@@ -202,9 +202,16 @@ void JourneyGame::buyFanKind(int kind) {
 }
 
 void JourneyGame::runMiniLive() {
-    ASSERT_TRUE(runUntil([] { return shows(LIVE_START_BUTTON); }, SCREEN_LIMIT_SECONDS));
+    // Back from a result, the selection page takes touches once the screen is uncovered.
+    ASSERT_TRUE(runUntil(
+        [] {
+            return shows(LIVE_START_BUTTON) && getSceneManager()->getFadeLayer()->getOpacity() == 0;
+        },
+        SCREEN_LIMIT_SECONDS));
     ASSERT_EQ(drive({ScriptStep::tapNode(LIVE_START_BUTTON)}), "");
-    ASSERT_TRUE(runUntil([] { return shows(LIVE_BACK_BUTTON); }, SCREEN_LIMIT_SECONDS));
+    // A failed live tells why in an alert first.
+    ASSERT_TRUE(runUntil([] { return shows(LIVE_BACK_BUTTON) || shows("alert_button_0"); },
+                         SCREEN_LIMIT_SECONDS));
 }
 
 bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {

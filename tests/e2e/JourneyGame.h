@@ -57,7 +57,8 @@ class JourneyGame : public E2eGame {
     // On the power-up screen: the fan page, the row of the kind (scrolled to), OK and OK; then
     // the room again.
     void buyFanKind(int kind);
-    // On the live tab: the start button, the result and the back button.
+    // On the live tab: the start button, then the result with its back button (or, after a
+    // failure, the alert that comes first).
     void runMiniLive();
     // From the level-up to the next month's room: the clear screen (with `page` answered when
     // it comes), the rank popup, the eye-catch and the new month's episode.
