@@ -1,6 +1,7 @@
 // The first-run pages, each shown once when the game reaches the situation it explains, and the
 // offer to restart the school year once it is over. Checked once a frame, in a fixed order; a
-// page that is showing holds every check back, so two pages never come in one frame.
+// page that is showing, or a tab change under way, holds every check back, so two pages never
+// come in one frame.
 
 #include <vector>
 
@@ -268,7 +269,10 @@ bool offerRestartIfDue(MainScene& main, const Situation& now) {
 }  // namespace
 
 void MainScene::updateTutorial(float) {
-    if (getSceneManager()->isTutorialShowing()) {
+    // Halfway through a tab change the new tab is set but its layer not yet shown: the room
+    // coming back for a concert is not in its live yet, and a page due "in the room" would come
+    // over the concert.
+    if (getSceneManager()->isTutorialShowing() || isTabChanging()) {
         return;
     }
     const RoomLayer* const room = roomOf(*this);

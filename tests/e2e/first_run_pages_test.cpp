@@ -1,0 +1,48 @@
+// A first-run page held back by its situation: the page that ends the start tutorial waits while
+// the idols give a concert in the room, although a live has been run and fan kind 1 bought.
+#include <gtest/gtest.h>
+
+#include "game/Clock.h"
+#include "scenes/MainScene.h"
+#include "scenes/RoomLayer.h"
+#include "tests/e2e/JourneyGame.h"
+
+namespace {
+
+class FirstRunPagesTest : public JourneyGame {};
+
+TEST_F(FirstRunPagesTest, PageSeventeenWaitsOutTheConcertInTheRoom) {
+    saveGame([](GameManager& saved) {
+        for (int tutorial = 0; tutorial < TUTORIAL_HELP; ++tutorial) {
+            saved.tutorialEnded(tutorial);
+        }
+        saved.tutorialEnded(TUTORIAL_LIVE);
+        saved.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+        saved.month = MONTH_MAY;
+        saved.setStoryShown(MONTH_MAY + 18);
+        saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
+        saved.otakus.assign(3, FAN_BOY_STUDENT);
+        saved.lastOtaAppearedTime = getNow();
+    });
+    main = reachMainScene();
+    ASSERT_NE(main, nullptr);
+    tapFooter(TAB_LIVE);
+    runMiniLive();
+    ASSERT_EQ(game->getTotalLiveExecNum(), 1);
+
+    bool concertSeen = false;
+    ASSERT_TRUE(playUntil(
+        [this, &concertSeen] {
+            if (isOnTab(TAB_ROOM) && room()->isInLive()) {
+                concertSeen = true;
+                EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_HELP)) << "not during the concert";
+            }
+            return showsTutorialPage(TUTORIAL_HELP);
+        },
+        600.0f));
+    EXPECT_TRUE(concertSeen);
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE);
+    EXPECT_FALSE(room()->isInLive());
+}
+
+}  // namespace
