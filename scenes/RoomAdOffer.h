@@ -42,6 +42,8 @@ class RoomAdOffer {
     void adNoButtonCallback(engine::MenuItem* sender);
     // The open window, or null.
     engine::Sprite* getAdWindow() const { return adWindow; }
+    // Dims the room under the window; the live dims the stage with it too.
+    engine::LayerColor* getDimLayer() const { return dimLayer; }
 
   private:
     engine::Sprite* openAdWindow(bool isFever, int amount);

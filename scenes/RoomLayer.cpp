@@ -90,6 +90,7 @@ void RoomLayer::updateGame(float dt) {
     adOffer.updateOtaku(dt);
     updateZOrder();
     updateBalloon();
+    live.updateLive(dt);
 }
 
 void RoomLayer::updateBalloon() {
@@ -214,9 +215,5 @@ void RoomLayer::endBusy() {
 }
 
 void RoomLayer::liveEffectStart(int liveNumber) {
-    // The concert in the room has no stage yet; the month goes on as it would after the show,
-    // to the clear screen. The tab change waits a frame: this runs while the room is being shown.
-    Native_Print("room live " + std::to_string(liveNumber) + " has no stage yet\n");
-    getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
-    delayedExecution(this, 0.0f, [this] { context->gotoLayer(TAB_CLEAR); });
+    live.liveEffectStart(liveNumber);
 }

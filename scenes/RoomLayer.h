@@ -20,6 +20,7 @@
 #include "scenes/RoomAdOffer.h"
 #include "scenes/RoomBalloon.h"
 #include "scenes/RoomFever.h"
+#include "scenes/RoomLive.h"
 #include "scenes/RoomStatusHeader.h"
 
 class HimeCharacter;
@@ -121,7 +122,7 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     void himeTapCallback(HimeCharacter* hime) override { fever.himeTapCallback(hime); }
 
     // --- In-room live ---
-    // The stage is not built yet: the pending live is let go and the room plays on normally.
+    // Turns the room into the stage of live `liveNumber` (0 to 6); the live runs in its own part.
     void liveEffectStart(int liveNumber);
     void spotlightBackEffect(engine::Node* parent);
     void spotlightFrontEffect(engine::Node* parent);
@@ -132,6 +133,7 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     RoomAdOffer& getAdOffer() { return adOffer; }
     RoomFever& getFever() { return fever; }
     const RoomFever& getFever() const { return fever; }
+    RoomLive& getLive() { return live; }
 
     // --- For the other screens and the characters ---
     float getClock() const { return clock; }
@@ -146,6 +148,8 @@ class RoomLayer : public BaseLayer, public CharacterStage {
   private:
     friend class RoomAdOffer;
     friend class RoomFever;
+    // The concert keeps its state in the room's live fields below.
+    friend class RoomLive;
 
     void endBusy();
     static void removeSprite(engine::Sprite*& sprite);
@@ -180,4 +184,5 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     RoomBalloon balloon;
     RoomAdOffer adOffer{*this};
     RoomFever fever{*this};
+    RoomLive live{*this};
 };

@@ -195,3 +195,12 @@ void RoomStatusHeader::setProfileButtonEnabled(bool enable) {
 float RoomStatusHeader::getGaugeHeight() const {
     return gaugeFill->getContentSize().height;
 }
+
+void RoomStatusHeader::setVisible(bool visible) {
+    statusSprite->setVisible(visible);
+    profileMenu->setVisible(visible);
+}
+
+bool RoomStatusHeader::isVisible() const {
+    return statusSprite->isVisible();
+}

@@ -32,6 +32,9 @@ class RoomStatusHeader {
     void setButtonsEnabled(bool enable);
     // The profile button alone, its colour kept.
     void setProfileButtonEnabled(bool enable);
+    // The header and the profile button, hidden while the room is a stage.
+    void setVisible(bool visible);
+    bool isVisible() const;
     // How far the gauge hangs below the header.
     float getGaugeHeight() const;
 

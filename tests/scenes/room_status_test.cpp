@@ -198,16 +198,4 @@ TEST_F(RoomTest, FansAreDrawnBehindTheIdolsLowerOnesInFront) {
     }
 }
 
-// The concert in the room has no stage yet: returning to the room with a live due leads on to
-// the clear screen, as the show would, instead of leaving the finished month in the room.
-TEST_F(RoomTest, AnInRoomLiveDueLeadsOnToTheClearScreen) {
-    changeTabAndWait(TAB_LIVE);
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 2);
-    changeTabAndWait(TAB_ROOM);
-    step(0.1f, 2);
-
-    EXPECT_EQ(main->getCurrentTab(), TAB_CLEAR);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE), 0);
-}
-
 }  // namespace
