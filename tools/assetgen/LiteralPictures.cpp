@@ -97,9 +97,9 @@ constexpr LiteralPicture kPictures[] = {
     {"nickname_plate.png", 560, 70, Look::Plate},
     {"nickname_plate_locked.png", 560, 70, Look::LockedIcon},
     {"unit_text.png", 560, 80, Look::Text},
-    // Unit naming: the plate ends below the jacket's lower edge (y 293) and the OK button's top
+    // Unit naming: the plate ends below the jacket's lower edge (y 283) and the OK button's top
     // (y 140) below the random and default buttons' lower edge (y 148).
-    {"unit_base.png", 560, 80, Look::Plate},
+    {"unit_base.png", 560, 64, Look::Plate},
     {"unit_random_button.png", 200, 64, Look::Button},
     {"unit_init_button.png", 200, 64, Look::Button},
     {"unit_ok_button.png", 240, 60, Look::Button},
@@ -124,7 +124,8 @@ constexpr LiteralPicture kPictures[] = {
     // dialog leaves it inside the screen.
     {"help_bg.png", 560, 720, Look::Plate},
     {"help_text.png", 400, 70, Look::Text},
-    {"help_plate.png", 540, 60, Look::Plate},
+    // The titles are white labels: the plate is dark so that they read.
+    {"help_plate.png", 540, 60, Look::Header},
     {"drovek_banner.png", 520, 120, Look::Button},
     {"dialog_close_button.png", 80, 80, Look::Button},
     {"tutorial_yes_button.png", 220, 80, Look::Button},

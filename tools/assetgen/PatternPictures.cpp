@@ -14,7 +14,7 @@ namespace assetgen {
 namespace {
 
 constexpr int JACKET_WIDTH = 640;
-constexpr int JACKET_HEIGHT = 548;
+constexpr int JACKET_HEIGHT = 576;
 
 // The school year runs from April; the card after March closes the year.
 std::string monthCardWords(int month) {
@@ -151,7 +151,7 @@ void addCollection(PatternList& list) {
 
 void addProfileStoryAndTutorials(PatternList& list) {
     // Jackets carry their labels up to (627, 522) in their own space; on the unit-naming screen
-    // (scale 0.7 at y 485) one this high ends above the unit name's plate.
+    // (scale 0.7 at y 485) one this high ends at y 283, above the unit name's plate.
     for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
         list.add(getResourceProfileJacketName(jacket), JACKET_WIDTH, JACKET_HEIGHT,
                  Look::Background);
