@@ -25,7 +25,7 @@ std::string monthCardWords(int month) {
 }
 
 std::string jacketTitle(int jacket) {
-    return "アルバム_Vol." + std::to_string(jacket + 1);
+    return "アルバム Vol." + std::to_string(jacket + 1);
 }
 
 class PatternList {
@@ -155,8 +155,8 @@ void addProfileStoryAndTutorials(PatternList& list) {
     for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
         list.add(getResourceProfileJacketName(jacket), JACKET_WIDTH, JACKET_HEIGHT,
                  Look::Background);
-        list.add(getResourceJacketTitleName(jacket), JACKET_WIDTH, JACKET_HEIGHT, Look::Overlay,
-                 jacketTitle(jacket));
+        // The title overlay stays without words: the nickname and unit name labels go over it.
+        list.add(getResourceJacketTitleName(jacket), JACKET_WIDTH, JACKET_HEIGHT, Look::Overlay);
     }
     // The months of the year and month 12, the card after the year is over.
     for (int month = 0; month < RESOURCE_EYECATCH_MONTH_COUNT + 1; ++month) {
