@@ -220,7 +220,10 @@ Vec2 SdlWindow::windowToDesignClamped(Vec2 windowPoint, Size windowSize, Size de
     const float scale = designSize.width / picture.size.width;
     const float x = std::clamp(windowPoint.x, picture.getMinX(), picture.getMaxX());
     const float y = std::clamp(windowPoint.y, picture.getMinY(), picture.getMaxY());
-    return {(x - picture.getMinX()) * scale, designSize.height - (y - picture.getMinY()) * scale};
+    // Clamped again: rounding must not carry the picture's edge out of the design space.
+    return {std::clamp((x - picture.getMinX()) * scale, 0.0f, designSize.width),
+            std::clamp(designSize.height - (y - picture.getMinY()) * scale, 0.0f,
+                       designSize.height)};
 }
 
 Size SdlWindow::fitWindowSize(Size usable, Size designSize) {
