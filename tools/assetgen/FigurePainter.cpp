@@ -389,12 +389,14 @@ FigurePainter::PersonLook FigurePainter::lookOf(StoryCharacter character, Outfit
             look.neckwear = Neckwear::Ribbon;
             break;
         case StoryCharacter::Teacher:
+            // The club's adviser: a woman who sang on stage herself before she taught.
+            look.hair = Hair::PonyTail;
             look.hairColour = {90, 60, 40, 255};
             look.top = {150, 110, 70, 255};
             look.bottom = {90, 70, 50, 255};
+            look.lower = Lower::Skirt;
+            look.skirtHalfWidth = 40.0f;
             look.collar = true;
-            look.neckwear = Neckwear::Tie;
-            look.neckwearColour = {40, 110, 70, 255};
             look.glasses = true;
             break;
         case StoryCharacter::Presenter:
