@@ -9,6 +9,10 @@
 #include "scenes/SceneManager.h"
 #include "ui/Sound.h"
 
+GameApplication::~GameApplication() {
+    getSaveManager()->closeStore();
+}
+
 void GameApplication::initGLContextAttrs() {
     setGLContextAttrs({8, 8, 8, 8, 24, 8});
 }
@@ -27,8 +31,13 @@ bool GameApplication::applicationDidFinishLaunching() {
     Native_InitPronounce();
     Native_AdRegister();
 
-    getSaveManager()->openStore(engine::FileUtils::getInstance().getWritablePath());
-    getSaveManager()->loadAll();
+    // A game that cannot keep its progress does not start: the player would lose all of it.
+    SaveManager& saves = *getSaveManager();
+    if (!saves.openStore(engine::FileUtils::getInstance().getWritablePath())) {
+        Native_Print("the game cannot start: " + saves.getStoreProblem());
+        return false;
+    }
+    saves.loadAll();
 
     director.runWithScene(TitleScene::createScene().get());
     return true;

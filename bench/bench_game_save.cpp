@@ -1,12 +1,20 @@
 // The save as the game does it: saveAll(false) after a tap, which flushes to the store file on
 // disk, and loadAll() at launch and on every return to the foreground. The file lives in a fresh
 // directory under the system's temporary directory (TMPDIR), on disk.
+//
+// BM_TapSaveLatency times each of 5000 saves after a tap on its own and reports the median, the
+// 99th percentile and the slowest, in microseconds: the store's log checkpoint, when it runs on
+// the tap, shows as the slowest saves, not in the mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
@@ -112,6 +120,35 @@ BENCHMARK(BM_SaveAllToFile<tap>)->Name("BM_SaveAllAfterTap")->Unit(benchmark::kM
 BENCHMARK(BM_SaveAllToFile<changeEverything>)
     ->Name("BM_SaveAllEveryFieldChanged")
     ->Unit(benchmark::kMicrosecond);
+
+void BM_TapSaveLatency(benchmark::State& state) {
+    constexpr int TAPS = 5000;
+    const StoreDirectory directory;
+    SaveManager& saves = openPlayedSave(directory);
+    GameManager& game = *getGameManager();
+    std::vector<double> microseconds;
+    microseconds.reserve(TAPS);
+    int count = 0;
+    for (auto _ : state) {
+        microseconds.clear();
+        for (int i = 0; i < TAPS; ++i) {
+            tap(game, ++count);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(saves.saveAll(false));
+            const std::chrono::duration<double, std::micro> took =
+                std::chrono::steady_clock::now() - start;
+            microseconds.push_back(took.count());
+        }
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    const auto at = [&microseconds](double fraction) {
+        return microseconds[static_cast<std::size_t>(fraction * (microseconds.size() - 1))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = microseconds.back();
+}
+BENCHMARK(BM_TapSaveLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAll(benchmark::State& state) {
     const StoreDirectory directory;
