@@ -228,8 +228,14 @@ TEST_F(StoreFileSafetyTest, AFileThatCannotBeWrittenIsRefusedAtTheStart) {
     EXPECT_EQ(open(), nullptr);
     ASSERT_THAT(problems, SizeIs(1));
     EXPECT_EQ(problems[0].problem, SqliteStore::PROBLEM_CANNOT_WRITE);
-    fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(open()->getInt("love", -1), 7);
+    // SQLite made the index beside it as read-only as the file.
+    problems.clear();
+    for (const fs::path& file : filesStartingWith("save.sqlite3")) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    const std::unique_ptr<SqliteStore> writable = open();
+    ASSERT_NE(writable, nullptr) << (problems.empty() ? "" : problems[0].detail);
+    EXPECT_EQ(writable->getInt("love", -1), 7);
 }
 
 // The log is copied back into the file beside the saves, so it does not grow with every save.
