@@ -4,7 +4,8 @@
 //
 // BM_TapSaveLatency times each of 5000 saves after a tap on its own and reports the median, the
 // 99th percentile and the slowest, in microseconds: the store's log checkpoint, when it runs on
-// the tap, shows as the slowest saves, not in the mean.
+// the tap, shows as the slowest saves, not in the mean. The taps come a millisecond apart, far
+// faster than a finger, with the game's frame in between.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/GameManager.h"
@@ -123,6 +125,7 @@ BENCHMARK(BM_SaveAllToFile<changeEverything>)
 
 void BM_TapSaveLatency(benchmark::State& state) {
     constexpr int TAPS = 5000;
+    constexpr auto TAP_INTERVAL = std::chrono::milliseconds(1);
     const StoreDirectory directory;
     SaveManager& saves = openPlayedSave(directory);
     GameManager& game = *getGameManager();
@@ -138,6 +141,7 @@ void BM_TapSaveLatency(benchmark::State& state) {
             const std::chrono::duration<double, std::micro> took =
                 std::chrono::steady_clock::now() - start;
             microseconds.push_back(took.count());
+            std::this_thread::sleep_for(TAP_INTERVAL);
         }
     }
     std::sort(microseconds.begin(), microseconds.end());
@@ -147,6 +151,8 @@ void BM_TapSaveLatency(benchmark::State& state) {
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = microseconds.back();
+    state.counters["over_2ms"] = static_cast<double>(
+        microseconds.end() - std::upper_bound(microseconds.begin(), microseconds.end(), 2000.0));
 }
 BENCHMARK(BM_TapSaveLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 

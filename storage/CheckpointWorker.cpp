@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::filesystem::path& file) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection,
@@ -10,6 +12,7 @@ std::unique_ptr<CheckpointWorker> CheckpointWorker::start(const std::filesystem:
         sqlite3_close(connection);
         return nullptr;
     }
+    sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return std::unique_ptr<CheckpointWorker>(new CheckpointWorker(connection));
 }
 
@@ -29,23 +32,33 @@ CheckpointWorker::~CheckpointWorker() {
 void CheckpointWorker::request() {
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        requested = true;
+        requested = std::max(requested, completed + 1);
     }
     wake.notify_one();
+}
+
+void CheckpointWorker::checkpointAndWait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    const long wanted = completed + 2;
+    requested = std::max(requested, wanted);
+    wake.notify_one();
+    finished.wait(lock, [this, wanted] { return completed >= wanted || stopping; });
 }
 
 void CheckpointWorker::run() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return requested || stopping; });
+        wake.wait(lock, [this] { return requested > completed || stopping; });
         if (stopping) {
+            finished.notify_all();
             return;
         }
-        requested = false;
         lock.unlock();
         // A passive checkpoint takes no lock that a save needs and never waits; what it cannot
         // copy now is copied by the next one.
         sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
+        ++completed;
+        finished.notify_all();
     }
 }

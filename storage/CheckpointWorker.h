@@ -10,7 +10,9 @@ struct sqlite3;
 
 // Copies the store's log back into its file on a thread of its own, through a connection of its
 // own, so that no save waits for it. SQLite's checkpoint is safe against a kill at any instant and
-// runs beside the writer: a save goes on appending to the log meanwhile.
+// runs beside the writer: a save goes on appending to the log meanwhile. The file is synced to
+// the disk before the log may start again from its beginning, so a power cut loses at most the
+// latest saves, never the file.
 class CheckpointWorker {
   public:
     // Opens its connection to the store file, which must already be in log mode; nothing when it
@@ -24,6 +26,8 @@ class CheckpointWorker {
 
     // Asks for a checkpoint soon; returns at once.
     void request();
+    // Asks for a checkpoint and waits until one has run since.
+    void checkpointAndWait();
 
   private:
     explicit CheckpointWorker(sqlite3* connection);
@@ -32,8 +36,11 @@ class CheckpointWorker {
     sqlite3* const connection;
     std::mutex mutex;
     std::condition_variable wake;
-    bool requested = false;
+    // Checkpoints asked for and checkpoints run, counted from the start.
+    long requested = 0;
+    long completed = 0;
     bool stopping = false;
+    std::condition_variable finished;
     // Started last, once everything it uses exists.
     std::thread thread;
 };

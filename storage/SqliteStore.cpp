@@ -133,6 +133,11 @@ void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const {
 
 SqliteStore::SqliteStore(DatabaseHandle database) : database(std::move(database)) {}
 
+SqliteStore::~SqliteStore() {
+    checkpointWorker.reset();
+    run(database.get(), "PRAGMA synchronous=NORMAL");
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& directory,
                                                const ProblemReport& report) {
     std::error_code error;
@@ -226,11 +231,12 @@ SqliteStore::OpenAttempt SqliteStore::tryOpen(const std::filesystem::path& file)
     return attempt;
 }
 
-int SqliteStore::onCommit(void* store, sqlite3* database, const char*, int logFrames) {
+int SqliteStore::onCommit(void* store, sqlite3*, const char*, int logFrames) {
+    CheckpointWorker& worker = *static_cast<SqliteStore*>(store)->checkpointWorker;
     if (logFrames >= LOG_FRAMES_LIMIT) {
-        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        worker.checkpointAndWait();
     } else if (logFrames >= CHECKPOINT_LOG_FRAMES) {
-        static_cast<SqliteStore*>(store)->checkpointWorker->request();
+        worker.request();
     }
     return SQLITE_OK;
 }
@@ -247,9 +253,11 @@ int SqliteStore::prepare(std::string& failure) {
         return SQLITE_READONLY;
     }
     if (result == SQLITE_OK) {
-        // In WAL mode NORMAL keeps every commit atomic and spares each save a sync to the disk;
-        // only a power cut, never a killed process, may lose the latest commits.
-        result = run(db, "PRAGMA synchronous=NORMAL");
+        // In log mode every commit stays atomic without a sync to the disk; only a power cut,
+        // never a killed process, may lose the latest commits. The checkpoint worker syncs the
+        // file before the log starts again, so a save never waits for the disk; the close goes
+        // back to syncing, as it copies the whole log itself.
+        result = run(db, "PRAGMA synchronous=OFF");
     }
     if (result == SQLITE_OK) {
         std::string check;

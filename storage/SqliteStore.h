@@ -40,6 +40,8 @@ class SqliteStore final : public KeyValueStore {
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& directory,
                                              const ProblemReport& report);
 
+    ~SqliteStore() override;
+
     bool flush() override;
     std::string getFlushFailure() const override { return flushFailure; }
 
