@@ -6,15 +6,13 @@
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "platform/Native.h"
+#include "scenes/SceneContentLayers.h"
 #include "scenes/SceneManager.h"
+#include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
 
 GameApplication::~GameApplication() {
     getSaveManager()->closeStore();
-}
-
-void GameApplication::initGLContextAttrs() {
-    setGLContextAttrs({8, 8, 8, 8, 24, 8});
 }
 
 // The runner has made the surface before this is called, so there is no view to create here.
@@ -27,6 +25,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     getGameManager();
     getSaveManager();
     getSceneManager();
+    registerSceneContentLayers();
+    registerStoryContentLayers();
 
     Native_InitPronounce();
     Native_AdRegister();

@@ -15,7 +15,6 @@ class GameApplication : public engine::Application {
     // Closes the save's store, so that its file alone holds the last save.
     ~GameApplication() override;
 
-    void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "app/OutputFile.h"
 #include "app/SceneTree.h"
 #include "engine/app/HeadlessLoop.h"
 #include "engine/assets/ImageIO.h"
@@ -15,7 +16,7 @@ using Phase = engine::EventDispatcher::TouchPhase;
 
 // Frame times summed in floats drift; a wait that is this close to its end is over, so that
 // "wait 2" at 1/60 s per frame takes 120 frames, not 121.
-constexpr float STEP_TIME_TOLERANCE = 1e-3f;
+constexpr double STEP_TIME_TOLERANCE = 1e-3;
 
 void queueTouch(Phase phase, engine::Vec2 at) {
     engine::Director::getInstance().queueTouch(phase, 0, at);
@@ -69,9 +70,13 @@ ScriptDriver::ScriptDriver(Script script, AlertPresser pressAlert)
 
 engine::Node* ScriptDriver::findVisibleNode(const std::string& nameOrTag) {
     const std::optional<int> tag = tagOf(nameOrTag);
-    const auto wanted = [&](const engine::Node& node) {
+    return findVisibleNode([&](const engine::Node& node) {
         return tag ? node.getTag() == *tag : node.getName() == nameOrTag;
-    };
+    });
+}
+
+engine::Node* ScriptDriver::findVisibleNode(
+    const std::function<bool(const engine::Node&)>& wanted) {
     engine::Director& director = engine::Director::getInstance();
     if (engine::Node* found = findFrontMost(director.getNotificationNode(), wanted)) {
         return found;
@@ -91,7 +96,7 @@ void ScriptDriver::beforeFrame(float dt, const engine::Texture* lastFrame) {
         }
         ++next_;
         phase_ = 0;
-        elapsed_ = 0.0f;
+        elapsed_ = 0.0;
     }
     finished_ = true;
 }
@@ -163,7 +168,7 @@ bool ScriptDriver::advance(float dt, const engine::Texture* lastFrame) {
                     return false;
                 }
                 elapsed_ += dt;
-                const float progress = std::min(1.0f, elapsed_ / step.seconds);
+                const auto progress = static_cast<float>(std::min(1.0, elapsed_ / step.seconds));
                 queueTouch(Phase::Moved, step.from + (step.to - step.from) * progress);
                 return false;
             }
@@ -181,12 +186,16 @@ bool ScriptDriver::advance(float dt, const engine::Texture* lastFrame) {
         case ScriptStep::Kind::Screenshot:
             if (!lastFrame) {
                 fail("nothing is drawn in this run, so there is no screenshot to take");
+            } else if (const std::string why = whyNotAnOutputFile(step.text); !why.empty()) {
+                fail("cannot write the screenshot: " + why);
             } else if (!savePicture(*lastFrame, step.text)) {
                 fail("cannot write the screenshot " + step.text);
             }
             return true;
         case ScriptStep::Kind::Tree:
-            if (!SceneTree::write(step.text)) {
+            if (const std::string why = whyNotAnOutputFile(step.text); !why.empty()) {
+                fail("cannot write the scene tree: " + why);
+            } else if (!SceneTree::write(step.text)) {
                 fail("cannot write the scene tree " + step.text);
             }
             return true;

@@ -5,7 +5,7 @@
 //
 // A script holds one step per line; a # at the start of a line or after a space begins a comment,
 // and blank lines are skipped:
-//   wait SECONDS                  let the game run that long
+//   wait SECONDS                  let the game run that long (at most a day, 86400)
 //   tap X Y                       a finger down and up at a point of the 640 x 1136 design space
 //   drag X1 Y1 X2 Y2 SECONDS      a finger moved from one point to the other over that time
 //   tapnode NAME-OR-TAG           a tap on the centre of a visible node (by tag when a number)
@@ -94,6 +94,8 @@ class ScriptDriver {
     // node's tree first, then the running scene, front-most first. None when there is no such
     // node.
     static engine::Node* findVisibleNode(const std::string& nameOrTag);
+    // The same search for the first node that `wanted` accepts.
+    static engine::Node* findVisibleNode(const std::function<bool(const engine::Node&)>& wanted);
     // The centre of the node's content in world (design) space.
     static engine::Vec2 worldCentre(const engine::Node& node);
 
@@ -109,7 +111,8 @@ class ScriptDriver {
     std::size_t next_ = 0;
     // Progress inside the current step: frames taken and seconds run.
     int phase_ = 0;
-    float elapsed_ = 0.0f;
+    // In double: summed in float, frame times stop adding up long before a day has passed.
+    double elapsed_ = 0.0;
     engine::Vec2 tapAt_;
     bool finished_ = false;
     std::string failure_;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float DESIGN_WIDTH = 640.0f;
 constexpr float DESIGN_HEIGHT = 1136.0f;
+// A day: far longer than any step a script needs, and short enough to end.
+constexpr float MAX_STEP_SECONDS = 86400.0f;
 
 std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -74,7 +76,11 @@ LineResult failed(std::string why) {
 
 std::optional<float> seconds(const std::string& text) {
     const std::optional<float> value = number(text);
-    return value && *value >= 0.0f ? value : std::nullopt;
+    return value && *value >= 0.0f && *value <= MAX_STEP_SECONDS ? value : std::nullopt;
+}
+
+std::string secondsWanted(const std::string& command, const std::string& given) {
+    return command + " needs a number of seconds from 0 to 86400, not '" + given + "'";
 }
 
 std::optional<engine::Vec2> point(const std::string& x, const std::string& y) {
@@ -100,7 +106,7 @@ LineResult parseLine(std::string_view line) {
         }
         const std::optional<float> time = seconds(parts[1]);
         return time ? LineResult{ScriptStep::wait(*time), {}}
-                    : failed("wait needs a number of seconds of 0 or more, not '" + parts[1] + "'");
+                    : failed(secondsWanted(command, parts[1]));
     }
     if (command == "tap") {
         if (arguments != 2) {
@@ -120,7 +126,7 @@ LineResult parseLine(std::string_view line) {
             return failed(OUTSIDE_SCREEN);
         }
         return time ? LineResult{ScriptStep::drag(*from, *to, *time), {}}
-                    : failed("drag needs a number of seconds of 0 or more, not '" + parts[5] + "'");
+                    : failed(secondsWanted(command, parts[5]));
     }
     if (command == "tapnode") {
         if (arguments == 0) {

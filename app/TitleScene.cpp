@@ -15,8 +15,7 @@ engine::RefPtr<engine::Scene> TitleScene::createScene() {
 }
 
 engine::RefPtr<TitleScene> TitleScene::create() {
-    engine::RefPtr<TitleScene> layer = engine::makeRef<TitleScene>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<TitleScene>();
 }
 
 bool TitleScene::init() {

@@ -1,24 +1,28 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AssetPaths.h"
+#include "app/DataDirectory.h"
+#include "app/Demo.h"
 #include "app/DesktopHostOverlay.h"
+#include "app/DesktopKeys.h"
 #include "app/GameApplication.h"
+#include "app/OutputFile.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
+#include "app/WindowPlacementFile.h"
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/backend/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/PrintableText.h"
 
 namespace fs = std::filesystem;
 
@@ -35,23 +39,41 @@ std::string defaultDataDirectory() {
     return path;
 }
 
-// Why the folder cannot hold the save (created when missing), or nothing when it can.
-std::optional<std::string> unusableDataDirectory(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        return "cannot create it: " + error.message();
+// Without a window the game is shown as the demo, unless a script was meant for the window.
+int runWithoutWindow(const std::string& program, const std::string& why,
+                     const ProgramOptions& options, const std::string& programPath) {
+    if (!options.scriptFile.empty()) {
+        std::cerr << program << ": " << why
+                  << "; add --headless to run the script without a window\n";
+        return CANNOT_START;
     }
-    if (!fs::is_directory(folder, error)) {
-        return "it is not a folder";
+    std::cout << program << ": " << why << "; playing the demo headless instead\n";
+    return Demo::runAndReport(programPath, options.assetDirs, std::cout, std::cerr);
+}
+
+// The window's keys, its remembered place and what it does without a display.
+engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions& options,
+                                const std::string& programPath, const std::string& dataDir) {
+    engine::WindowHooks hooks;
+    if (options.engine.headless) {
+        return hooks;
     }
-    const fs::path probe = folder / (".pomerune-write-check-" + std::to_string(::getpid()));
-    const bool writable = static_cast<bool>(std::ofstream(probe) << "ok");
-    fs::remove(probe, error);
-    if (!writable) {
-        return "cannot write into it";
+    std::string problem;
+    hooks.placement = WindowPlacementFile::load(dataDir, &problem);
+    if (!problem.empty()) {
+        std::cerr << program << ": " << platform::printableText(problem) << "\n";
     }
-    return std::nullopt;
+    hooks.placementAtEnd = [program, dataDir](const engine::WindowPlacement& placement) {
+        std::string why;
+        if (!WindowPlacementFile::save(dataDir, placement, &why)) {
+            std::cerr << program << ": " << platform::printableText(why) << "\n";
+        }
+    };
+    hooks.keyPressed = [](engine::WindowKey key) { DesktopKeys::press(key); };
+    hooks.withoutWindow = [program, options, programPath](const std::string& why) {
+        return runWithoutWindow(program, why, options, programPath);
+    };
+    return hooks;
 }
 
 }  // namespace
@@ -60,7 +82,8 @@ int main(int argc, char** argv) {
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << parsed.error << "\n" << ProgramOptions::usage(program);
+        std::cerr << program << ": " << platform::printableText(parsed.error) << "\n"
+                  << ProgramOptions::usage(program);
         return BAD_ARGUMENTS;
     }
     const ProgramOptions& options = parsed.options;
@@ -71,23 +94,40 @@ int main(int argc, char** argv) {
     for (const std::string& folder : options.assetDirs) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) {
-            std::cerr << program << ": --assets " << folder << ": no such folder\n";
+            std::cerr << program << ": --assets " << platform::printableText(folder)
+                      << ": no such folder\n";
             return BAD_ARGUMENTS;
         }
+    }
+    if (const std::string why = whyNotAnOutputFile(options.engine.screenshot); !why.empty()) {
+        std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
+        return BAD_ARGUMENTS;
     }
     std::optional<Script> script;
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
         if (!script->error.empty()) {
-            std::cerr << program << ": " << script->error << "\n";
+            std::cerr << program << ": " << platform::printableText(script->error) << "\n";
             return BAD_ARGUMENTS;
         }
     }
 
+    if (options.demo) {
+        return Demo::runAndReport(argv[0], options.assetDirs, std::cout, std::cerr);
+    }
+    // Checked before anything starts SDL's video, which prints on its own when it finds none,
+    // and before the data directory is touched.
+    if (!options.engine.headless) {
+        if (const std::string why = engine::SdlWindow::whyNoDisplay(); !why.empty()) {
+            return runWithoutWindow(program, why, options, argv[0]);
+        }
+    }
+
     const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
-    if (const std::optional<std::string> why = unusableDataDirectory(dataDir)) {
-        std::cerr << program << ": cannot use the data directory " << dataDir << ": " << *why
-                  << "\n";
+    // Held until the program ends, past the last save.
+    const DataDirectory::Opened data = DataDirectory::open(dataDir);
+    if (!data.directory) {
+        std::cerr << program << ": " << platform::printableText(data.error) << "\n";
         return CANNOT_START;
     }
 
@@ -125,9 +165,10 @@ int main(int argc, char** argv) {
     }
 
     GameApplication application;
-    int status = engine::runApplication(application, options.engine, argv[0], beforeFrame);
+    int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
+                                        windowHooks(program, options, argv[0], dataDir));
     if (driver && !driver->getFailure().empty()) {
-        std::cerr << program << ": " << driver->getFailure() << "\n";
+        std::cerr << program << ": " << platform::printableText(driver->getFailure()) << "\n";
         status = driver->getExitStatus();
     }
     director.reset();

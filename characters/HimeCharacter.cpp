@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "characters/CharacterStage.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "game/Random.h"
-#include "scenes/RoomLayer.h"
 #include "ui/Timing.h"
 #include "ui/TouchListeners.h"
 #include "ui/catalogue/ResourceNames.h"
@@ -66,11 +66,11 @@ void HimeCharacter::initTouchEventListener() {
 
 bool HimeCharacter::onTouchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Node* parent = getParent();
-    if (!parent || !room) {
+    if (!parent || !stage) {
         return false;
     }
     if (getBoundingBox().containsPoint(parent->convertTouchToNodeSpace(*touch))) {
-        room->himeTapCallback(this);
+        stage->himeTapCallback(this);
     }
     return false;
 }

@@ -16,7 +16,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/GameEnums.h"
 
-class RoomLayer;
+class CharacterStage;
 
 class HimeCharacter : public engine::Sprite {
   public:
@@ -34,8 +34,7 @@ class HimeCharacter : public engine::Sprite {
     // idol to the room and never claims the touch.
     void initTouchEventListener();
 
-    void setRoom(RoomLayer* roomLayer) { room = roomLayer; }
-    RoomLayer* getRoom() const { return room; }
+    void setStage(CharacterStage* characterStage) { stage = characterStage; }
     IdolType getIdolType() const { return idolType; }
 
     // Pose 0 alone, without end.
@@ -70,8 +69,8 @@ class HimeCharacter : public engine::Sprite {
     engine::RefPtr<engine::Action> getRoutineAction(const std::vector<int>& steps) const;
     bool runRoutine(const std::vector<int>& steps);
 
-    // Set by the room after creation; not owned.
-    RoomLayer* room = nullptr;
+    // What the idol stands on, set after creation; not owned.
+    CharacterStage* stage = nullptr;
     IdolType idolType = IDOL_HINAKO;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
 };

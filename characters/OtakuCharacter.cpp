@@ -1,12 +1,12 @@
 #include "characters/OtakuCharacter.h"
 
+#include "characters/CharacterStage.h"
 #include "characters/FanPose.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/SpriteFrameCache.h"
-#include "scenes/RoomLayer.h"
 #include "ui/TouchListeners.h"
 #include "ui/catalogue/ResourceNames.h"
 
@@ -59,7 +59,7 @@ void OtakuCharacter::showPose(int pose) {
 }
 
 float OtakuCharacter::getSpeedRate() const {
-    return fastMotion || (room && room->isFevering()) ? FAST_SPEED_RATE : 1.0f;
+    return fastMotion || (stage && stage->isFevering()) ? FAST_SPEED_RATE : 1.0f;
 }
 
 bool OtakuCharacter::getFlipped(const engine::Vec2& from, const engine::Vec2& to) {
@@ -95,8 +95,8 @@ bool OtakuCharacter::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!parent || !getBoundingBox().containsPoint(parent->convertTouchToNodeSpace(*touch))) {
         return false;
     }
-    if (state == OtakuState::Roaming && room && room->isOtakuTouchEnabled()) {
-        room->otakuTapCallback(this);
+    if (state == OtakuState::Roaming && stage && stage->isOtakuTouchEnabled()) {
+        stage->otakuTapCallback(this);
     }
     return true;
 }

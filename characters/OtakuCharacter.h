@@ -15,7 +15,7 @@
 #include "engine/core/Touch.h"
 #include "engine/nodes/Sprite.h"
 
-class RoomLayer;
+class CharacterStage;
 
 class OtakuCharacter : public engine::Sprite {
   public:
@@ -49,9 +49,8 @@ class OtakuCharacter : public engine::Sprite {
     // Removes the tap listener, stops every action and takes the fan out of its parent.
     bool fin();
 
-    // What the room sets when it creates the fan.
-    void setRoom(RoomLayer* roomLayer) { room = roomLayer; }
-    RoomLayer* getRoom() const { return room; }
+    // What the room sets when it creates the fan; the room is the fan's stage.
+    void setStage(CharacterStage* characterStage) { stage = characterStage; }
     void setFastMotion(bool fast) { fastMotion = fast; }
     bool isFastMotion() const { return fastMotion; }
     void setWalkRect(const engine::Rect& rect) { walkRect = rect; }
@@ -147,8 +146,8 @@ class OtakuCharacter : public engine::Sprite {
     int seatNumber = 0;
     engine::Vec2 seatPos;
     OtakuState state = OtakuState::Created;
-    // The room to call back; not owned.
-    RoomLayer* room = nullptr;
+    // The stage to call back; not owned.
+    CharacterStage* stage = nullptr;
     engine::Rect walkRect;
     float walkDuration = 1.0f;
     float walkRadius = 10.0f;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "characters/CharacterStage.h"
 #include "characters/FanPose.h"
 #include "characters/OtakuCharacter.h"
 #include "engine/actions/Animate.h"
@@ -8,7 +9,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "scenes/RoomLayer.h"
 #include "ui/NodeCreation.h"
 #include "ui/Timing.h"
 #include "ui/catalogue/ResourceNames.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr float BEAT_SECONDS = 0.5f;
 constexpr float HOP_HEIGHT = 20.0f;
-// The dark tint of the room's current live.
-constexpr int CURRENT_LIVE = -1;
 // The head overlay covers the happi of this kind only.
 constexpr int KIND_WITH_HEAD = 1;
 constexpr int OVERLAY_Z = 1;
@@ -52,7 +50,8 @@ void removeOverlay(engine::RefPtr<engine::Sprite>& overlay) {
 }  // namespace
 
 engine::Color3B OtakuCharacter::getDarkColor() const {
-    return room ? room->getFeverDarkColor(CURRENT_LIVE) : engine::Color3B::white();
+    return stage ? stage->getFeverDarkColor(CharacterStage::CURRENT_LIVE)
+                 : engine::Color3B::white();
 }
 
 engine::RefPtr<engine::Action> OtakuCharacter::getWaitDanceAction() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterStage.h"
 #include "characters/FanPose.h"
 #include "characters/OtakuCharacter.h"
 #include "engine/actions/Animate.h"
@@ -17,7 +18,6 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
-#include "scenes/RoomLayer.h"
 #include "ui/Timing.h"
 #include "ui/catalogue/ResourceNames.h"
 
@@ -83,7 +83,7 @@ engine::RefPtr<engine::FiniteTimeAction> OtakuCharacter::getPoseAction(float dur
 }
 
 engine::RefPtr<engine::Action> OtakuCharacter::getCheerAction() {
-    const float untilWholeSecond = room ? room->getSecSinceNextCheerAnimationStart() : 0.0f;
+    const float untilWholeSecond = stage ? stage->getSecSinceNextCheerAnimationStart() : 0.0f;
     return engine::Sequence::create(
         engine::CallFunc::create([this] {
             showPose(FAN_POSE_CHEER);
@@ -150,8 +150,8 @@ bool OtakuCharacter::run(const engine::Vec2& start, const engine::Vec2& target, 
     setPosition(start);
     const engine::RefPtr<engine::Sequence> running = engine::Sequence::create(
         getWalkToAction(target, duration, getSpeedRate()), engine::CallFunc::create([this] {
-            if (room) {
-                room->otakuOutCallback(this);
+            if (stage) {
+                stage->otakuOutCallback(this);
             }
             fin();
         }));
@@ -169,8 +169,8 @@ bool OtakuCharacter::runEnd() {
         return false;
     }
     stopAllActions();
-    if (room) {
-        room->otakuOutCallback(this);
+    if (stage) {
+        stage->otakuOutCallback(this);
     }
     return fin();
 }
@@ -187,13 +187,13 @@ bool OtakuCharacter::roomIn(const engine::Vec2& door, const engine::Vec2& entran
     const float rate = getSpeedRate();
     runAction(engine::Sequence::create(
         getWalkToAction(door, TO_DOOR_SECONDS, rate), engine::CallFunc::create([this] {
-            if (room) {
-                room->openDoor();
+            if (stage) {
+                stage->openDoor();
             }
         }),
         getPoseAction(POSE_SECONDS, rate), engine::CallFunc::create([this] {
-            if (room) {
-                room->otakuPoseEndCallback(this);
+            if (stage) {
+                stage->otakuPoseEndCallback(this);
             }
         }),
         engine::Spawn::create(getWalkToAction(entrance, TO_ENTRANCE_SECONDS, rate),

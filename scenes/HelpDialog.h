@@ -14,7 +14,7 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/BaseLayer.h"
-#include "scenes/TutorialType.h"
+#include "ui/catalogue/TutorialType.h"
 
 class HelpDialog : public engine::Layer {
   public:

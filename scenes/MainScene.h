@@ -7,6 +7,7 @@
 // everything.
 
 #include <array>
+#include <functional>
 
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Geometry.h"
@@ -18,9 +19,15 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "game/GameManagerDelegate.h"
-#include "scenes/TabType.h"
+#include "ui/catalogue/TabType.h"
 
 class BaseLayer;
+
+// The z-order class of a layer laid over the whole main scene; it sits at z-order (order + 9),
+// above the dim layer.
+enum OverLayerOrder : int {
+    OVER_LAYER_ORDER_DIALOG = 1,
+};
 
 class MainScene : public engine::Layer, public GameManagerDelegate {
   public:
@@ -40,6 +47,16 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     ~MainScene() override;
     bool init() override;
 
+    // Each tab's content layer comes from the factory registered for it, so the main scene never
+    // names a screen: add one in registerSceneContentLayers (or registerStoryContentLayers) as
+    // `MainScene::registerContentLayer<LiveLayer>(TAB_LIVE);`. A tab without one shows nothing.
+    using ContentLayerFactory = std::function<engine::RefPtr<BaseLayer>()>;
+    static void registerContentLayer(TabType tab, ContentLayerFactory factory);
+    template <class Layer>
+    static void registerContentLayer(TabType tab) {
+        registerContentLayer(tab, [] { return engine::RefPtr<BaseLayer>(Layer::create()); });
+    }
+
     // Tabs and layers.
     void changeTab(TabType tab);
     void gotoLayer(TabType tab);
@@ -50,19 +67,20 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     BaseLayer* getCurrentLayer() const;
     // The layer of any tab; none when it does not exist.
     BaseLayer* getLayer(TabType tab) const;
-    // Creates the layer of the tab; false for a tab without a layer.
+    // Creates the layer of the tab from its factory; false for a tab without one, or when the
+    // factory makes none.
     bool initLayer(TabType tab, const engine::Rect& rect);
     void finLayer(TabType tab);
-    bool initRoom(const engine::Rect& rect);
-    bool initLive(const engine::Rect& rect);
-    bool initPowerup(const engine::Rect& rect);
-    bool initCollection(const engine::Rect& rect);
-    bool initProfile(const engine::Rect& rect);
-    bool initStory(const engine::Rect& rect);
-    bool initNickname(const engine::Rect& rect);
-    bool initUnit(const engine::Rect& rect);
-    bool initClear(const engine::Rect& rect);
-    bool initEyeCatch(const engine::Rect& rect);
+    bool initRoom(const engine::Rect& rect) { return initLayer(TAB_ROOM, rect); }
+    bool initLive(const engine::Rect& rect) { return initLayer(TAB_LIVE, rect); }
+    bool initPowerup(const engine::Rect& rect) { return initLayer(TAB_POWERUP, rect); }
+    bool initCollection(const engine::Rect& rect) { return initLayer(TAB_COLLECTION, rect); }
+    bool initProfile(const engine::Rect& rect) { return initLayer(TAB_PROFILE, rect); }
+    bool initStory(const engine::Rect& rect) { return initLayer(TAB_STORY, rect); }
+    bool initNickname(const engine::Rect& rect) { return initLayer(TAB_NICKNAME, rect); }
+    bool initUnit(const engine::Rect& rect) { return initLayer(TAB_UNIT, rect); }
+    bool initClear(const engine::Rect& rect) { return initLayer(TAB_CLEAR, rect); }
+    bool initEyeCatch(const engine::Rect& rect) { return initLayer(TAB_EYE_CATCH, rect); }
     const engine::Rect& getContentRect() const { return contentRect; }
     bool isTabChanging() const { return tabChanging; }
 
@@ -117,12 +135,6 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     void initBanner();
     void initDimLayer();
     void chooseFirstTab();
-    // Shares the steps of every layer's creation; a tab whose layer cannot be made passes none
-    // and is refused.
-    bool addContentLayer(engine::RefPtr<BaseLayer> layer, BaseLayer*& slot,
-                         const engine::Rect& rect);
-    BaseLayer* const* layerSlot(TabType tab) const;
-    BaseLayer** layerSlot(TabType tab);
     void takeDownLayer(TabType tab);
     void showCurrentLayer();
     void setHeaderForTab(TabType tab, int pendingLive);
@@ -140,16 +152,8 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     engine::MenuItemImage* bannerItem = nullptr;
     engine::Sprite* collectionBadge = nullptr;
     engine::Rect contentRect;
-    BaseLayer* roomLayer = nullptr;
-    BaseLayer* liveLayer = nullptr;
-    BaseLayer* powerupLayer = nullptr;
-    BaseLayer* collectionLayer = nullptr;
-    BaseLayer* profileLayer = nullptr;
-    BaseLayer* storyLayer = nullptr;
-    BaseLayer* nicknameLayer = nullptr;
-    BaseLayer* unitLayer = nullptr;
-    BaseLayer* clearLayer = nullptr;
-    BaseLayer* eyeCatchLayer = nullptr;
+    // The content layer of each tab, indexed by tab; children of the scene, not owned here.
+    std::array<BaseLayer*, TAB_TYPE_COUNT> contentLayers{};
     engine::RefPtr<engine::EventListenerTouchOneByOne> overLayerBlocker;
     engine::LayerColor* dimLayer = nullptr;
     bool drovekBannerShown = false;

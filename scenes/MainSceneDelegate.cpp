@@ -3,14 +3,14 @@
 #include "scenes/RoomLayer.h"
 
 void MainScene::otakuAppearedCallback(GameManager*, int kind) {
-    if (roomLayer) {
-        static_cast<RoomLayer*>(roomLayer)->createOtakuInCorridor(kind);
+    if (BaseLayer* const room = getLayer(TAB_ROOM)) {
+        static_cast<RoomLayer*>(room)->createOtakuInCorridor(kind);
     }
 }
 
 void MainScene::livePointRecoveredCallback(GameManager*) {
-    if (liveLayer) {
-        liveLayer->drawRefresh();
+    if (BaseLayer* const live = getLayer(TAB_LIVE)) {
+        live->drawRefresh();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/core/Color.h"
 #include "game/GameManager.h"
 #include "scenes/MainScene.h"
-#include "scenes/TutorialType.h"
+#include "ui/catalogue/TutorialType.h"
 
 void MainScene::setEnableFooter(bool enable) {
     for (int tab = 0; tab < FOOTER_TAB_COUNT; ++tab) {

@@ -8,10 +8,10 @@
 #include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TutorialType.h"
 #include "ui/NodeCreation.h"
 #include "ui/TouchListeners.h"
 #include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ bool MainScene::init() {
     overLayerShown = false;
 
     initRoom(contentRect);
-    if (roomLayer) {
-        roomLayer->setVisible(false);
+    if (BaseLayer* const room = getLayer(TAB_ROOM)) {
+        room->setVisible(false);
     }
 
     setEnableFooter(true);

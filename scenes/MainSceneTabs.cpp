@@ -72,8 +72,8 @@ void MainScene::gotoStoryLayer(int story, TabType after) {
 
 void MainScene::takeDownLayer(TabType tab) {
     if (tab == TAB_ROOM) {
-        if (roomLayer) {
-            roomLayer->setVisible(false);
+        if (BaseLayer* const room = getLayer(TAB_ROOM)) {
+            room->setVisible(false);
         }
         return;
     }
@@ -87,8 +87,8 @@ void MainScene::showCurrentLayer() {
     } else {
         initLayer(currentTab, contentRect);
     }
-    if (currentTab == TAB_ROOM && roomLayer) {
-        showRoom(static_cast<RoomLayer*>(roomLayer));
+    if (currentTab == TAB_ROOM && getCurrentLayer()) {
+        showRoom(static_cast<RoomLayer*>(getCurrentLayer()));
     }
     Native_AdBannerShow();
     tabChanging = false;

@@ -33,8 +33,7 @@ constexpr float NEED_FAME_FONT_SIZE = 22.0f;
 }  // namespace
 
 engine::RefPtr<NicknameLayer> NicknameLayer::create() {
-    engine::RefPtr<NicknameLayer> layer = engine::makeRef<NicknameLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<NicknameLayer>();
 }
 
 bool NicknameLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

@@ -19,12 +19,6 @@
 namespace {
 
 constexpr int Z_FAN_CONTAINER = 2;
-constexpr int Z_POPUP_NODE = 17;
-constexpr int Z_FLASH_LAYER = 18;
-constexpr int Z_DIM_LAYER = 20;
-constexpr float FLASH_HEIGHT = 1136.0f;
-constexpr float DIM_HEIGHT = 800.0f;
-constexpr engine::Vec2 POPUP_POS{320.0f, 280.0f};
 // Idols 0, 1 and 2 stand in this drawing order, in front of every fan.
 constexpr int IDOL_Z_ORDERS[RoomLayer::IDOL_COUNT] = {6, 4, 5};
 constexpr RoomLayer::StandPos IDOL_STAND_POSITIONS[RoomLayer::IDOL_COUNT] = {
@@ -46,8 +40,9 @@ bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     fanContainer = createNode(this, Z_FAN_CONTAINER, {0.0f, 0.0f}, {0.0f, 0.0f});
     setBgWithLv(monthToShow);
 
-    initStatus();
-    popupNode = createNode(this, Z_POPUP_NODE, POPUP_POS, {0.0f, 0.0f});
+    statusHeader.init(
+        this, [this](engine::MenuItem* sender) { helpButtonCallback(sender); },
+        [this](engine::MenuItem* sender) { profileButtonCallback(sender); });
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("digits.plist");
 
     for (int idol = 0; idol < IDOL_COUNT; ++idol) {
@@ -58,12 +53,11 @@ bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     lastSeat = 0;
     initOtaku();
 
-    initFlashAndDim();
-    initAd();
-    initBalloon();
+    fever.init();
+    adOffer.init();
+    balloon.init(fanContainer, idols, &clock, statusHeader.getGaugeHeight());
 
     firstUpdateDone = false;
-    fevering = false;
     inLive = false;
     liveSongRunning = false;
     liveEnded = false;
@@ -80,6 +74,10 @@ void RoomLayer::drawRefresh() {
     drawRefreshStatus();
 }
 
+void RoomLayer::drawRefreshStatus() {
+    statusHeader.drawRefresh(monthToShow);
+}
+
 void RoomLayer::update(float dt) {
     if (!firstUpdateDone) {
         firstUpdate();
@@ -89,9 +87,17 @@ void RoomLayer::update(float dt) {
 }
 
 void RoomLayer::updateGame(float dt) {
-    updateOtaku(dt);
+    adOffer.updateOtaku(dt);
     updateZOrder();
-    updateBalloon(dt);
+    updateBalloon();
+    live.updateLive(dt);
+}
+
+void RoomLayer::updateBalloon() {
+    if (inLive && !(liveSongRunning && !liveEnded)) {
+        return;
+    }
+    balloon.update();
 }
 
 void RoomLayer::firstUpdate() {
@@ -99,7 +105,7 @@ void RoomLayer::firstUpdate() {
     for (int idol = 0; idol < IDOL_COUNT; ++idol) {
         idols[idol]->setPosition(getIdolStandPos(IDOL_STAND_POSITIONS[idol]));
         // A fever started on entering the room keeps its routine through the rebuild.
-        if (fevering) {
+        if (isFevering()) {
             idols[idol]->danceInFever(level);
         } else {
             idols[idol]->danceInRoom(level);
@@ -150,7 +156,7 @@ engine::Vec2 RoomLayer::getIdolStandPos(StandPos pos) {
 HimeCharacter* RoomLayer::createHime(IdolType idol, StandPos pos) {
     const engine::RefPtr<HimeCharacter> hime = HimeCharacter::create();
     hime->initWithIdolInfo(idol);
-    hime->setRoom(this);
+    hime->setStage(this);
     hime->setAnchorPoint({0.5f, 0.0f});
     hime->setPosition(getIdolStandPos(pos));
     fanContainer->addChild(hime.get(), IDOL_Z_ORDERS[idol], TAG_IDOL);
@@ -163,14 +169,14 @@ void RoomLayer::setVisible(bool visible) {
         playRoomBgmIfSilent();
         return;
     }
-    if (fevering) {
-        feverEffectTerminated();
+    if (isFevering()) {
+        fever.feverEffectTerminated();
     }
-    unsetRandomFeverStartable();
+    fever.unsetRandomFeverStartable();
 }
 
 void RoomLayer::playRoomBgmIfSilent() {
-    if (isBgmPlaying() || inLive || fevering ||
+    if (isBgmPlaying() || inLive || isFevering() ||
         getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
         return;
     }
@@ -182,9 +188,9 @@ void RoomLayer::setDrawWithLv(int month) {
     drawRefreshStatus();
     setBgWithLv(month);
     clearOtaku();
-    setEnableStatusButtons(true);
-    if (!fevering) {
-        offerShareForFever();
+    statusHeader.setButtonsEnabled(true);
+    if (!isFevering()) {
+        fever.offerShareForFever();
     }
     initOtaku();
     firstUpdateDone = false;
@@ -202,31 +208,12 @@ bool RoomLayer::isOtakuTouchEnabled() const {
     return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !inLive;
 }
 
-void RoomLayer::setEnableStatusButtons(bool enable) {
-    const engine::Color3B tint = enable ? engine::Color3B::white() : engine::Color3B::gray();
-    for (engine::Menu* menu : {helpMenu, profileMenu}) {
-        menu->setEnabled(enable);
-        menu->setColor(tint);
-    }
-}
-
 void RoomLayer::endBusy() {
     busy = false;
     context->setEnableFooter(true);
-    setEnableStatusButtons(true);
+    statusHeader.setButtonsEnabled(true);
 }
 
 void RoomLayer::liveEffectStart(int liveNumber) {
-    // The concert in the room has no stage yet; the month goes on as it would after the show,
-    // to the clear screen. The tab change waits a frame: this runs while the room is being shown.
-    Native_Print("room live " + std::to_string(liveNumber) + " has no stage yet\n");
-    getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
-    delayedExecution(this, 0.0f, [this] { context->gotoLayer(TAB_CLEAR); });
-}
-
-void RoomLayer::initFlashAndDim() {
-    flashLayer = createLayerColor(this, {255, 255, 255, 0}, Z_FLASH_LAYER,
-                                  {ROOM_WIDTH, FLASH_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    dimLayer = createLayerColor(this, {0, 0, 0, 0}, Z_DIM_LAYER,
-                                {getContentSize().width, DIM_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    live.liveEffectStart(liveNumber);
 }

@@ -3,28 +3,30 @@
 // The room: the main play screen and the content layer of the room tab. Fans wander in the
 // corridor at the bottom; a tap sends one through the door in the wall to pose before the three
 // idols on the stage and take one of the seats between them. Around that the room shows the
-// status header, the love popup, the idols' balloons, the level-up and story-event transitions,
-// the advertising offer and fever. The main scene builds it once and only hides it afterwards.
+// status header with the love popup, the idols' balloons, the advertising offer and fever (parts
+// the room owns, each in files of its own), and the level-up and story-event transitions. The
+// main scene builds it once and only hides it afterwards.
 
 #include <array>
-#include <string>
 
+#include "characters/CharacterStage.h"
 #include "engine/core/Color.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/LayerColor.h"
-#include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "game/GameEnums.h"
 #include "scenes/BaseLayer.h"
+#include "scenes/RoomAdOffer.h"
+#include "scenes/RoomBalloon.h"
+#include "scenes/RoomFever.h"
+#include "scenes/RoomLive.h"
+#include "scenes/RoomStatusHeader.h"
 
 class HimeCharacter;
 class OtakuCharacter;
 
-class RoomLayer : public BaseLayer {
+class RoomLayer : public BaseLayer, public CharacterStage {
   public:
     enum StandPos : int {
         Center = 0,
@@ -70,7 +72,7 @@ class RoomLayer : public BaseLayer {
     void updateZOrder();
     static int calcZOrderOfChara(const engine::Vec2& position);
     // Time to the next whole second of the room clock, so that cheering fans switch together.
-    float getSecSinceNextCheerAnimationStart() const;
+    float getSecSinceNextCheerAnimationStart() const override;
 
     // --- Look and idols ---
     void setBgWithLv(int month);
@@ -87,128 +89,73 @@ class RoomLayer : public BaseLayer {
     // are taken).
     engine::Vec2 setOtakuInSeatsRandom(OtakuCharacter* otaku, int seat);
 
-    // --- Called by the fans ---
-    void otakuTapCallback(OtakuCharacter* otaku);
-    void openDoor();
-    void otakuPoseEndCallback(OtakuCharacter* otaku);
-    void otakuOutCallback(OtakuCharacter* otaku);
-    bool isOtakuTouchEnabled() const;
+    // --- Called by the fans (the room is their stage) ---
+    void otakuTapCallback(OtakuCharacter* otaku) override;
+    void openDoor() override;
+    void otakuPoseEndCallback(OtakuCharacter* otaku) override;
+    void otakuOutCallback(OtakuCharacter* otaku) override;
+    bool isOtakuTouchEnabled() const override;
 
     // --- Queries ---
     bool canOtakuPoseToHime() const;
     int getMonthToShow() const { return monthToShow; }
     bool isInLive() const { return inLive; }
-    bool isFevering() const { return fevering; }
-
-    // --- Status header ---
-    void drawRefreshStatus();
-    void drawRefreshMonth();
-    void drawRefreshNickname();
-    void drawRefreshMoney();
-    void drawRefreshLove();
-    void drawRefreshLoveBonus();
-    // love in tenths.
-    void showExpPopup(int love);
-
-    // --- Balloons ---
-    void showBalloon(const std::string& text);
-    void hideBalloon();
-    void updateBalloon(float dt);
-    // A balloon is tried once per interval (seconds) and shows with the chance; both grow with
-    // the month.
-    static float getBalloonInterval(int month);
-    static double getBalloonChance(int month);
+    bool isFevering() const override { return fever.isFevering(); }
 
     // --- Story event, level-up, buttons ---
+    // The status header redrawn from the game model.
+    void drawRefreshStatus();
     bool checkStoryEventEffect() const;
     void eventButtonCallback(engine::MenuItem* sender);
     void levelUpEffect();
     void helpButtonCallback(engine::MenuItem* sender);
     void profileButtonCallback(engine::MenuItem* sender);
 
-    // --- Advertising offer ---
-    void updateOtaku(float dt);
-    void appearAdChara();
-    void disappearAdChara();
-    bool isAppearingAdChara() const;
-    void decideInsentive();
-    // A draw of 0 to 100 at or above this offers fever rather than money; it falls as the player
-    // gets on (months plus 12 per finished year).
-    static int getInsentiveFeverThreshold(int month, int unitGeneration);
-    engine::Sprite* openAdWindow(bool isFever, int amount);
-    void closeAdWindow(engine::Sprite* window);
-    void adButtonCallback(engine::MenuItem* sender);
-    void adCharaTapCallback(OtakuCharacter* otaku);
-    void adYesButtonCallback(engine::MenuItem* sender);
-    void adNoButtonCallback(engine::MenuItem* sender);
-
-    // --- Fever ---
-    void feverEffectStart();
-    void feverEffectEnd();
-    void feverEffectTerminated();
-    // -1 reads the current live number.
-    engine::Color3B getFeverDarkColor(int liveNumber) const;
-    void setRandomFeverStartable();
-    void unsetRandomFeverStartable();
-    void himeTapCallback(HimeCharacter* hime);
-    void makeWhiteFlash();
-    // At a fan's pose end: arms a random fever when its conditions and its chance hold.
-    void tryRandomFever();
-    // On entering the room: takes the finished-story scene value and, when it was above 0,
-    // offers a share of the room's picture for a fever.
-    void offerShareForFever();
+    // --- Advertising offer and fever, for the main scene ---
+    void adButtonCallback(engine::MenuItem* sender) { adOffer.adButtonCallback(sender); }
+    engine::Sprite* getAdWindow() const { return adOffer.getAdWindow(); }
+    void feverEffectStart() { fever.feverEffectStart(); }
+    // CURRENT_LIVE reads the current live number.
+    engine::Color3B getFeverDarkColor(int liveNumber) const override {
+        return fever.getFeverDarkColor(liveNumber);
+    }
+    void himeTapCallback(HimeCharacter* hime) override { fever.himeTapCallback(hime); }
 
     // --- In-room live ---
-    // The stage is not built yet: the pending live is let go and the room plays on normally.
+    // Turns the room into the stage of live `liveNumber` (0 to 6); the live runs in its own part.
     void liveEffectStart(int liveNumber);
     void spotlightBackEffect(engine::Node* parent);
     void spotlightFrontEffect(engine::Node* parent);
 
-    // --- For the other screens, the characters and tests ---
+    // --- The parts the room owns ---
+    RoomStatusHeader& getStatusHeader() { return statusHeader; }
+    RoomBalloon& getBalloon() { return balloon; }
+    RoomAdOffer& getAdOffer() { return adOffer; }
+    RoomFever& getFever() { return fever; }
+    const RoomFever& getFever() const { return fever; }
+    RoomLive& getLive() { return live; }
+
+    // --- For the other screens and the characters ---
     float getClock() const { return clock; }
     engine::Node* getFanContainer() const { return fanContainer; }
     HimeCharacter* getIdol(int index) const { return idols.at(index); }
     bool isSeatTaken(int seat) const { return seatTaken.at(seat); }
     int getLastSeat() const { return lastSeat; }
     bool isBusy() const { return busy; }
-    bool isFeverStartable() const { return feverStartable; }
-    bool isAdButtonMode() const { return adButtonMode; }
-    bool isAdOfferFever() const { return adOfferIsFever; }
-    int getAdOfferAmount() const { return adOfferAmount; }
     engine::Sprite* getBgSprite() const { return bgSprite; }
     engine::Sprite* getWallSprite() const { return wallSprite; }
-    engine::Sprite* getDoorSprite() const { return doorSprite; }
-    engine::Sprite* getStatusSprite() const { return statusSprite; }
-    engine::Label* getMonthLabel() const { return monthLabel; }
-    engine::Label* getNicknameLabel() const { return nicknameLabel; }
-    engine::Label* getMoneyLabel() const { return moneyLabel; }
-    engine::Label* getLoveLabel() const { return loveLabel; }
-    engine::Label* getLoveBonusLabel() const { return loveBonusLabel; }
-    engine::Sprite* getGaugeFill() const { return gaugeFill; }
-    engine::Menu* getHelpMenu() const { return helpMenu; }
-    engine::Menu* getProfileMenu() const { return profileMenu; }
-    engine::Node* getPopupNode() const { return popupNode; }
-    engine::Node* getBalloonRoot() const { return balloonRoot; }
-    engine::Label* getBalloonLabel() const { return balloonLabel; }
-    int getBalloonIdol() const { return balloonIdol; }
-    engine::Menu* getAdMenu() const { return adMenu; }
-    OtakuCharacter* getAdChara() const { return adChara; }
-    engine::Sprite* getAdWindow() const { return adWindow; }
-    engine::LayerColor* getDimLayer() const { return dimLayer; }
-    engine::LayerColor* getFlashLayer() const { return flashLayer; }
-    engine::Sprite* getAuraSprite() const { return auraSprite; }
 
   private:
-    void initStatus();
-    void initBalloon();
-    void initAd();
-    void initFlashAndDim();
-    void setEnableStatusButtons(bool enable);
+    friend class RoomAdOffer;
+    friend class RoomFever;
+    // The concert keeps its state in the room's live fields below.
+    friend class RoomLive;
+
     void endBusy();
-    void removeSprite(engine::Sprite*& sprite);
-    void jumpAdButton();
+    static void removeSprite(engine::Sprite*& sprite);
     void playRoomBgmIfSilent();
-    void placeBalloon();
+    // During a live the idols speak only while its song plays.
+    void updateBalloon();
 
     // Room clock in seconds, advanced by update; 0 at initLayer.
     float clock = 0.0f;
@@ -233,45 +180,9 @@ class RoomLayer : public BaseLayer {
     bool liveSongRunning = false;
     bool liveEnded = false;
 
-    // Fever.
-    bool fevering = false;
-    bool feverStartable = false;
-    engine::Sprite* auraSprite = nullptr;
-    engine::LayerColor* flashLayer = nullptr;
-
-    // Status header.
-    engine::Sprite* statusSprite = nullptr;
-    engine::Label* nicknameLabel = nullptr;
-    engine::Label* moneyLabel = nullptr;
-    engine::Label* loveLabel = nullptr;
-    engine::Label* loveBonusLabel = nullptr;
-    engine::Label* monthLabel = nullptr;
-    engine::Sprite* gaugeFill = nullptr;
-    engine::Menu* helpMenu = nullptr;
-    engine::Menu* profileMenu = nullptr;
-    engine::Node* popupNode = nullptr;
-
-    // Balloon.
-    engine::Node* balloonRoot = nullptr;
-    engine::Node* balloonBody = nullptr;
-    engine::Sprite* balloonCenterPart = nullptr;
-    engine::Sprite* balloonLeftPart = nullptr;
-    engine::Sprite* balloonRightPart = nullptr;
-    engine::Sprite* balloonBottomPart = nullptr;
-    engine::Label* balloonLabel = nullptr;
-    int balloonIdol = 0;
-    float lastBalloonTime = 0.0f;
-
-    // Advertising offer.
-    engine::LayerColor* dimLayer = nullptr;
-    bool adButtonMode = true;
-    engine::Menu* adMenu = nullptr;
-    engine::MenuItem* adButton = nullptr;
-    OtakuCharacter* adChara = nullptr;
-    bool adCharaLeaving = false;
-    engine::Sprite* adWindow = nullptr;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> adWindowListener;
-    bool adOfferIsFever = true;
-    int adOfferAmount = 0;
-    float lastAdTime = -60.0f;
+    RoomStatusHeader statusHeader;
+    RoomBalloon balloon;
+    RoomAdOffer adOffer{*this};
+    RoomFever fever{*this};
+    RoomLive live{*this};
 };

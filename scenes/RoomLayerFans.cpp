@@ -28,7 +28,7 @@ constexpr engine::Color3B FEVER_SEATED_TINT{100, 100, 100};
 OtakuCharacter* RoomLayer::appearOtaku(int otakuType) {
     const engine::RefPtr<OtakuCharacter> otaku = OtakuCharacter::create();
     otaku->initWithOtakuTypeWithRare(otakuType);
-    otaku->setRoom(this);
+    otaku->setStage(this);
     otaku->setFastMotion(isFevering());
     otaku->setWalkRect(CORRIDOR_RECT);
     otaku->setWalkRadius(CORRIDOR_WALK_RADIUS);
@@ -76,8 +76,7 @@ void RoomLayer::clearOtaku() {
             static_cast<OtakuCharacter*>(child->get())->fin();
         }
     }
-    adChara = nullptr;
-    adCharaLeaving = false;
+    adOffer.forgetAdChara();
     seatTaken.fill(false);
 }
 
@@ -85,7 +84,7 @@ void RoomLayer::otakuTapCallback(OtakuCharacter* otaku) {
     playEffect("se_tap.ogg");
     const int kind = otaku->getOtakuType();
     if (kind == AD_OTAKU_TYPE) {
-        adCharaTapCallback(otaku);
+        adOffer.adCharaTapCallback(otaku);
         return;
     }
 
@@ -112,7 +111,7 @@ void RoomLayer::otakuTapCallback(OtakuCharacter* otaku) {
 
     busy = true;
     context->setEnableFooter(false);
-    setEnableStatusButtons(false);
+    statusHeader.setButtonsEnabled(false);
 }
 
 void RoomLayer::openDoor() {
@@ -128,7 +127,7 @@ void RoomLayer::openDoor() {
 void RoomLayer::otakuPoseEndCallback(OtakuCharacter* otaku) {
     GameManager* const game = getGameManager();
     const int kind = otaku->getOtakuType();
-    showExpPopup(game->getLoveOfOtakuWithBonus(kind));
+    statusHeader.showExpPopup(game->getLoveOfOtakuWithBonus(kind));
 
     if (checkStoryEventEffect()) {
         eventButtonCallback(nullptr);
@@ -145,7 +144,7 @@ void RoomLayer::otakuPoseEndCallback(OtakuCharacter* otaku) {
     if (isFevering()) {
         otaku->setColor(FEVER_SEATED_TINT);
     }
-    tryRandomFever();
+    fever.tryRandomFever();
     drawRefreshStatus();
 }
 

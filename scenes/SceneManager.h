@@ -21,7 +21,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
-#include "scenes/TutorialType.h"
+#include "ui/catalogue/TutorialType.h"
 
 class SceneManager {
   public:

@@ -54,7 +54,13 @@ bool SceneManager::showTutorials(engine::Node* node, const std::vector<TutorialT
 
     getGameManager()->tutorialEnded(tutorialFirstType);
 
-    delayedExecution(node, delay, [this, node] { showFirstTutorialPage(node); });
+    // The wait runs on the context, which stays as long as the scene: the caller's node may leave
+    // before the page is due, and the page must still come and lift the blocker. It then shows
+    // on the context instead.
+    engine::Node* const clock = context ? context : node;
+    delayedExecution(clock, delay, [this, caller = engine::RefPtr<engine::Node>(node)] {
+        showFirstTutorialPage(caller->isRunning() || !context ? caller.get() : context);
+    });
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "game/GameManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
-#include "scenes/TutorialType.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
 #include "ui/NodeGeometry.h"
@@ -12,6 +11,7 @@
 #include "ui/Timing.h"
 #include "ui/TouchListeners.h"
 #include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ constexpr int Z_TOUCH_SHIELD = 5;
 }  // namespace
 
 engine::RefPtr<UnitLayer> UnitLayer::create() {
-    engine::RefPtr<UnitLayer> layer = engine::makeRef<UnitLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<UnitLayer>();
 }
 
 bool UnitLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

@@ -36,8 +36,7 @@ constexpr int Z_POPUP = 5;
 }  // namespace
 
 engine::RefPtr<ClearLayer> ClearLayer::create() {
-    engine::RefPtr<ClearLayer> layer = engine::makeRef<ClearLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<ClearLayer>();
 }
 
 bool ClearLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

@@ -30,8 +30,7 @@ const engine::Vec2 CARD_POSITION{320, 350};
 }  // namespace
 
 engine::RefPtr<EyeCatchLayer> EyeCatchLayer::create() {
-    engine::RefPtr<EyeCatchLayer> layer = engine::makeRef<EyeCatchLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<EyeCatchLayer>();
 }
 
 bool EyeCatchLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

@@ -19,7 +19,7 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/BaseLayer.h"
-#include "scenes/TabType.h"
+#include "ui/catalogue/TabType.h"
 
 struct StoryData;
 

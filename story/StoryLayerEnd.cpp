@@ -8,12 +8,12 @@
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TutorialType.h"
 #include "story/StoryData.h"
 #include "story/StoryLayer.h"
 #include "ui/Sound.h"
 #include "ui/Timing.h"
 #include "ui/catalogue/TextCatalogue.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 

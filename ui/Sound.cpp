@@ -1,6 +1,7 @@
 #include "ui/Sound.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
@@ -86,6 +87,12 @@ std::string getMainBgmName(int level) {
 
 std::string getCurrentMainBgmName() {
     return getMainBgmName(getGameManager()->getCurrentLoveLevel());
+}
+
+float getLiveBgmSeconds(int index) {
+    constexpr std::array<float, LIVE_SONG_COUNT> SONG_SECONDS = {50, 50, 49, 49, 50, 50, 146};
+    return index >= 0 && index < LIVE_SONG_COUNT ? SONG_SECONDS[static_cast<std::size_t>(index)]
+                                                 : 0.0f;
 }
 
 std::string getLiveBgmName(int index) {

@@ -43,3 +43,6 @@ std::string getMainBgmName(int level);
 std::string getCurrentMainBgmName();
 // The song of live-story index 0 to 6; any other index gives row 12.
 std::string getLiveBgmName(int index);
+// How long the song of live-story index 0 to 6 plays, in seconds: the in-room concert ends with
+// it. 0 for any other index.
+float getLiveBgmSeconds(int index);

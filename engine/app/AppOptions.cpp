@@ -7,11 +7,18 @@ namespace engine {
 
 namespace {
 
+// A frame longer than a second is no frame clock any more: repeating timers and actions catch up
+// on every interval that passed inside a frame, so a long frame runs for ages, and one so long
+// that subtracting an interval no longer changes it never ends.
+constexpr float MAX_DT = 1.0f;
+// Over a day and a half of play at 60 frames a second.
+constexpr long MAX_FRAMES = 10'000'000;
+
 std::optional<long> parseCount(const std::string& text) {
     long value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < 0) {
+    if (error != std::errc() || stop != end || value < 0 || value > MAX_FRAMES) {
         return std::nullopt;
     }
     return value;
@@ -21,7 +28,8 @@ std::optional<float> parseSeconds(const std::string& text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value) || value <= 0.0f) {
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value <= 0.0f ||
+        value > MAX_DT) {
         return std::nullopt;
     }
     return value;
@@ -57,15 +65,16 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
             if (const auto text = value("a number of frames")) {
                 options.frames = parseCount(*text);
                 if (!options.frames) {
-                    parsed.error =
-                        "--frames needs a whole number of 0 or more, not '" + *text + "'";
+                    parsed.error = "--frames needs a whole number from 0 to " +
+                                   std::to_string(MAX_FRAMES) + ", not '" + *text + "'";
                 }
             }
         } else if (arg == "--dt") {
             if (const auto text = value("a number of seconds")) {
                 options.dt = parseSeconds(*text);
                 if (!options.dt) {
-                    parsed.error = "--dt needs a positive number of seconds, not '" + *text + "'";
+                    parsed.error =
+                        "--dt needs a positive number of seconds of at most 1, not '" + *text + "'";
                 }
             }
         } else if (arg == "--screenshot") {
@@ -78,8 +87,8 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
             if (every && folder) {
                 const std::optional<long> count = parseCount(*every);
                 if (!count || *count == 0) {
-                    parsed.error =
-                        "--screenshot-every needs a whole number above 0, not '" + *every + "'";
+                    parsed.error = "--screenshot-every needs a whole number from 1 to " +
+                                   std::to_string(MAX_FRAMES) + ", not '" + *every + "'";
                 } else {
                     options.screenshotEvery = *count;
                     options.screenshotDir = *folder;
@@ -104,8 +113,8 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
 
 std::string AppOptions::usage() {
     return "  --headless                 run without a window, drawing offscreen\n"
-           "  --frames N                 (headless) stop after N frames\n"
-           "  --dt S                     (headless) seconds per frame, default 1/60\n"
+           "  --frames N                 (headless) stop after N frames (at most 10000000)\n"
+           "  --dt S                     (headless) seconds per frame, default 1/60, at most 1\n"
            "  --screenshot FILE          (headless) save the last frame as a PNG\n"
            "  --screenshot-every N DIR   (headless) save every Nth frame into DIR\n"
            "  --no-render                (headless) draw nothing\n";

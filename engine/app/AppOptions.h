@@ -8,8 +8,10 @@ namespace engine {
 
 // The engine's own command-line options:
 //   --headless                 no window: offscreen drawing, a frame clock as fast as it goes
-//   --frames N                 headless: stop after N frames (else when the game ends itself)
-//   --dt S                     headless: seconds per frame (default: the animation interval)
+//   --frames N                 headless: stop after N frames (else when the game ends itself);
+//                              at most ten million
+//   --dt S                     headless: seconds per frame (default: the animation interval);
+//                              above 0 and at most 1
 //   --screenshot FILE          headless: a PNG of the last frame
 //   --screenshot-every N DIR   headless: a PNG of every Nth frame into DIR
 //   --no-render                headless: draw nothing at all (no screenshots then)

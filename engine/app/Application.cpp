@@ -5,7 +5,6 @@ namespace engine {
 namespace {
 
 Application* runningApplication = nullptr;
-GLContextAttrs contextAttrs;
 
 }  // namespace
 
@@ -21,14 +20,6 @@ Application::~Application() {
 
 Application* Application::getInstance() {
     return runningApplication;
-}
-
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
-    contextAttrs = attrs;
-}
-
-GLContextAttrs Application::getGLContextAttrs() {
-    return contextAttrs;
 }
 
 }  // namespace engine

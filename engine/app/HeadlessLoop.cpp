@@ -34,7 +34,6 @@ HeadlessLoop::~HeadlessLoop() {
 }
 
 bool HeadlessLoop::launch() {
-    application_.initGLContextAttrs();
     return application_.applicationDidFinishLaunching();
 }
 

@@ -26,7 +26,7 @@ class HeadlessLoop {
     HeadlessLoop(const HeadlessLoop&) = delete;
     HeadlessLoop& operator=(const HeadlessLoop&) = delete;
 
-    // initGLContextAttrs, then applicationDidFinishLaunching; its answer.
+    // applicationDidFinishLaunching; its answer.
     bool launch();
 
     void touchBegan(Vec2 location, int id = 0);

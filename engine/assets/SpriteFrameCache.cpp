@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +45,15 @@ std::optional<PlistDict> readDict(const pugi::xml_node& node) {
     return dict;
 }
 
+// Sheets are outside input: a damaged one may claim frames of 3e9 or 1e30 texels. Every number is
+// held to a range no picture reaches, so sizes and positions stay exact in a float and every later
+// step may turn them into whole pixels without overflow.
+constexpr float kLargestSheetNumber = 16777216.0f;
+
+float withinSheetRange(float value) {
+    return std::clamp(value, -kLargestSheetNumber, kLargestSheetNumber);
+}
+
 // The numbers of "{{x,y},{w,h}}" or "{x,y}", in order; none if anything else is in the way.
 std::optional<std::vector<float>> readNumbers(std::string_view text, std::size_t count) {
     std::vector<float> numbers;
@@ -60,7 +70,7 @@ std::optional<std::vector<float>> readNumbers(std::string_view text, std::size_t
         if (end == rest.c_str() || !std::isfinite(value)) {
             return std::nullopt;
         }
-        numbers.push_back(value);
+        numbers.push_back(withinSheetRange(value));
         i += static_cast<std::size_t>(end - rest.c_str());
     }
     if (numbers.size() != count) {
@@ -116,7 +126,7 @@ class FrameReader {
             error_ = std::string(key) + " is not a number";
             return std::nullopt;
         }
-        return value;
+        return withinSheetRange(value);
     }
     // Missing means false, as packers leave the key out for frames that are not rotated.
     std::optional<bool> flag(std::string_view key) {

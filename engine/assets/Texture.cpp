@@ -22,13 +22,16 @@ RefPtr<Texture> Texture::createFromStraightRgba(int width, int height,
     }
     std::uint8_t* out = texture->getData();
     const std::size_t count = texture->getByteCount();
+    std::uint8_t lowestAlpha = 255;
     for (std::size_t i = 0; i < count; i += 4) {
         const std::uint8_t alpha = straightRgba[i + 3];
+        lowestAlpha = std::min(lowestAlpha, alpha);
         out[i] = premultiply(straightRgba[i], alpha);
         out[i + 1] = premultiply(straightRgba[i + 1], alpha);
         out[i + 2] = premultiply(straightRgba[i + 2], alpha);
         out[i + 3] = alpha;
     }
+    texture->opaque_ = lowestAlpha == 255;
     return texture;
 }
 
@@ -59,6 +62,7 @@ void Texture::setPixel(int x, int y, Color4B straight) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
+    opaque_ = false;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = premultiply(straight.r, straight.a);
     p[1] = premultiply(straight.g, straight.a);
@@ -70,6 +74,7 @@ void Texture::clear(Color4B straight) {
     const std::uint8_t r = premultiply(straight.r, straight.a);
     const std::uint8_t g = premultiply(straight.g, straight.a);
     const std::uint8_t b = premultiply(straight.b, straight.a);
+    opaque_ = straight.a == 255;
     if (pixels_.empty()) {
         return;
     }

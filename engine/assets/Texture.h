@@ -32,8 +32,11 @@ class Texture : public Ref {
         return {static_cast<float>(width_), static_cast<float>(height_)};
     }
 
-    // Premultiplied pixels, row after row from the top.
-    std::uint8_t* getData() { return pixels_.data(); }
+    // Premultiplied pixels, row after row from the top. Writing access forgets isOpaque.
+    std::uint8_t* getData() {
+        opaque_ = false;
+        return pixels_.data();
+    }
     const std::uint8_t* getData() const { return pixels_.data(); }
     std::size_t getByteCount() const { return pixels_.size(); }
     int getPitch() const { return width_ * 4; }
@@ -45,6 +48,10 @@ class Texture : public Ref {
     Color4B getStraightPixel(int x, int y) const;
     // Stores a straight-alpha colour at (x, y), premultiplying it; outside the texture: ignored.
     void setPixel(int x, int y, Color4B straight);
+
+    // Known to hold no pixel with alpha below 255: pictures decoded so. False once the pixels may
+    // have been written.
+    bool isOpaque() const { return opaque_; }
 
     // Fills every pixel with a straight-alpha colour.
     void clear(Color4B straight);
@@ -60,6 +67,7 @@ class Texture : public Ref {
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    bool opaque_ = false;
     std::string sourceName_;
 };
 

@@ -10,6 +10,10 @@ PixelQuad::PixelQuad(const Rect& rect, const AffineTransform& toPixels) {
                                          toPixels.apply({rect.getMaxX(), rect.getMinY()}),
                                          toPixels.apply({rect.getMaxX(), rect.getMaxY()}),
                                          toPixels.apply({rect.getMinX(), rect.getMaxY()})};
+    axisAligned_ = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                    corners[0].y == corners[1].y && corners[2].y == corners[3].y) ||
+                   (corners[0].y == corners[3].y && corners[1].y == corners[2].y &&
+                    corners[0].x == corners[1].x && corners[2].x == corners[3].x);
     minX_ = maxX_ = corners[0].x;
     minY_ = maxY_ = corners[0].y;
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -29,17 +33,6 @@ PixelQuad::PixelQuad(const Rect& rect, const AffineTransform& toPixels) {
         edges_[static_cast<std::size_t>(edgeCount_++)] = {
             upper.y, lower.y, upper.x, (lower.x - upper.x) / (lower.y - upper.y)};
     }
-}
-
-int PixelQuad::firstCentreAtOrAfter(float edge, int lowest, int highest) {
-    const float index = std::ceil(edge - 0.5f);
-    if (!(index > static_cast<float>(lowest))) {
-        return lowest;
-    }
-    if (index >= static_cast<float>(highest)) {
-        return highest;
-    }
-    return static_cast<int>(index);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Geometry.h"
@@ -24,7 +25,17 @@ class PixelQuad {
     PixelQuad(const Rect& rect, const AffineTransform& toPixels);
 
     // The first pixel index whose centre lies at or after `edge`, clamped to [lowest, highest].
-    static int firstCentreAtOrAfter(float edge, int lowest, int highest);
+    // Inline: it runs twice for every row of every quad.
+    static int firstCentreAtOrAfter(float edge, int lowest, int highest) {
+        const float index = std::ceil(edge - 0.5f);
+        if (!(index > static_cast<float>(lowest))) {
+            return lowest;
+        }
+        if (index >= static_cast<float>(highest)) {
+            return highest;
+        }
+        return static_cast<int>(index);
+    }
 
     // The columns and rows of the bounding box, clamped to [lowest, highest].
     Span columnsWithin(int lowest, int highest) const {
@@ -35,6 +46,10 @@ class PixelQuad {
         return {firstCentreAtOrAfter(minY_, lowest, highest),
                 firstCentreAtOrAfter(maxY_, lowest, highest)};
     }
+
+    // Whether the quad is a box with sides along the pixel axes, so every row it crosses covers
+    // the same columns.
+    bool isAxisAlignedBox() const { return axisAligned_; }
 
     // Calls f(row, begin, end) for every row of the box [minX, maxX) × [minY, maxY) holding
     // covered pixels, which are columns [begin, end) of that row.
@@ -76,6 +91,7 @@ class PixelQuad {
     float minX_ = 0.0f, minY_ = 0.0f, maxX_ = 0.0f, maxY_ = 0.0f;
     std::array<Edge, 4> edges_{};
     int edgeCount_ = 0;
+    bool axisAligned_ = false;
 };
 
 }  // namespace engine

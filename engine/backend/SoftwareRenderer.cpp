@@ -7,108 +7,83 @@
 #include <cstring>
 
 #include "engine/assets/PixelMath.h"
+#include "engine/backend/PixelLanes.h"
 #include "engine/backend/PixelQuad.h"
 
 namespace engine {
 
 namespace {
 
-// Pixels are handled packed in a 32-bit word, the bytes r, g, b, a from the lowest up, two
-// channels per multiplication (r with b, g with a).
 static_assert(std::endian::native == std::endian::little,
               "packed pixel arithmetic expects the alpha byte in the top bits");
 
-constexpr std::uint32_t kLowLanes = 0x00FF00FF;
-constexpr std::uint32_t kHighLanes = 0xFF00FF00;
+using lanes::Pixels;
 
-inline std::uint32_t load(const std::uint8_t* p) {
+inline std::uint32_t loadTexel(const std::uint8_t* p) {
     std::uint32_t v;
     std::memcpy(&v, p, 4);
     return v;
 }
 
-inline void store(std::uint8_t* p, std::uint32_t v) {
-    std::memcpy(p, &v, 4);
-}
-
-inline std::uint32_t alphaOf(std::uint32_t pixel) {
-    return pixel >> 24;
-}
-
-using pixel::div255;
 using pixel::premultiply;
 
 inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// Every channel times factor / 255 (factor 0..255), rounded exactly as div255 does.
-inline std::uint32_t scale(std::uint32_t pixel, std::uint32_t factor) {
-    std::uint32_t low = (pixel & kLowLanes) * factor + 0x00800080;
-    low = ((low + ((low >> 8) & kLowLanes)) >> 8) & kLowLanes;
-    std::uint32_t high = ((pixel >> 8) & kLowLanes) * factor + 0x00800080;
-    high = (high + ((high >> 8) & kLowLanes)) & kHighLanes;
-    return low | high;
-}
-
-// The mix of two pixels, `weight` (0..256) parts of `second` in 256.
-inline std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
-    const std::uint32_t keep = 256 - weight;
-    const std::uint32_t low =
-        (((first & kLowLanes) * keep + (second & kLowLanes) * weight) >> 8) & kLowLanes;
-    const std::uint32_t high =
-        (((first >> 8) & kLowLanes) * keep + ((second >> 8) & kLowLanes) * weight) & kHighLanes;
-    return low | high;
-}
-
-// Source-over of a premultiplied pixel onto the premultiplied pixel at `d`.
-inline void blendOver(std::uint8_t* d, std::uint32_t source) {
-    const std::uint32_t alpha = alphaOf(source);
-    if (alpha == 255) {
-        store(d, source);
-    } else if (alpha != 0) {
-        store(d, source + scale(load(d), 255 - alpha));
-    }
-}
-
-// Premultiplied multipliers of a tint: a texel (r, g, b, a) becomes (r*fr, g*fg, b*fb, a*fa)/255.
-struct TintFactors {
-    std::uint32_t r = 255, g = 255, b = 255, a = 255;
-    // Only opacity: every channel is scaled alike.
-    bool uniform = true;
+// A tint as premultiplied multipliers: a texel (r, g, b, a) becomes (r*fr, g*fg, b*fb, a*fa)/255.
+struct Tint {
+    lanes::Factors factors{};
     bool identity = true;
+
+    Pixels apply(Pixels texels) const { return identity ? texels : lanes::scale(texels, factors); }
 };
 
-TintFactors tintFactors(Color4B tint) {
-    TintFactors t;
-    t.r = premultiply(tint.r, tint.a);
-    t.g = premultiply(tint.g, tint.a);
-    t.b = premultiply(tint.b, tint.a);
-    t.a = tint.a;
-    t.uniform = t.r == t.a && t.g == t.a && t.b == t.a;
-    t.identity = t.uniform && t.a == 255;
+Tint tintOf(Color4B tint) {
+    const std::uint16_t r = premultiply(tint.r, tint.a);
+    const std::uint16_t g = premultiply(tint.g, tint.a);
+    const std::uint16_t b = premultiply(tint.b, tint.a);
+    const std::uint16_t a = tint.a;
+    Tint t;
+    t.factors = {lanes::Channels{r, b, r, b, r, b, r, b}, lanes::Channels{g, a, g, a, g, a, g, a}};
+    t.identity = r == 255 && g == 255 && b == 255 && a == 255;
     return t;
 }
 
-inline std::uint32_t tinted(std::uint32_t texel, const TintFactors& t) {
-    if (t.identity) {
-        return texel;
+// Lays `count` pixels over the row at d, four at a time: source(i, n) gives the n (1..4) texels
+// of pixels i … i + n - 1, which the tint multiplies before they are blended.
+template <typename Source>
+inline void layOver(std::uint8_t* d, int count, const Tint& tint, Source&& source) {
+    int i = 0;
+    for (; i + lanes::kWidth <= count; i += lanes::kWidth, d += 4 * lanes::kWidth) {
+        const Pixels texels = tint.apply(source(i, lanes::kWidth));
+        // Four opaque texels replace what is there without reading it: the inside of opaque
+        // pictures, where the branch is as steady as the picture.
+        if (lanes::allOpaque(texels)) {
+            lanes::store(d, texels);
+            continue;
+        }
+        lanes::store(d, lanes::over(texels, lanes::load(d)));
     }
-    if (t.uniform) {
-        return scale(texel, t.a);
+    if (i < count) {
+        const int rest = count - i;
+        lanes::storeFirst(d, lanes::over(tint.apply(source(i, rest)), lanes::loadFirst(d, rest)),
+                          rest);
     }
-    return pack(div255((texel & 0xff) * t.r), div255(((texel >> 8) & 0xff) * t.g),
-                div255(((texel >> 16) & 0xff) * t.b), div255((texel >> 24) * t.a));
 }
 
-// Bilinear sample of four premultiplied texels, tinted and laid over `d`.
-inline void blendBilinear(std::uint8_t* d, std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
-                          std::uint32_t p11, std::uint32_t wx, std::uint32_t wy,
-                          const TintFactors& t) {
-    if ((p00 | p10 | p01 | p11) == 0) {
-        return;
+// n texels at the byte offsets offsetOf(0 … n-1) of `row`; lanes past n are transparent.
+template <typename Offset>
+inline Pixels gather(const std::uint8_t* row, int n, Offset&& offsetOf) {
+    if (n == lanes::kWidth) {
+        return Pixels{loadTexel(row + offsetOf(0)), loadTexel(row + offsetOf(1)),
+                      loadTexel(row + offsetOf(2)), loadTexel(row + offsetOf(3))};
     }
-    blendOver(d, tinted(mix(mix(p00, p10, wx), mix(p01, p11, wx), wy), t));
+    Pixels v{};
+    for (int k = 0; k < n; ++k) {
+        v[k] = loadTexel(row + offsetOf(k));
+    }
+    return v;
 }
 
 constexpr float kAxisEpsilon = 1e-6f;
@@ -128,8 +103,22 @@ struct SampleStep {
     std::uint32_t weight;
 };
 
+// A float held to [lowest, highest] and then made an integer: positions from a damaged sheet or
+// a wild transform can lie far beyond any int.
+inline int clampedToInt(float value, int lowest, int highest) {
+    if (!(value > static_cast<float>(lowest))) {
+        return lowest;
+    }
+    if (value >= static_cast<float>(highest)) {
+        return highest;
+    }
+    return static_cast<int>(value);
+}
+
 inline SampleStep sampleStep(float position, int lowest, int highest) {
-    const float s = position - 0.5f;
+    // Beyond the outermost texel both neighbours clamp to it, so the weight no longer matters.
+    const float s = std::clamp(position - 0.5f, static_cast<float>(lowest - 1),
+                               static_cast<float>(highest + 1));
     const float base = std::floor(s);
     int weight = static_cast<int>((s - base) * 256.0f + 0.5f);
     int first = static_cast<int>(base);
@@ -173,15 +162,66 @@ SoftwareRenderer::PixelBox SoftwareRenderer::currentClip() const {
 void SoftwareRenderer::beginFrame(Color4B clearColor) {
     targets_.clear();
     targets_.push_back(makeTarget(*framebuffer_, designSize_));
-    framebuffer_->clear(clearColor);
+    clearColor_ = clearColor;
+    clearPending_ = true;
+    cover_.reset();
+}
+
+const Texture& SoftwareRenderer::getFramebuffer() const {
+    // Only a renderer that began a frame has anything pending, and beginFrame is not const.
+    if (clearPending_) {
+        const_cast<SoftwareRenderer*>(this)->startFrameDrawing();
+    }
+    return *framebuffer_;
+}
+
+Texture& SoftwareRenderer::getFramebuffer() {
+    startFrameDrawing();
+    return *framebuffer_;
+}
+
+bool SoftwareRenderer::coversFrame(const Texture& texture, const Rect& source, Color4B tint,
+                                   const PixelQuad& area) const {
+    if (!clearPending_ || !texture.isOpaque() || tint.a != 255 || targets_.size() != 1 ||
+        !targets_.back().clips.empty() || !area.isAxisAlignedBox()) {
+        return false;
+    }
+    // Only a source inside the picture is sure to give a texel to every pixel.
+    const Size size = texture.getContentSize();
+    if (!(source.getMinX() >= 0.0f && source.getMinY() >= 0.0f && source.getMaxX() <= size.width &&
+          source.getMaxY() <= size.height && source.size.width >= 1.0f &&
+          source.size.height >= 1.0f)) {
+        return false;
+    }
+    const int width = framebuffer_->getWidth();
+    const int height = framebuffer_->getHeight();
+    const PixelQuad::Span columns = area.columnsWithin(0, width);
+    const PixelQuad::Span rows = area.rowsWithin(0, height);
+    return columns.begin == 0 && columns.end == width && rows.begin == 0 && rows.end == height;
+}
+
+void SoftwareRenderer::startFrameDrawing() {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    if (!cover_) {
+        framebuffer_->clear(clearColor_);
+        return;
+    }
+    const Cover cover = std::move(*cover_);
+    cover_.reset();
+    textureQuad(*cover.texture, cover.source, cover.texelToPixels, cover.area, cover.tint);
 }
 
 void SoftwareRenderer::endFrame() {
+    startFrameDrawing();
     targets_.resize(1);
     targets_.front().clips.clear();
 }
 
 void SoftwareRenderer::pushClip(const Rect& rect) {
+    startFrameDrawing();
     // The pixels a rectangle drawn here would cover, so a clip and a fill agree on their edges.
     const PixelQuad area(rect, current().toPixels);
     const PixelBox outer = currentClip();
@@ -201,6 +241,7 @@ void SoftwareRenderer::popClip() {
 }
 
 void SoftwareRenderer::pushTarget(Texture& target, bool clear, Color4B clearColor) {
+    startFrameDrawing();
     targets_.push_back(makeTarget(target, target.getContentSize()));
     if (clear) {
         target.clear(clearColor);
@@ -218,6 +259,7 @@ void SoftwareRenderer::drawRect(const Rect& destination, const AffineTransform& 
     if (color.a == 0 || destination.size.width <= 0.0f || destination.size.height <= 0.0f) {
         return;
     }
+    startFrameDrawing();
     const Color4B premultiplied{premultiply(color.r, color.a), premultiply(color.g, color.a),
                                 premultiply(color.b, color.a), color.a};
     fillQuad(PixelQuad(destination, current().toPixels.concat(transform)), premultiplied);
@@ -229,21 +271,17 @@ void SoftwareRenderer::fillQuad(const PixelQuad& area, Color4B color) {
     std::uint8_t* const data = target.getData();
     const int pitch = target.getPitch();
     const std::uint32_t pattern = pack(color.r, color.g, color.b, color.a);
-    area.forEachRowSpan(clip.minX, clip.minY, clip.maxX, clip.maxY,
-                        [&](int row, int begin, int end) {
-                            std::uint8_t* d = data + static_cast<std::ptrdiff_t>(row) * pitch +
-                                              static_cast<std::ptrdiff_t>(begin) * 4;
-                            if (color.a == 255) {
-                                for (int x = begin; x < end; ++x, d += 4) {
-                                    store(d, pattern);
-                                }
-                                return;
-                            }
-                            const std::uint32_t keep = 255 - color.a;
-                            for (int x = begin; x < end; ++x, d += 4) {
-                                store(d, pattern + scale(load(d), keep));
-                            }
-                        });
+    const Pixels source = lanes::splat(pattern);
+    area.forEachRowSpan(
+        clip.minX, clip.minY, clip.maxX, clip.maxY, [&](int row, int begin, int end) {
+            std::uint8_t* d = data + static_cast<std::ptrdiff_t>(row) * pitch +
+                              static_cast<std::ptrdiff_t>(begin) * 4;
+            if (color.a == 255) {
+                std::fill_n(reinterpret_cast<std::uint32_t*>(d), end - begin, pattern);
+                return;
+            }
+            layOver(d, end - begin, Tint{}, [&](int, int) { return source; });
+        });
 }
 
 void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
@@ -272,28 +310,40 @@ void SoftwareRenderer::drawTexture(const Texture& texture, const Rect& source,
         texelToPixels.d = texelToPixels.d < 0.0f ? -1.0f : 1.0f;
         texelToPixels.tx = std::round(texelToPixels.tx);
         texelToPixels.ty = std::round(texelToPixels.ty);
-        textureQuad(texture, source, texelToPixels, PixelQuad(source, texelToPixels), tint);
+        drawOrHoldBack(texture, source, texelToPixels, PixelQuad(source, texelToPixels), tint);
         return;
     }
     // The covered pixels follow the destination's own corners, so pictures laid edge to edge
     // meet exactly as rectangles do.
-    textureQuad(texture, source, texelToPixels, PixelQuad(destination, nodeToPixels), tint);
+    drawOrHoldBack(texture, source, texelToPixels, PixelQuad(destination, nodeToPixels), tint);
+}
+
+void SoftwareRenderer::drawOrHoldBack(const Texture& texture, const Rect& source,
+                                      const AffineTransform& texelToPixels, const PixelQuad& area,
+                                      Color4B tint) {
+    if (coversFrame(texture, source, tint, area)) {
+        cover_ = Cover{RefPtr<Texture>(const_cast<Texture*>(&texture)), source, texelToPixels, area,
+                       tint};
+        return;
+    }
+    startFrameDrawing();
+    textureQuad(texture, source, texelToPixels, area, tint);
 }
 
 void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
                                    const AffineTransform& texelToPixels, const PixelQuad& area,
                                    Color4B tint) {
-    const int lowestU = std::max(0, static_cast<int>(std::floor(source.getMinX() + 1e-3f)));
-    const int highestU =
-        std::min(texture.getWidth() - 1, static_cast<int>(std::ceil(source.getMaxX() - 1e-3f)) - 1);
-    const int lowestV = std::max(0, static_cast<int>(std::floor(source.getMinY() + 1e-3f)));
-    const int highestV = std::min(texture.getHeight() - 1,
-                                  static_cast<int>(std::ceil(source.getMaxY() - 1e-3f)) - 1);
+    const int width = texture.getWidth();
+    const int height = texture.getHeight();
+    const int lowestU = clampedToInt(std::floor(source.getMinX() + 1e-3f), 0, width);
+    const int highestU = clampedToInt(std::ceil(source.getMaxX() - 1e-3f) - 1.0f, -1, width - 1);
+    const int lowestV = clampedToInt(std::floor(source.getMinY() + 1e-3f), 0, height);
+    const int highestV = clampedToInt(std::ceil(source.getMaxY() - 1e-3f) - 1.0f, -1, height - 1);
     const float det = texelToPixels.a * texelToPixels.d - texelToPixels.b * texelToPixels.c;
     if (lowestU > highestU || lowestV > highestV || std::fabs(det) < 1e-12f) {
         return;
     }
-    const TintFactors t = tintFactors(tint);
+    const Tint t = tintOf(tint);
     Texture& target = *current().texture;
     const PixelBox clip = currentClip();
     std::uint8_t* const out = target.getData();
@@ -312,12 +362,16 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
         }
         columns_.resize(static_cast<std::size_t>(tableEnd - tableBegin));
         bool columnsExact = true;
+        // Texel after texel, left to right: the row is one run of the picture.
+        bool columnsConsecutive = true;
         for (int x = tableBegin; x < tableEnd; ++x) {
             const float u = inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx;
             const SampleStep step = sampleStep(u, lowestU, highestU);
             columns_[static_cast<std::size_t>(x - tableBegin)] = {step.first * 4, step.second * 4,
                                                                   step.weight};
             columnsExact = columnsExact && step.weight == 0;
+            columnsConsecutive = columnsConsecutive &&
+                                 step.first * 4 == columns_.front().first + (x - tableBegin) * 4;
         }
         area.forEachRowSpan(
             tableBegin, clip.minY, tableEnd, clip.maxY, [&](int row, int begin, int end) {
@@ -331,63 +385,102 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
                                   static_cast<std::ptrdiff_t>(begin) * 4;
                 const Column* column = &columns_[static_cast<std::size_t>(begin - tableBegin)];
                 if (columnsExact && rowStep.weight == 0) {
-                    for (int x = begin; x < end; ++x, d += 4, ++column) {
-                        const std::uint32_t texel = load(top + column->first);
-                        if (texel != 0) {
-                            blendOver(d, tinted(texel, t));
-                        }
+                    if (columnsConsecutive) {
+                        const std::uint8_t* run = top + column->first;
+                        layOver(d, end - begin, t, [&](int i, int n) {
+                            return n == lanes::kWidth ? lanes::load(run + i * 4)
+                                                      : lanes::loadFirst(run + i * 4, n);
+                        });
+                        return;
                     }
+                    layOver(d, end - begin, t, [&](int i, int n) {
+                        return gather(top, n, [&](int k) { return column[i + k].first; });
+                    });
                     return;
                 }
-                for (int x = begin; x < end; ++x, d += 4, ++column) {
-                    blendBilinear(d, load(top + column->first), load(top + column->second),
-                                  load(bottom + column->first), load(bottom + column->second),
-                                  column->weight, rowStep.weight, t);
-                }
+                const lanes::Channels rowWeight = lanes::perPixel(lanes::splat(rowStep.weight));
+                layOver(d, end - begin, t, [&](int i, int n) {
+                    const Column* c = column + i;
+                    const auto first = [&](int k) { return c[k].first; };
+                    const auto second = [&](int k) { return c[k].second; };
+                    Pixels weights{};
+                    for (int k = 0; k < n; ++k) {
+                        weights[k] = c[k].weight;
+                    }
+                    const lanes::Channels columnWeight = lanes::perPixel(weights);
+                    return lanes::mix(
+                        lanes::mix(gather(top, n, first), gather(top, n, second), columnWeight),
+                        lanes::mix(gather(bottom, n, first), gather(bottom, n, second),
+                                   columnWeight),
+                        rowWeight);
+                });
             });
         return;
     }
 
     // Any other transform: walk the covered span of each row, stepping the texel position in
-    // 16.16 fixed point.
+    // 48.16 fixed point. Positions and steps are held to ±2^30 texels first: far beyond any
+    // picture, yet a row of the widest target cannot step past the 64 bits.
     constexpr float kOne = 65536.0f;
-    const auto stepU = static_cast<std::int32_t>(std::lround(inverse.a * kOne));
-    const auto stepV = static_cast<std::int32_t>(std::lround(inverse.b * kOne));
+    constexpr float kFarthest = 1073741824.0f;
+    const auto toFixed = [&](float texels) {
+        return static_cast<std::int64_t>(
+            std::llround(std::clamp(texels, -kFarthest, kFarthest) * kOne));
+    };
+    const std::int64_t stepU = toFixed(inverse.a);
+    const std::int64_t stepV = toFixed(inverse.b);
     // Samples whose four texels all lie inside the source rectangle.
-    const auto interiorColumns = static_cast<unsigned>(highestU - lowestU);
-    const auto interiorRows = static_cast<unsigned>(highestV - lowestV);
+    const auto interiorColumns = static_cast<std::uint64_t>(highestU - lowestU);
+    const auto interiorRows = static_cast<std::uint64_t>(highestV - lowestV);
+    const auto clampIndex = [](std::int64_t v, int lo, int hi) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
+    };
     area.forEachRowSpan(
         clip.minX, clip.minY, clip.maxX, clip.maxY, [&](int row, int begin, int end) {
             const float px = static_cast<float>(begin) + 0.5f;
             const float py = static_cast<float>(row) + 0.5f;
             const float u = inverse.a * px + inverse.c * py + inverse.tx - 0.5f;
             const float v = inverse.b * px + inverse.d * py + inverse.ty - 0.5f;
-            auto fixedU = static_cast<std::int32_t>(std::lround(u * kOne));
-            auto fixedV = static_cast<std::int32_t>(std::lround(v * kOne));
+            std::int64_t fixedU = toFixed(u);
+            std::int64_t fixedV = toFixed(v);
             std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
                               static_cast<std::ptrdiff_t>(begin) * 4;
-            for (int x = begin; x < end; ++x, d += 4, fixedU += stepU, fixedV += stepV) {
-                const int u0 = fixedU >> 16;
-                const int v0 = fixedV >> 16;
-                const auto wx = static_cast<std::uint32_t>((fixedU >> 8) & 0xff);
-                const auto wy = static_cast<std::uint32_t>((fixedV >> 8) & 0xff);
-                if (static_cast<unsigned>(u0 - lowestU) < interiorColumns &&
-                    static_cast<unsigned>(v0 - lowestV) < interiorRows) {
-                    const std::uint8_t* p = in + static_cast<std::ptrdiff_t>(v0) * inPitch + u0 * 4;
-                    blendBilinear(d, load(p), load(p + 4), load(p + inPitch), load(p + inPitch + 4),
-                                  wx, wy, t);
-                    continue;
+            layOver(d, end - begin, t, [&](int, int n) {
+                Pixels p00{}, p10{}, p01{}, p11{}, wx{}, wy{};
+                for (int k = 0; k < n; ++k, fixedU += stepU, fixedV += stepV) {
+                    const std::int64_t u0 = fixedU >> 16;
+                    const std::int64_t v0 = fixedV >> 16;
+                    wx[k] = static_cast<std::uint32_t>((fixedU >> 8) & 0xff);
+                    wy[k] = static_cast<std::uint32_t>((fixedV >> 8) & 0xff);
+                    const std::uint8_t* top;
+                    const std::uint8_t* bottom;
+                    std::ptrdiff_t x0;
+                    std::ptrdiff_t x1;
+                    if (static_cast<std::uint64_t>(u0 - lowestU) < interiorColumns &&
+                        static_cast<std::uint64_t>(v0 - lowestV) < interiorRows) {
+                        top = in + v0 * inPitch;
+                        bottom = top + inPitch;
+                        x0 = u0 * 4;
+                        x1 = x0 + 4;
+                    } else {
+                        // On the rim the neighbours are clamped to the source rectangle.
+                        top = in + static_cast<std::ptrdiff_t>(clampIndex(v0, lowestV, highestV)) *
+                                       inPitch;
+                        bottom = in + static_cast<std::ptrdiff_t>(
+                                          clampIndex(v0 + 1, lowestV, highestV)) *
+                                          inPitch;
+                        x0 = clampIndex(u0, lowestU, highestU) * 4;
+                        x1 = clampIndex(u0 + 1, lowestU, highestU) * 4;
+                    }
+                    p00[k] = loadTexel(top + x0);
+                    p10[k] = loadTexel(top + x1);
+                    p01[k] = loadTexel(bottom + x0);
+                    p11[k] = loadTexel(bottom + x1);
                 }
-                // On the rim the neighbours are clamped to the source rectangle.
-                const int x0 = clampInt(u0, lowestU, highestU) * 4;
-                const int x1 = clampInt(u0 + 1, lowestU, highestU) * 4;
-                const std::uint8_t* top =
-                    in + static_cast<std::ptrdiff_t>(clampInt(v0, lowestV, highestV)) * inPitch;
-                const std::uint8_t* bottom =
-                    in + static_cast<std::ptrdiff_t>(clampInt(v0 + 1, lowestV, highestV)) * inPitch;
-                blendBilinear(d, load(top + x0), load(top + x1), load(bottom + x0),
-                              load(bottom + x1), wx, wy, t);
-            }
+                const lanes::Channels columnWeight = lanes::perPixel(wx);
+                return lanes::mix(lanes::mix(p00, p10, columnWeight),
+                                  lanes::mix(p01, p11, columnWeight), lanes::perPixel(wy));
+            });
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -42,9 +43,9 @@ class SoftwareRenderer final : public Renderer {
     void pushTarget(Texture& target, bool clear, Color4B clearColor) override;
     void popTarget() override;
 
-    // The finished frame (complete after endFrame).
-    const Texture& getFramebuffer() const { return *framebuffer_; }
-    Texture& getFramebuffer() { return *framebuffer_; }
+    // The frame drawn so far (complete after endFrame).
+    const Texture& getFramebuffer() const;
+    Texture& getFramebuffer();
     Size getDesignSize() const { return designSize_; }
 
   private:
@@ -77,7 +78,27 @@ class SoftwareRenderer final : public Renderer {
     void textureQuad(const Texture& texture, const Rect& source,
                      const AffineTransform& texelToPixels, const PixelQuad& area, Color4B tint);
 
+    // The frame's clear waits for its first draw. An opaque picture covering the whole frame
+    // is held back instead of drawn, and dropped when the next draw is another such picture:
+    // a screen's background laid over the scene's leaves neither the clear nor the one below.
+    struct Cover {
+        RefPtr<Texture> texture;
+        Rect source;
+        AffineTransform texelToPixels;
+        PixelQuad area;
+        Color4B tint;
+    };
+    bool coversFrame(const Texture& texture, const Rect& source, Color4B tint,
+                     const PixelQuad& area) const;
+    // Clears the frame, or draws the cover held back, before anything else is drawn.
+    void startFrameDrawing();
+    void drawOrHoldBack(const Texture& texture, const Rect& source,
+                        const AffineTransform& texelToPixels, const PixelQuad& area, Color4B tint);
+
     RefPtr<Texture> framebuffer_;
+    bool clearPending_ = false;
+    Color4B clearColor_;
+    std::optional<Cover> cover_;
     Size designSize_;
     std::vector<Target> targets_;
     std::vector<Column> columns_;

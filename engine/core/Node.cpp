@@ -16,11 +16,6 @@ namespace engine {
 
 namespace {
 
-std::uint64_t nextOrderOfArrival() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
-
 std::uint8_t multiplyChannel(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
 }
@@ -154,7 +149,6 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 
 void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
-    child->orderOfArrival_ = nextOrderOfArrival();
     // Children stay sorted by z-order; a newcomer goes after every sibling of equal z-order.
     auto position = std::upper_bound(
         children_.begin(), children_.end(), localZOrder,

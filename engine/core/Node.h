@@ -229,7 +229,6 @@ class Node : public Ref {
     std::uint8_t opacity_ = 255;
     Color3B color_;
     int localZOrder_ = 0;
-    std::uint64_t orderOfArrival_ = 0;
     float globalZOrder_ = 0.0f;
     int tag_ = INVALID_TAG;
     std::string name_;

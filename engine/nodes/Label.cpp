@@ -223,8 +223,10 @@ void Label::updateLayout() {
     // A stray or cut-off byte would be measured and drawn as a replacement box (text typed out
     // byte by byte passes through such states), so only whole characters are laid out.
     const std::string shown = LabelLayout::dropMalformedUtf8(text_);
-    TTF_Font* font = shown.empty() ? nullptr : currentFont();
-    if (font == nullptr) {
+    // The font is opened even for an empty text: a label made empty when its screen is built
+    // (a balloon, a counter) then shows its first text without opening a font on that frame.
+    TTF_Font* font = currentFont();
+    if (font == nullptr || shown.empty()) {
         setContentSize(dimensions_);
         return;
     }

@@ -1,9 +1,10 @@
 #include "platform/desktop/AnalyticsLog.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/desktop/DataFiles.h"
 
 namespace platform {
 
@@ -23,12 +24,12 @@ void AnalyticsLog::append(const std::string& category, const std::string& action
     // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
     const std::string line =
         event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    std::ofstream out(file_, std::ios::binary | std::ios::app);
-    out << line;
-    out.flush();
-    if (!out && !failureReported_) {
+    const OpenedFile opened = openRegularFileForAppending(file_);
+    const bool written = opened.file.isOpen() && writeAll(opened.file, line);
+    if (!written && !failureReported_) {
         failureReported_ = true;
-        log_("cannot write analytics to " + file_.string());
+        log_("cannot write analytics: " +
+             (opened.error.empty() ? "write to " + file_.string() + " failed" : opened.error));
     }
 }
 

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Analytics events as JSON lines appended to a file: category, action, label, value and the time
-// in seconds since the epoch. A file that cannot be written is reported once; the game goes on.
+// in seconds since the epoch. A file that cannot be written (a link, a pipe, anything but a regular
+// file among them) is reported once; the game goes on.
 class AnalyticsLog {
   public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";

@@ -245,15 +245,24 @@ void DesktopHost::registerPostMethods() {
 }
 
 void DesktopHost::post(const std::string& text, const std::string& image) {
+    // A picture handed over by path is the game's own capture in the data directory, read without
+    // following links; one found by its asset name comes from an asset folder, where art may
+    // well be linked in.
     std::filesystem::path picture = image;
+    LinkRule pictureLinks = LinkRule::NotFollowed;
     std::error_code ignored;
-    if (!image.empty() && !std::filesystem::is_regular_file(picture, ignored) && assetResolver_) {
+    const std::filesystem::file_type given =
+        std::filesystem::symlink_status(picture, ignored).type();
+    const bool givenAsFile = given == std::filesystem::file_type::regular ||
+                             given == std::filesystem::file_type::symlink;
+    if (!image.empty() && !givenAsFile && assetResolver_) {
         const std::string resolved = assetResolver_(image);
         if (!resolved.empty()) {
             picture = resolved;
+            pictureLinks = LinkRule::Followed;
         }
     }
-    const PostArchive::Result result = posts_.save(text, picture);
+    const PostArchive::Result result = posts_.save(text, picture, pictureLinks);
     if (!result.saved) {
         log_("post not saved: " + result.error);
         alerts_.showHostAlert({"", "投稿を保存できませんでした。", {"OK"}}, {});

@@ -1,17 +1,20 @@
 #include "platform/desktop/DesktopSettings.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+
+#include "platform/desktop/DataFiles.h"
 
 namespace platform {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// Far more than any real settings file; a larger one is refused whole.
+constexpr std::size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 
 std::optional<std::vector<std::string>> toStringList(const Json& array) {
     std::vector<std::string> strings;
@@ -27,11 +30,15 @@ std::optional<std::vector<std::string>> toStringList(const Json& array) {
 }  // namespace
 
 DesktopSettings::DesktopSettings(const std::filesystem::path& file, const HostLog& log) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const FileText read = readRegularFile(file, MAX_FILE_BYTES);
+    if (read.missing) {
         return;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!read.error.empty()) {
+        log(read.error + "; the settings' defaults are used");
+        return;
+    }
+    const std::string& text = read.text;
     const std::string fileName = file.filename().string();
     Json document;
     try {

@@ -14,7 +14,8 @@ namespace platform {
 // The remote settings of the desktop: the top-level keys of a JSON object in a file the player
 // may edit. Nothing in it is trusted: a read whose key is missing, or whose value is not of the
 // type asked for (or does not fit it), answers the caller's default. A file that is not a JSON
-// object is reported once, in one line, and counts as empty; a missing file is no error.
+// object is reported once, in one line, and counts as empty; so does one that is a link, not a
+// regular file, or larger than a few megabytes. A missing file is no error.
 class DesktopSettings {
   public:
     static constexpr const char* FILE_NAME = "settings.json";

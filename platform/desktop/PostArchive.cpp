@@ -1,10 +1,12 @@
 #include "platform/desktop/PostArchive.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <ctime>
-#include <fstream>
-#include <system_error>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr std::size_t MAX_PICTURE_NAME_LENGTH = 80;
 constexpr const char* UNNAMED_PICTURE = "picture.png";
+// A screen capture is a few hundred kilobytes; this is far above any picture of the game.
+constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024 * 1024;
+constexpr int MAX_NAME_ATTEMPTS = 1000;
 
 // The picture's own file name with every character but letters, digits, '.', '-' and '_'
 // replaced, so that it names a file in the folder and nothing else.
@@ -42,65 +47,107 @@ std::string pictureFileName(const std::string& stem, const std::string& pictureN
     return stem + "_" + pictureName;
 }
 
-// "post_<time>", with a number added when a file of a post of the same second is already there,
-// so that a post never overwrites (or, failing, removes) another one's files.
-std::string freeStem(const std::filesystem::path& folder, const std::string& pictureName) {
-    const std::string base = "post_" + timestamp();
-    std::string stem = base;
-    const auto taken = [&](const std::string& candidate) {
-        std::error_code ignored;
-        return std::filesystem::exists(folder / (candidate + ".txt"), ignored) ||
-               (!pictureName.empty() &&
-                std::filesystem::exists(folder / pictureFileName(candidate, pictureName), ignored));
-    };
-    for (int number = 2; taken(stem); ++number) {
-        stem = base + "_" + std::to_string(number);
-    }
-    return stem;
+// "post_<time>", or with a number added for the later posts of the same second.
+std::string stemOfTry(const std::string& base, int attempt) {
+    return attempt == 1 ? base : base + "_" + std::to_string(attempt);
 }
 
-bool writeText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << '\n';
-    out.close();
-    return static_cast<bool>(out);
+// The files of one post: each name with its bytes.
+using PostFiles = std::vector<std::pair<std::string, std::string_view>>;
+
+// Files made new together in one folder, removed again, all of them, unless kept.
+class NewFiles {
+  public:
+    explicit NewFiles(const FileHandle& folder) : folder_(folder) {}
+    NewFiles(const NewFiles&) = delete;
+    NewFiles& operator=(const NewFiles&) = delete;
+    ~NewFiles() {
+        if (kept_) {
+            return;
+        }
+        for (const std::string& name : names_) {
+            ::unlinkat(folder_.get(), name.c_str(), 0);
+        }
+    }
+
+    OpenedFile create(const std::string& name, const std::filesystem::path& shownAs) {
+        OpenedFile file = createNewFileIn(folder_, name, shownAs);
+        if (file.file.isOpen()) {
+            names_.push_back(name);
+        }
+        return file;
+    }
+    void keep() { kept_ = true; }
+
+  private:
+    const FileHandle& folder_;
+    std::vector<std::string> names_;
+    bool kept_ = false;
+};
+
+// Writes every file, each a new one; why not, or nothing when all are written. A name that is
+// already taken (by a file of another post, or a link planted to lead elsewhere) sets `taken`.
+// Either way nothing is left behind but a whole post.
+std::string writeNewFiles(const FileHandle& folder, const std::filesystem::path& folderPath,
+                          const PostFiles& files, bool& taken) {
+    NewFiles made(folder);
+    for (const auto& [name, bytes] : files) {
+        const OpenedFile file = made.create(name, folderPath / name);
+        if (!file.file.isOpen()) {
+            taken = file.exists;
+            return file.error;
+        }
+        if (!writeAll(file.file, bytes)) {
+            return "cannot write " + (folderPath / name).string();
+        }
+    }
+    made.keep();
+    return {};
 }
 
 }  // namespace
 
 PostArchive::PostArchive(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-PostArchive::Result PostArchive::save(const std::string& text,
-                                      const std::filesystem::path& picture) const {
+PostArchive::Result PostArchive::save(const std::string& text, const std::filesystem::path& picture,
+                                      LinkRule pictureLinks) const {
     Result result;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) {
-        result.error = "cannot create " + folder_.string() + ": " + error.message();
+    const OpenedFile folder = openFolder(folder_);
+    if (!folder.file.isOpen()) {
+        result.error = folder.error;
         return result;
     }
-    const std::string pictureName = picture.empty() ? std::string() : safePictureName(picture);
-    const std::string stem = freeStem(folder_, pictureName);
+    FileText pictureBytes;
     if (!picture.empty()) {
-        result.pictureFile = folder_ / pictureFileName(stem, pictureName);
-        if (!std::filesystem::is_regular_file(picture, error) ||
-            !std::filesystem::copy_file(picture, result.pictureFile, error)) {
-            result.error = "cannot copy the picture " + picture.string() +
-                           (error ? ": " + error.message() : std::string(": no such file"));
-            std::filesystem::remove(result.pictureFile, error);
+        pictureBytes = readRegularFile(picture, MAX_PICTURE_BYTES, pictureLinks);
+        if (!pictureBytes.error.empty()) {
+            result.error = "cannot copy the picture: " + pictureBytes.error;
             return result;
         }
     }
-    result.textFile = folder_ / (stem + ".txt");
-    if (!writeText(result.textFile, text)) {
-        result.error = "cannot write " + result.textFile.string();
-        std::filesystem::remove(result.textFile, error);
-        if (!result.pictureFile.empty()) {
-            std::filesystem::remove(result.pictureFile, error);
+    const std::string textLine = text + '\n';
+    const std::string base = "post_" + timestamp();
+    for (int attempt = 1; attempt <= MAX_NAME_ATTEMPTS; ++attempt) {
+        const std::string stem = stemOfTry(base, attempt);
+        PostFiles files = {{stem + ".txt", textLine}};
+        if (!picture.empty()) {
+            files.emplace_back(pictureFileName(stem, safePictureName(picture)), pictureBytes.text);
+        }
+        bool taken = false;
+        result.error = writeNewFiles(folder.file, folder_, files, taken);
+        if (taken) {
+            continue;
+        }
+        if (result.error.empty()) {
+            result.saved = true;
+            result.textFile = folder_ / files.front().first;
+            if (!picture.empty()) {
+                result.pictureFile = folder_ / files.back().first;
+            }
         }
         return result;
     }
-    result.saved = true;
+    result.error = "no free name for a post in " + folder_.string();
     return result;
 }
 

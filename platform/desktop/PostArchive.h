@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/desktop/DataFiles.h"
+
 namespace platform {
 
 // Social posts kept as files: each post is a text file and a copy of its picture in one folder.
-// The names are made here; neither the text nor the picture's name can choose where a file goes.
+// The names are made here; neither the text nor the picture's name can choose where a file goes,
+// and neither can links: the folder must be a real folder, and its files are always new ones.
 class PostArchive {
   public:
     static constexpr const char* FOLDER_NAME = "posts";
@@ -22,9 +25,11 @@ class PostArchive {
 
     explicit PostArchive(std::filesystem::path folder);
 
-    // Writes the text and copies the picture file (none when empty). A post that cannot be saved
-    // whole leaves nothing behind.
-    Result save(const std::string& text, const std::filesystem::path& picture) const;
+    // Writes the text and copies the picture file (none when empty), a regular file read through
+    // a link only when pictureLinks allows it. A post that cannot be saved whole leaves nothing
+    // behind.
+    Result save(const std::string& text, const std::filesystem::path& picture,
+                LinkRule pictureLinks = LinkRule::NotFollowed) const;
 
     const std::filesystem::path& getFolder() const { return folder_; }
 

@@ -10,11 +10,13 @@ namespace {
 
 // Frame times summed up fall a hair short of a whole duration; this much counts as done.
 constexpr double END_TOLERANCE = 1e-6;
+// A phone's rewarded videos last well under a minute; a longer stand-in would only stall play.
+constexpr double MAX_SECONDS = 60.0;
 
 }  // namespace
 
 void RewardedVideoStandIn::start(double seconds, Outcome outcome) {
-    secondsLeft_ = seconds > 0.0 ? seconds : 0.0;
+    secondsLeft_ = seconds > 0.0 ? std::min(seconds, MAX_SECONDS) : 0.0;
     outcome_ = outcome;
     playing_ = true;
 }

@@ -11,7 +11,7 @@ class RewardedVideoStandIn {
     enum class Outcome { Reward, Failure };
 
     // Starts a new video, ending the running one without an outcome. Negative or not-a-number
-    // durations count as 0.
+    // durations count as 0, and durations over a minute (infinity included) as a minute.
     void start(double seconds, Outcome outcome);
     // The outcome when the video ends within this step; a video of 0 s ends at the next step.
     std::optional<Outcome> update(double dt);

@@ -132,6 +132,31 @@ TEST_F(GameApplicationTest, LaunchLoadsTheSaveAndPlaysTheSavedMonthsMusicOnTheTi
     EXPECT_TRUE(settings != methods.end() && ads != methods.end() && settings < ads);
 }
 
+// The title is built once: one picture, one touch listener, its music started once; so its first
+// tap leaves it once, with one confirmation sound.
+TEST_F(GameApplicationTest, TheTitleIsOnePictureWithOneListenerAndItsMusicStartedOnce) {
+    launch();
+    ASSERT_TRUE(titleIsRunning());
+    const engine::Node* const title = director().getRunningScene()->getChildren().front().get();
+
+    ASSERT_EQ(title->getChildrenCount(), 1u);
+    EXPECT_EQ(title->getChildren().front()->getName(), "title.png");
+    EXPECT_EQ(director().getEventDispatcher().getListenersForTarget(title).size(), 1u);
+    const auto countCalls = [this](const std::string& operation) {
+        return std::count_if(
+            audio->getCalls().begin(), audio->getCalls().end(),
+            [&](const engine::AudioCall& call) { return call.operation == operation; });
+    };
+    EXPECT_EQ(countCalls("playBackgroundMusic"), 1);
+
+    const engine::Vec2 centre{320.0f, 568.0f};
+    director().getEventDispatcher().dispatchTouch(engine::EventDispatcher::TouchPhase::Began, 0,
+                                                  centre);
+    director().getEventDispatcher().dispatchTouch(engine::EventDispatcher::TouchPhase::Ended, 0,
+                                                  centre);
+    EXPECT_EQ(countCalls("playEffect"), 1);
+}
+
 TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResumes) {
     launch();
     game->setDelegate(&delegate);

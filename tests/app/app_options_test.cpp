@@ -29,10 +29,9 @@ TEST(ProgramOptions, TakesAFixedFrameClockInTheWindowToo) {
     EXPECT_FALSE(window.options.engine.headless);
     EXPECT_FLOAT_EQ(window.options.engine.dt.value_or(0), 0.05f);
 
-    const ProgramOptions::Parsed headless =
-        ProgramOptions::parse(Args{"--headless", "--dt", "0.1"});
+    const ProgramOptions::Parsed headless = ProgramOptions::parse(Args{"--headless", "--dt", "1"});
     ASSERT_EQ(headless.error, "");
-    EXPECT_FLOAT_EQ(headless.options.engine.dt.value_or(0), 0.1f);
+    EXPECT_FLOAT_EQ(headless.options.engine.dt.value_or(0), 1.0f);
 }
 
 TEST(ProgramOptions, RefusesWhatItCannotUse) {
@@ -45,6 +44,12 @@ TEST(ProgramOptions, RefusesWhatItCannotUse) {
         {{"--dt"}, "--dt needs"},
         {{"--dt", "-1"}, "--dt needs a positive number"},
         {{"--frames", "5"}, "need --headless"},
+        // A frame of ages would hang the first frame that runs a repeating timer.
+        {{"--headless", "--dt", "1e30"}, "--dt needs a positive number of seconds of at most 1"},
+        {{"--headless", "--dt", "1.5"}, "at most 1, not '1.5'"},
+        {{"--dt", "1e5"}, "at most 1, not '1e5'"},
+        {{"--headless", "--frames", "99999999999"}, "--frames needs a whole number from 0 to"},
+        {{"--headless", "--screenshot-every", "99999999999", "d"}, "--screenshot-every needs"},
     };
     for (const auto& [args, expected] : cases) {
         const std::string error = ProgramOptions::parse(args).error;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,8 +191,17 @@ TEST_F(ScriptDriverTest, AStepThatCannotBeDoneEndsTheRunWithItsLine) {
         {"alert 2", "s.txt:2: no alert is open with a button 2"},
         {"screenshot " + path("file.png/inside.png"), "s.txt:2: cannot write the screenshot"},
         {"tree " + path("file.png/inside.json"), "s.txt:2: cannot write the scene tree"},
+        // What is there and is no regular file is never replaced by the new one.
+        {"screenshot " + path("pipe"), "s.txt:2: cannot write the screenshot: " + path("pipe") +
+                                           " is there and is not a regular"},
+        {"screenshot " + path("folder"), "s.txt:2: cannot write the screenshot: "},
+        {"screenshot " + path("link.png"), "s.txt:2: cannot write the screenshot: "},
+        {"tree " + path("folder"), "s.txt:2: cannot write the scene tree: "},
     };
     std::ofstream(path("file.png")) << "not a folder";
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    fs::create_directory(path("folder"));
+    fs::create_symlink(path("file.png"), path("link.png"));
     for (const auto& [step, failure] : cases) {
         recorder->touches.clear();
         const ScriptDriver& result = run("wait 0.1\n" + step + "\ntap 1 1\n");
@@ -198,6 +209,10 @@ TEST_F(ScriptDriverTest, AStepThatCannotBeDoneEndsTheRunWithItsLine) {
         EXPECT_EQ(result.getFailure().rfind(failure, 0), 0u) << result.getFailure();
         EXPECT_TRUE(recorder->touches.empty()) << step << ": the steps after it ran";
     }
+    EXPECT_TRUE(fs::is_fifo(path("pipe")));
+    EXPECT_TRUE(fs::is_symlink(path("link.png")));
+    std::ifstream linked(path("file.png"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(linked), {}), "not a folder");
 }
 
 TEST_F(ScriptDriverTest, AlertPressesTheButtonAndQuitEndsTheScript) {

@@ -51,7 +51,10 @@ TEST(ScriptParse, RefusesAMalformedLineWithFileLineAndReason) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump 1", "unknown step 'jump'"},
         {"wait", "wait needs SECONDS"},
-        {"wait -1", "wait needs a number of seconds of 0 or more, not '-1'"},
+        {"wait -1", "wait needs a number of seconds from 0 to 86400, not '-1'"},
+        {"wait 3.4e38", "not '3.4e38'"},
+        {"wait 86400.5", "not '86400.5'"},
+        {"drag 0 0 10 10 1e9", "drag needs a number of seconds from 0 to 86400"},
         {"wait 1s", "not '1s'"},
         {"wait nan", "not 'nan'"},
         {"tap 10", "tap needs X Y"},

@@ -62,11 +62,25 @@ struct DurationRange {
     double longest;
 };
 
-// Room tracks loop for a while; concert versions are shorter; the fever loop covers a short
-// fever in a few passes; effects are blips and jingles.
+// The live whose song the file is; -1 for any other sound.
+int liveOfSong(const std::string& name) {
+    for (int index = 0; index < 7; ++index) {
+        if (getLiveBgmName(index) == name) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+// A live's song lasts exactly as long as its concert; room tracks loop for a while; the fever
+// loop covers a short fever in a few passes; effects are blips and jingles.
 DurationRange intendedDuration(const std::string& name) {
+    if (const int live = liveOfSong(name); live >= 0) {
+        const double seconds = getLiveBgmSeconds(live);
+        return {seconds - 0.001, seconds + 0.001};
+    }
     if (name.starts_with("bgm_")) {
-        return name.ends_with("_short.ogg") ? DurationRange{4.0, 12.0} : DurationRange{8.0, 16.0};
+        return {8.0, 16.0};
     }
     if (name == "Fever.ogg") {
         return {3.0, 16.0};
@@ -136,11 +150,21 @@ TEST_F(SoundSet, EveryFileDecodesAsStereoVorbisOfItsIntendedLengthWithoutClippin
     }
 }
 
-TEST_F(SoundSet, ConcertVersionsAreShorterThanTheirTracks) {
-    for (const std::string track : {"bgm_main_01", "bgm_main_03", "bgm_main_06"}) {
-        SCOPED_TRACE(track);
-        EXPECT_LT(decode(written(track + "_short.ogg")).seconds,
-                  decode(written(track + ".ogg")).seconds);
+TEST_F(SoundSet, LiveSongsPlayWithoutAPauseUntilTheirClosingChordRingsOut) {
+    // The concert waits for the song's end: padding or a gap would read as the song being over.
+    constexpr double CLOSING_SECONDS = 3.0;
+    for (const int live : {0, 3, 6}) {
+        SCOPED_TRACE(live);
+        const DecodedSound song = decode(written(getLiveBgmName(live)));
+        const auto second = static_cast<std::size_t>(song.sampleRate);
+        const auto playing = static_cast<std::size_t>((song.seconds - CLOSING_SECONDS) * 44100);
+        for (std::size_t start = 0; start + second <= playing; start += second) {
+            double energy = 0.0;
+            for (std::size_t i = start; i < start + second; ++i) {
+                energy += song.left[i] * song.left[i];
+            }
+            EXPECT_GT(std::sqrt(energy / second), 0.02) << "second " << start / second;
+        }
     }
 }
 

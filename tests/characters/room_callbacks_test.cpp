@@ -81,7 +81,7 @@ TEST_F(CharactersInRoomTest, AnIdolTapStartsAWaitingFeverThatSpeedsUpTheFans) {
     rebuildRoom(MONTH_APRIL, 1, 0);
     const OtakuCharacter* fan = corridorFans().front();
     EXPECT_EQ(fan->getSpeedRate(), 1.0f);
-    room->setRandomFeverStartable();
+    room->getFever().setRandomFeverStartable();
     tapNode(room->getIdol(RoomLayer::Left));
     EXPECT_TRUE(room->isFevering());
     EXPECT_EQ(fan->getSpeedRate(), 6.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,15 @@ class PostsTest : public DesktopHostTest {
     TemporaryDirectory pictures;
     std::vector<std::string> events;
 };
+
+// The name a post of that moment starts from.
+std::string postStem(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "post_%Y%m%d_%H%M%S", &local);
+    return text;
+}
 
 TEST_F(PostsTest, APostSavesItsTextAndACopyOfItsPictureAndConfirms) {
     startHost();
@@ -101,6 +111,39 @@ TEST_F(PostsTest, AnAssetNameIsResolvedAndAMissingPictureFailsWithoutLeavingFile
     post("fan", "no_such_picture.png");
     EXPECT_EQ(events, (std::vector<std::string>{"failure", "always"}));
     EXPECT_EQ(savedFiles().size(), 2u);
+}
+
+TEST_F(PostsTest, LinksInOrForThePostsFolderAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    startHost();
+    const fs::path picture = writePicture("shot.png");
+    const TemporaryDirectory outside;
+    fs::create_directory(postsFolder());
+    // Links planted under the names the next posts would take, leading out of the folder.
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t when = now; when <= now + 2; ++when) {
+        const std::string stem = postStem(when);
+        fs::create_symlink(outside.getPath() / (stem + ".txt"), postsFolder() / (stem + ".txt"));
+        fs::create_symlink(outside.getPath() / (stem + ".png"),
+                           postsFolder() / (stem + "_shot.png"));
+    }
+    post("text", picture.string());
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "always"}));
+    EXPECT_EQ(savedFiles().size(), 2u);
+
+    // The game's own capture in the data directory, replaced by a link to a file elsewhere.
+    events.clear();
+    fs::create_symlink(picture, dataDirectory() / "screenshot_1.png");
+    post("text", (dataDirectory() / "screenshot_1.png").string());
+    EXPECT_EQ(events, (std::vector<std::string>{"failure", "always"}));
+
+    // The folder itself a link to another one.
+    events.clear();
+    fs::remove_all(postsFolder());
+    fs::create_symlink(outside.getPath(), postsFolder());
+    post("text", picture.string());
+    EXPECT_EQ(events, (std::vector<std::string>{"failure", "always"}));
+    EXPECT_TRUE(fs::is_empty(outside.getPath()));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/Native.h"
@@ -65,6 +69,38 @@ TEST_F(SettingsTest, ABrokenFileIsReportedOnceInOneLineAndIgnored) {
         ASSERT_EQ(logLines.size(), 1u);
         EXPECT_NE(logLines[0].find("settings.json"), std::string::npos);
         EXPECT_EQ(logLines[0].find('\n'), std::string::npos);
+    }
+}
+
+// None of these may hang, grow without bound or abort the start: each is one line, and the
+// defaults hold.
+TEST_F(SettingsTest, AFileThatIsNoPlainSmallFileIsRefusedInOneLine) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory outside;
+    const fs::path good = outside.getPath() / "good.json";
+    std::ofstream(good) << R"({"amr": 60})";
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a link to a good file", [&](const fs::path& file) { fs::create_symlink(good, file); }},
+        {"over 4 MB",
+         [](const fs::path& file) {
+             std::ofstream(file) << "{\"amr\": 60, \"pad\": \"" << std::string(4 << 20, 'x')
+                                 << "\"}";
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        logLines.clear();
+        const fs::path file = dataDirectory() / "settings.json";
+        fs::remove_all(file);
+        make(file);
+        startHost();
+        EXPECT_EQ(Native_GetIntPronounce("amr", 3600), 3600);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("settings.json"), std::string::npos) << logLines[0];
     }
 }
 

@@ -50,6 +50,17 @@ TEST_F(VideoTest, TheSettingsCanMakeItFailOrLastLonger) {
     EXPECT_EQ(events, std::vector<std::string>{"failure"});
 }
 
+TEST_F(VideoTest, AnEndlessDurationFromTheSettingsEndsAfterAMinute) {
+    writeSettings(R"({"desktop.video_seconds": 1e308})");
+    startHost();
+    showVideo();
+    EXPECT_EQ(host->getVideoSecondsLeft(), 60);
+    runFrames(59, 1.0f);
+    EXPECT_TRUE(events.empty());
+    runFrames(1, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"reward 1", "closed"}));
+}
+
 TEST_F(VideoTest, ASecondVideoStartedWhileOnePlaysDeliversOnlyOnce) {
     startHost();
     showVideo();

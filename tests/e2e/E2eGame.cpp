@@ -13,8 +13,10 @@
 #include "platform/Host.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
+#include "scenes/SceneContentLayers.h"
 #include "scenes/SceneManager.h"
 #include "storage/SqliteStore.h"
+#include "story/StoryContentLayers.h"
 #include "story/StoryLayer.h"
 
 namespace {
@@ -35,6 +37,8 @@ const char* screenshotFolder() {
 }  // namespace
 
 void E2eGame::SetUp() {
+    registerSceneContentLayers();
+    registerStoryContentLayers();
     director().reset();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setWritablePath(data.getPath().string());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/SaveManager.h"
-#include "scenes/TutorialType.h"
+#include "ui/catalogue/TutorialType.h"
 
 void writeSavedGame(const std::filesystem::path& folder,
                     const std::function<void(GameManager&)>& arrange) {

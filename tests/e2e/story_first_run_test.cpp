@@ -6,9 +6,9 @@
 #include "game/GameTables.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TutorialType.h"
 #include "story/StoryLayer.h"
 #include "tests/e2e/E2eGame.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 

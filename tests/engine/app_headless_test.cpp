@@ -21,10 +21,6 @@ using testing::MarkerNode;
 // Records the notifications; its scene is a red marker square with a touch listener that logs.
 class RecordingApplication : public Application {
   public:
-    void initGLContextAttrs() override {
-        log.push_back("attrs");
-        setGLContextAttrs({8, 8, 8, 8, 24, 8});
-    }
     bool applicationDidFinishLaunching() override {
         log.push_back("launched");
         if (!launches) {
@@ -72,11 +68,10 @@ TEST_F(HeadlessTest, LaunchesStepsFramesAndDeliversInjectedTouches) {
     HeadlessLoop loop(app);
     ASSERT_TRUE(loop.launch());
     EXPECT_EQ(Application::getInstance(), &app);
-    EXPECT_EQ(Application::getGLContextAttrs().depthBits, 24);
     loop.stepFrames(3);
     EXPECT_EQ(loop.getFrameCount(), 3u);
     loop.tap({40, 50});
-    EXPECT_EQ(app.log, (std::vector<std::string>{"attrs", "launched", "began 40", "ended"}));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"launched", "began 40", "ended"}));
 
     // The frame buffer shows the scene: the square at the bottom left (row 0 is the top).
     const Texture* frame = loop.getFramebuffer();
@@ -96,8 +91,8 @@ TEST_F(HeadlessTest, BackgroundAndForegroundAreSentOnceEachAndQuitSendsBackgroun
     loop.enterBackground();
     loop.enterForeground();
     loop.quit();
-    EXPECT_EQ(app.log, (std::vector<std::string>{"attrs", "launched", "began 5", "background",
-                                                 "foreground", "background"}));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"launched", "began 5", "background", "foreground",
+                                                 "background"}));
 }
 
 TEST_F(HeadlessTest, RunnerTakesScreenshotsAndEndsWithTheBackgroundNotification) {
@@ -137,7 +132,7 @@ TEST_F(HeadlessTest, RunnerStopsWhenTheGameEndsOrFailsToLaunch) {
     app.launches = false;
     app.log.clear();
     EXPECT_EQ(runApplication(app, options, "pomerune"), 1);
-    EXPECT_EQ(app.log, (std::vector<std::string>{"attrs", "launched"}));
+    EXPECT_EQ(app.log, (std::vector<std::string>{"launched"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "draw_test_support.h"
 #include "engine/backend/SoftwareRenderer.h"
@@ -292,6 +293,169 @@ TEST(SoftwareRendererTest, DegenerateInputDrawsNothing) {
     renderer.popClip();
     renderer.popTarget();
     EXPECT_EQ(countPixels(renderer.getFramebuffer(), kBlack), 64);
+}
+
+// Rectangles of 3e9 or 1e30 texels (a damaged sheet) once overflowed the integer texel bounds and
+// read outside the picture; they must sample only the picture's own texels, whatever the pose.
+TEST(SoftwareRendererTest, HugeSourceRectanglesSampleOnlyThePicture) {
+    const RefPtr<Texture> red = solidTexture(4, 4, kRed);
+    const Rect sources[] = {{0, 0, 3e9f, 3e9f},
+                            {0, 0, 1e30f, 1e30f},
+                            {3e9f, 3e9f, 4, 4},
+                            {-1e30f, -1e30f, 2e30f, 2e30f}};
+    const AffineTransform poses[] = {AffineTransform::identity(), rotation(30.0f, 4.0f, 4.0f)};
+    for (const Rect& source : sources) {
+        for (const AffineTransform& pose : poses) {
+            for (const Rect& destination : {source, Rect(0, 0, 8, 8)}) {
+                SoftwareRenderer renderer = pixelRenderer(8, 8);
+                renderer.beginFrame(kBlack);
+                renderer.drawTexture(*red, source, destination, pose, kWhite, false, false);
+                renderer.endFrame();
+                EXPECT_EQ(countPixels(renderer.getFramebuffer(), kRed) +
+                              countPixels(renderer.getFramebuffer(), kBlack),
+                          64);
+            }
+        }
+    }
+}
+
+// A 9 × 7 picture whose every texel differs from its neighbours in colour and alpha (clear, half,
+// whole), so a texel taken from the wrong place or blended the wrong way shows.
+Color4B patternTexel(int x, int y) {
+    static constexpr std::uint8_t kAlphas[] = {0, 96, 255, 160, 255, 30};
+    return {static_cast<std::uint8_t>(40 + 23 * x), static_cast<std::uint8_t>(200 - 17 * y),
+            static_cast<std::uint8_t>((x * 7 + y * 13) * 5 % 256),
+            kAlphas[(x + 2 * y) % std::size(kAlphas)]};
+}
+
+int maxDifference(const Texture& a, const Texture& b) {
+    int worst = 0;
+    for (int y = 0; y < a.getHeight(); ++y) {
+        for (int x = 0; x < a.getWidth(); ++x) {
+            const Color4B p = a.getPixel(x, y);
+            const Color4B q = b.getPixel(x, y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                              std::abs(p.a - q.a)});
+        }
+    }
+    return worst;
+}
+
+// The renderer picks its path by the quad: a run copied texel after texel (upright), texels
+// gathered column by column (mirrored), the walk of a turned quad (a quarter turn). The same
+// picture, mirrored or turned beforehand, drawn so that each lands on the very same pixels must
+// come out bit for bit alike; filtered at twice the size, the column table and the walk within one
+// level.
+TEST(SoftwareRendererTest, EveryPathDrawsTheSameQuadAlike) {
+    constexpr int kW = 9;
+    constexpr int kH = 7;
+    const RefPtr<Texture> upright = Texture::create(kW, kH);
+    const RefPtr<Texture> mirrored = Texture::create(kW, kH);
+    // Turned a quarter clockwise: texel (u, v) is the upright one at (v, kH - 1 - u).
+    const RefPtr<Texture> turned = Texture::create(kH, kW);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            upright->setPixel(x, y, patternTexel(x, y));
+            mirrored->setPixel(kW - 1 - x, y, patternTexel(x, y));
+            turned->setPixel(kH - 1 - y, x, patternTexel(x, y));
+        }
+    }
+    RefPtr<Texture> ground = Texture::create(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ground->setPixel(
+                x, y,
+                {static_cast<std::uint8_t>(x * 8), 90, static_cast<std::uint8_t>(y * 8), 255});
+        }
+    }
+    const Color4B tints[] = {kWhite, {255, 255, 255, 128}, {200, 100, 50, 180}};
+    for (const Color4B tint : tints) {
+        SCOPED_TRACE(testing::Message() << int(tint.r) << "," << int(tint.g) << "," << int(tint.a));
+        const auto frameOf = [&](const Texture& picture, const Rect& destination,
+                                 const AffineTransform& transform, bool flipX) {
+            SoftwareRenderer renderer = pixelRenderer(32, 32);
+            renderer.beginFrame(kBlack);
+            renderer.drawTexture(*ground, {0, 0, 32, 32}, {0, 0, 32, 32},
+                                 AffineTransform::identity(), kWhite, false, false);
+            const Size size = picture.getContentSize();
+            renderer.drawTexture(picture, {0, 0, size.width, size.height}, destination, transform,
+                                 tint, flipX, false);
+            renderer.endFrame();
+            RefPtr<Texture> copy = Texture::create(32, 32);
+            std::copy_n(renderer.getFramebuffer().getData(), copy->getByteCount(), copy->getData());
+            return copy;
+        };
+        const AffineTransform none = AffineTransform::identity();
+        const RefPtr<Texture> run = frameOf(*upright, {5, 6, kW, kH}, none, false);
+        const RefPtr<Texture> columns = frameOf(*mirrored, {5, 6, kW, kH}, none, true);
+        // A quarter turn counter-clockwise, moved so that the turned picture covers the upright.
+        const RefPtr<Texture> walked =
+            frameOf(*turned, {0, 0, kH, kW}, {0, 1, -1, 0, 14, 6}, false);
+        EXPECT_EQ(maxDifference(*run, *columns), 0);
+        EXPECT_EQ(maxDifference(*run, *walked), 0);
+        EXPECT_GT(maxDifference(*run, *ground), 0);
+
+        const RefPtr<Texture> filtered = frameOf(*upright, {5, 6, 2 * kW, 2 * kH}, none, false);
+        // Turned by a hair: the walk of a turned quad, on the same samples give or take 1e-4
+        // of a texel.
+        const RefPtr<Texture> filteredWalk =
+            frameOf(*upright, {5, 6, 2 * kW, 2 * kH}, rotation(6e-4f, 0, 0), false);
+        EXPECT_LE(maxDifference(*filtered, *filteredWalk), 1);
+    }
+}
+
+// The clear waits for the first draw and an opaque picture covering the frame is held back until
+// something is drawn over it; what shows must be what drawing everything in order gives.
+TEST(SoftwareRendererTest, CoveringOpaquePicturesLeaveTheFrameAsDrawingAllWould) {
+    const RefPtr<Texture> red = solidTexture(4, 4, kRed);
+    const RefPtr<Texture> blue = solidTexture(4, 4, kBlue);
+    // Opaque but for one texel, written after the picture was made.
+    const RefPtr<Texture> holed = solidTexture(4, 4, kBlue);
+    holed->setPixel(0, 0, kClear);
+    const Rect whole{0, 0, 4, 4};
+    const AffineTransform none = AffineTransform::identity();
+    struct Case {
+        const char* name;
+        std::vector<const Texture*> covers;
+        bool halfGreenRect;
+        Color4B topLeft, centre;
+    };
+    const Case cases[] = {
+        {"the last cover shows", {red.get(), blue.get()}, false, kBlue, kBlue},
+        {"a cover is drawn before a fill over it",
+         {red.get()},
+         true,
+         {127, 128, 0, 255},
+         {127, 128, 0, 255}},
+        {"a picture with a hole shows the cover below",
+         {red.get(), holed.get()},
+         false,
+         kRed,
+         kBlue},
+        {"a picture with a hole alone clears first", {holed.get()}, false, kBlack, kBlue},
+        {"a cover over a picture with a hole hides it",
+         {holed.get(), red.get()},
+         false,
+         kRed,
+         kRed},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer renderer = pixelRenderer(4, 4);
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.beginFrame(kBlack);
+            for (const Texture* cover : c.covers) {
+                renderer.drawTexture(*cover, whole, whole, none, kWhite, false, false);
+            }
+            if (c.halfGreenRect) {
+                renderer.drawRect(whole, none, {0, 255, 0, 128});
+            }
+            // Read before endFrame, as a screenshot of a frame in progress would.
+            const Texture& shown = renderer.getFramebuffer();
+            EXPECT_EQ(shown.getPixel(0, 0), c.topLeft) << c.name;
+            EXPECT_EQ(shown.getPixel(2, 2), c.centre) << c.name;
+            renderer.endFrame();
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "draw_test_support.h"
+#include "engine/backend/SoftwareRenderer.h"
+#include "engine/nodes/Sprite.h"
 
 namespace engine {
 namespace {
@@ -156,6 +158,38 @@ TEST_F(SpriteFrameCacheTest, MissingSheetsPicturesAndFramesAreReportedOnce) {
     TextureCache::getInstance().removeAllTextures();
     EXPECT_TRUE(cache.addSpriteFramesWithFile("sheets/lonely.plist"));
     EXPECT_TRUE(cache.hasSpriteFrame("ota_02.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, HugeNumbersAreHeldToARangeAndTheirFramesDrawSafely) {
+    const RefPtr<Texture> texture = drawtest::solidTexture(8, 8, {255, 0, 0, 255});
+    const std::string huge = plist(R"(<key>wide.png</key><dict>
+        <key>frame</key><string>{{0,0},{3e9,1e30}}</string><key>offset</key><string>{0,0}</string>
+        <key>sourceSize</key><string>{1e30,3e9}</string></dict>
+      <key>far.png</key><dict>
+        <key>frame</key><string>{{1e30,3e9},{4,4}}</string><key>offset</key><string>{-1e30,0}</string>
+        <key>sourceSize</key><string>{4,4}</string></dict>)",
+                                   "<key>format</key><integer>1</integer>");
+    ASSERT_TRUE(cache.addSpriteFramesWithData(huge, texture, "huge.plist"));
+    const RefPtr<SpriteFrame> wide = cache.getSpriteFrameByName("wide.png");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->getRect(), Rect(0, 0, 16777216.0f, 16777216.0f));
+    EXPECT_EQ(wide->getOriginalSize(), Size(16777216.0f, 16777216.0f));
+
+    SoftwareRenderer renderer(16, 16, {16, 16});
+    for (const char* name : {"wide.png", "far.png"}) {
+        const RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);
+        ASSERT_TRUE(sprite) << name;
+        for (const float rotation : {0.0f, 20.0f}) {
+            sprite->setPosition(8, 8);
+            sprite->setRotation(rotation);
+            renderer.beginFrame({0, 0, 0, 255});
+            sprite->render(renderer, AffineTransform::identity());
+            renderer.endFrame();
+            const Color4B centre = renderer.getFramebuffer().getPixel(8, 8);
+            EXPECT_TRUE(centre == Color4B(255, 0, 0, 255) || centre == Color4B(0, 0, 0, 255))
+                << name;
+        }
+    }
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 #include "platform/HostCalls.h"
 #include "platform/NativeExports.h"
 #include "scenes/RoomLayer.h"
-#include "scenes/TutorialType.h"
 #include "tests/scenes/room_test_support.h"
 #include "ui/RenderToFile.h"
 #include "ui/Sound.h"
 #include "ui/catalogue/TextCatalogue.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace {
 
@@ -91,6 +91,8 @@ class FeverTest : public MainSceneTest {
         }
         return nullptr;
     }
+    // The glow of a waiting random fever, or null.
+    engine::Node* aura() const { return findNamed(room, "aura1.png"); }
     bool footerEnabled() const { return main->getTabItem(TAB_ROOM)->isEnabled(); }
     bool musicIs(const std::string& track) const {
         return audio->getMusic().isPlaying() && audio->getMusic().getCurrentPath().ends_with(track);
@@ -133,7 +135,9 @@ TEST_F(FeverTest, TwentyFansRunInEveryHalfSecondAndTheFeverEndsThreeSecondsAfter
     EXPECT_TRUE(musicIs("Fever.ogg"));
     EXPECT_TRUE(audio->getMusic().isLooping());
     EXPECT_EQ(room->getBgSprite()->getColor(), DARK);
-    EXPECT_EQ(room->getFlashLayer()->getOpacity(), 255);
+    const engine::LayerColor* const flash = roomLayerColored(room, engine::Color3B::white());
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getOpacity(), 255);
 
     step(DT, 4 * 13 - 1);
     ASSERT_EQ(recorder->times.size(), 20u);
@@ -192,13 +196,34 @@ TEST_F(FeverTest, HidingTheRoomEndsTheFeverAtOnceAndTakesTheRunnersOut) {
 }
 
 TEST_F(FeverTest, TheDarkTintSparesTheBrightLives) {
+    game()->lineOtakus = {0, 0};
     startRoom();
+    room->feverEffectStart();
+
+    // Outside a live the fever darkens the room and its seated fans; the idols and the fans in
+    // the corridor keep their colours.
+    EXPECT_EQ(room->getBgSprite()->getColor(), DARK);
+    ASSERT_EQ(fans(RoomLayer::TAG_ROOM_FAN).size(), 2u);
+    for (const OtakuCharacter* seated : fans(RoomLayer::TAG_ROOM_FAN)) {
+        EXPECT_EQ(seated->getColor(), DARK);
+    }
+    EXPECT_EQ(wanderingFan()->getColor(), engine::Color3B::white());
+    for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
+        EXPECT_EQ(room->getIdol(idol)->getColor(), engine::Color3B::white()) << idol;
+    }
+    step(DT, 4 * 13);
+    EXPECT_EQ(room->getBgSprite()->getColor(), engine::Color3B::white());
+    EXPECT_EQ(fans(RoomLayer::TAG_ROOM_FAN).front()->getColor(), engine::Color3B::white());
+
+    // The stage of a concert takes the tint of its song: the first two stay bright.
     const struct {
         int liveNumber;
         engine::Color3B tint;
-    } cases[] = {
-        {-1, DARK}, {0, DARK}, {1, engine::Color3B::white()}, {2, engine::Color3B::white()},
-        {3, DARK},  {6, DARK}};
+    } cases[] = {{0, DARK},
+                 {1, engine::Color3B::white()},
+                 {2, engine::Color3B::white()},
+                 {3, DARK},
+                 {6, DARK}};
     for (const auto& c : cases) {
         EXPECT_EQ(room->getFeverDarkColor(c.liveNumber), c.tint) << c.liveNumber;
     }
@@ -216,10 +241,10 @@ TEST_F(FeverTest, ARandomFeverWaitsForTheSixthMonthAndAnEmptyishCorridor) {
     for (const auto& c : cases) {
         game()->month = c.month;
         game()->otakus.assign(c.waitingFans, 0);
-        room->tryRandomFever();
-        EXPECT_EQ(room->isFeverStartable(), c.arms) << c.month << " " << c.waitingFans;
-        EXPECT_EQ(room->getAuraSprite() != nullptr, c.arms);
-        room->unsetRandomFeverStartable();
+        room->getFever().tryRandomFever();
+        EXPECT_EQ(room->getFever().isFeverStartable(), c.arms) << c.month << " " << c.waitingFans;
+        EXPECT_EQ(aura() != nullptr, c.arms);
+        room->getFever().unsetRandomFeverStartable();
     }
 }
 
@@ -228,15 +253,15 @@ TEST_F(FeverTest, ATapOnAnIdolStartsTheWaitingFever) {
     room->himeTapCallback(room->getIdol(1));
     EXPECT_FALSE(room->isFevering()) << "no fever waits";
 
-    room->setRandomFeverStartable();
-    engine::Sprite* const aura = room->getAuraSprite();
-    ASSERT_NE(aura, nullptr);
-    EXPECT_EQ(aura->getParent(), room->getIdol(0));
+    room->getFever().setRandomFeverStartable();
+    const engine::Node* const glow = aura();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getParent(), room->getIdol(0));
     tap(centreOf(room->getIdol(0)));
 
     EXPECT_TRUE(room->isFevering());
-    EXPECT_FALSE(room->isFeverStartable());
-    EXPECT_EQ(room->getAuraSprite(), nullptr);
+    EXPECT_FALSE(room->getFever().isFeverStartable());
+    EXPECT_EQ(aura(), nullptr);
     EXPECT_EQ(countEffects("se_tap.ogg"), 1);
 }
 

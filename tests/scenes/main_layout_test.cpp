@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "main_scene_test_support.h"
+#include "scenes/BaseLayer.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ TEST_F(MainSceneTest, LaysOutHeaderContentBannerAndFooter) {
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getGlobalZOrder(), 20);
 }
 
-// The first run goes through the opening, episode 1 and naming the unit before the room; none of
-// these screens has its layer yet, and the scene must still settle on the tab.
+// The first run goes through the opening, episode 1 and naming the unit before the room: the scene
+// settles on the first step not yet done and shows its layer, the room standing hidden behind it,
+// and tells the story player which episode to play and where to go after it.
 TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
     struct Case {
         std::initializer_list<int> tutorials;
@@ -68,8 +70,13 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
 
         EXPECT_EQ(main->getCurrentTab(), c.tab);
         EXPECT_FALSE(main->isTabChanging());
-        EXPECT_EQ(main->getCurrentLayer(), main->getLayer(c.tab));
-        EXPECT_NE(main->getCurrentLayer(), nullptr);
+        const BaseLayer* const shown = main->getCurrentLayer();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getParent(), main);
+        EXPECT_TRUE(shown->isVisible());
+        const BaseLayer* const room = main->getLayer(TAB_ROOM);
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->isVisible(), c.tab == TAB_ROOM);
         EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX),
                   c.storyValue);
         EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY),

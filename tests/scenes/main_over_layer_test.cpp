@@ -2,6 +2,7 @@
 
 #include "engine/core/Touch.h"
 #include "main_scene_test_support.h"
+#include "scenes/BaseLayer.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ TEST_F(MainSceneTest, OverLayerDimsAndBlocksTheSceneUntilUnset) {
 
 TEST_F(MainSceneTest, ATouchWithoutACurrentLayerIsNotClaimed) {
     markNamedUnit();
+    // A tab whose factory makes no layer; the next set-up registers the real one again.
+    MainScene::registerContentLayer(TAB_LIVE, [] { return engine::RefPtr<BaseLayer>(); });
     startMainScene();
-    // The live tab has no layer of its own yet.
     changeTabAndWait(TAB_LIVE);
     ASSERT_EQ(main->getCurrentLayer(), nullptr);
     engine::Touch touch(0, {320, 600});

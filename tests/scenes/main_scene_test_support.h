@@ -6,14 +6,17 @@
 #include "engine/assets/TextureCache.h"
 #include "platform/RecordingHost.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneContentLayers.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TutorialType.h"
+#include "story/StoryContentLayers.h"
 #include "tests/support/GameSceneTestFixture.h"
 #include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TutorialType.h"
 
-// A fresh director, game model and scene services, a recording host, silent recorded audio, a
-// fixed clock, and the pictures the main scene shows written into a temporary asset folder (each
-// of its own size, so a picture can be told apart by its texture). startMainScene runs the scene.
+// Every content layer of the game registered, a fresh director, game model and scene services, a
+// recording host, silent recorded audio, a fixed clock, and the pictures the main scene shows
+// written into a temporary asset folder (each of its own size, so a picture can be told apart by
+// its texture). startMainScene runs the scene.
 class MainSceneTest : public GameSceneTestFixture {
   protected:
     static constexpr long NOW = 1'700'000'000;
@@ -22,6 +25,8 @@ class MainSceneTest : public GameSceneTestFixture {
 
     void SetUp() override {
         GameSceneTestFixture::SetUp();
+        registerSceneContentLayers();
+        registerStoryContentLayers();
         writePictures();
         installSilentAudio();
         installRecordingHost();

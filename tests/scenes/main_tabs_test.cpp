@@ -1,10 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "main_scene_test_support.h"
+#include "scenes/BaseLayer.h"
 
 namespace {
 
 constexpr char INTERSTITIAL[] = "Native_AdInterstitialShow";
+
+// A footer layer that counts how often the main scene takes it down.
+class CountingLayer : public BaseLayer {
+  public:
+    static engine::RefPtr<CountingLayer> create() { return engine::makeRef<CountingLayer>(); }
+    void finLayer() override { ++finished; }
+    static inline int finished = 0;
+};
+
+// The game's own factories for the tabs a test replaced, back when the test ends.
+struct FactoriesRestored {
+    ~FactoriesRestored() {
+        MainScene::registerContentLayer(TAB_LIVE, {});
+        MainScene::registerContentLayer(TAB_POWERUP, {});
+        registerSceneContentLayers();
+    }
+};
 
 // A player past the first run who may use every footer button.
 class MainSceneTabsTest : public MainSceneTest {
@@ -81,6 +99,30 @@ TEST_F(MainSceneTabsTest, GotoStoryLayerHandsTheEpisodeAndTheNextTabOver) {
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
     EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 17);
     EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_UNIT);
+}
+
+// A screen joins the main scene by registering its factory: its layer is made on the content rect
+// when its tab opens and taken down when the tab is left; a factory that makes none leaves the
+// tab empty.
+TEST_F(MainSceneTabsTest, ARegisteredFactoryMakesTheTabsLayerUntilTheTabIsLeft) {
+    const FactoriesRestored restored;
+    MainScene::registerContentLayer<CountingLayer>(TAB_POWERUP);
+    MainScene::registerContentLayer(TAB_LIVE, [] { return engine::RefPtr<BaseLayer>(); });
+    CountingLayer::finished = 0;
+    startMainScene();
+
+    changeTabAndWait(TAB_POWERUP);
+    const BaseLayer* const layer = main->getCurrentLayer();
+    ASSERT_NE(dynamic_cast<const CountingLayer*>(layer), nullptr);
+    EXPECT_EQ(layer->getParent(), main);
+    EXPECT_EQ(layer->getContext(), main);
+    EXPECT_EQ(layer->getRect(), main->getContentRect());
+
+    changeTabAndWait(TAB_LIVE);
+    EXPECT_EQ(CountingLayer::finished, 1);
+    EXPECT_EQ(main->getLayer(TAB_POWERUP), nullptr);
+    EXPECT_EQ(main->getCurrentTab(), TAB_LIVE);
+    EXPECT_EQ(main->getCurrentLayer(), nullptr);
 }
 
 TEST_F(MainSceneTabsTest, InterstitialOnlyBetweenPlayTabsAfterTheStartTutorial) {

@@ -5,19 +5,23 @@
 
 #include "game/GameManager.h"
 #include "game/GameTables.h"
+#include "scenes/RoomBalloon.h"
 #include "tests/scenes/room_test_support.h"
 #include "ui/catalogue/TextCatalogue.h"
 
 namespace {
+
+constexpr char HEADER[] = "status.png";
+constexpr char GAUGE[] = "status_exp_gauge.png";
 
 struct PopupPart {
     std::string picture;
     float x;
 };
 
-std::vector<PopupPart> popupParts(const RoomLayer* room) {
+std::vector<PopupPart> popupParts(const engine::Node* popup) {
     std::vector<PopupPart> parts;
-    for (const engine::RefPtr<engine::Node>& child : room->getPopupNode()->getChildren()) {
+    for (const engine::RefPtr<engine::Node>& child : popup->getChildren()) {
         parts.push_back({child->getName(), child->getPositionX()});
     }
     return parts;
@@ -45,34 +49,40 @@ TEST_F(RoomTest, ThePopupDrawsTenthsBehindAPointAndCentresTheRow) {
           {"number_1_plus.png", -78}},
          320.0f + (40.0f + 78.0f) * 0.5f},
     };
+    const engine::Node* popup = nullptr;
     for (const Case& c : cases) {
-        room->showExpPopup(c.love);
-        const std::vector<PopupPart> parts = popupParts(room);
+        room->getStatusHeader().showExpPopup(c.love);
+        const engine::Node* const point = roomNode(c.parts[1].picture);
+        ASSERT_NE(point, nullptr) << c.love;
+        popup = point->getParent();
+        const std::vector<PopupPart> parts = popupParts(popup);
         ASSERT_EQ(parts.size(), c.parts.size()) << c.love;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             EXPECT_EQ(parts[i].picture, c.parts[i].picture) << c.love;
             EXPECT_EQ(parts[i].x, c.parts[i].x) << c.love;
         }
-        EXPECT_EQ(room->getPopupNode()->getPosition(), engine::Vec2(c.nodeX, 280.0f));
+        EXPECT_EQ(popup->getPosition(), engine::Vec2(c.nodeX, 280.0f));
     }
     step(0.5f);
-    EXPECT_EQ(room->getPopupNode()->getPositionY(), 350.0f);
+    EXPECT_EQ(popup->getPositionY(), 350.0f);
 }
 
 TEST_F(RoomTest, TheGaugeGrowsUpOverHalfASecondAndJumpsDown) {
     GameManager* const game = getGameManager();
+    const engine::Node* const gauge = roomNode(GAUGE);
+    ASSERT_NE(gauge, nullptr);
     game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) / 2;
-    room->drawRefreshLove();
-    EXPECT_EQ(room->getGaugeFill()->getScaleX(), 0.0f);
+    room->drawRefreshStatus();
+    EXPECT_EQ(gauge->getScaleX(), 0.0f);
     step(0.25f);
-    EXPECT_GT(room->getGaugeFill()->getScaleX(), 0.1f);
-    EXPECT_LT(room->getGaugeFill()->getScaleX(), 0.4f);
+    EXPECT_GT(gauge->getScaleX(), 0.1f);
+    EXPECT_LT(gauge->getScaleX(), 0.4f);
     step(0.3f);
-    EXPECT_FLOAT_EQ(room->getGaugeFill()->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(gauge->getScaleX(), 0.5f);
 
     game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) / 10;
-    room->drawRefreshLove();
-    EXPECT_FLOAT_EQ(room->getGaugeFill()->getScaleX(), 0.1f);
+    room->drawRefreshStatus();
+    EXPECT_FLOAT_EQ(gauge->getScaleX(), 0.1f);
 }
 
 TEST_F(RoomTest, AfterTheYearTheLoveStandsAloneOverAFullGauge) {
@@ -91,46 +101,72 @@ TEST_F(RoomTest, AfterTheYearTheLoveStandsAloneOverAFullGauge) {
         game->love = 12340;
         game->fame = c.fame;
         rebuildRoom(c.month, 0, 0);
-        room->getGaugeFill()->setScaleX(0.0f);
-        room->drawRefreshLove();
+        engine::Node* const gauge = roomNode(GAUGE);
+        ASSERT_NE(gauge, nullptr);
+        gauge->setScaleX(0.0f);
+        room->drawRefreshStatus();
         step(0.5f);
         const int need = game->getNeedLoveToNextMonth(c.month) / 10;
-        EXPECT_EQ(room->getLoveLabel()->getString(),
-                  c.alone ? getTextStatusLove(1234, -1) : getTextStatusLove(1234, need))
+        EXPECT_NE(labelShowing(roomNode(HEADER), c.alone ? getTextStatusLove(1234, -1)
+                                                         : getTextStatusLove(1234, need)),
+                  nullptr)
             << c.month;
         if (c.alone) {
-            EXPECT_FLOAT_EQ(room->getGaugeFill()->getScaleX(), 1.0f) << c.month;
+            EXPECT_FLOAT_EQ(gauge->getScaleX(), 1.0f) << c.month;
         }
     }
 }
 
 TEST_F(RoomTest, TheMonthPlateShrinksItsFontForTwoDigitMonths) {
     rebuildRoom(MONTH_OCTOBER, 0, 0);
-    EXPECT_EQ(room->getMonthLabel()->getFontSize(), 60.0f);
-    EXPECT_EQ(room->getMonthLabel()->getPosition(), engine::Vec2(44.0f, 52.0f));
+    const engine::Label* october =
+        labelShowing(roomNode(HEADER), getTextStatusMonth(MONTH_OCTOBER));
+    ASSERT_NE(october, nullptr);
+    EXPECT_EQ(october->getFontSize(), 60.0f);
+    EXPECT_EQ(october->getPosition(), engine::Vec2(44.0f, 52.0f));
     rebuildRoom(MONTH_JANUARY, 0, 0);
-    EXPECT_EQ(room->getMonthLabel()->getFontSize(), 72.0f);
-    EXPECT_EQ(room->getMonthLabel()->getPosition(), engine::Vec2(52.0f, 52.0f));
+    const engine::Label* january =
+        labelShowing(roomNode(HEADER), getTextStatusMonth(MONTH_JANUARY));
+    ASSERT_NE(january, nullptr);
+    EXPECT_EQ(january->getFontSize(), 72.0f);
+    EXPECT_EQ(january->getPosition(), engine::Vec2(52.0f, 52.0f));
 }
 
 TEST_F(RoomTest, BalloonsComeMoreOftenAndLikelierAsTheYearGoesOn) {
-    EXPECT_FLOAT_EQ(RoomLayer::getBalloonInterval(MONTH_APRIL), 3.0f);
-    EXPECT_DOUBLE_EQ(RoomLayer::getBalloonChance(MONTH_APRIL), 0.3);
-    EXPECT_NEAR(RoomLayer::getBalloonInterval(MONTH_YEAR_OVER), 1.1538f, 1e-4);
-    EXPECT_NEAR(RoomLayer::getBalloonChance(MONTH_YEAR_OVER), 0.8538, 1e-4);
+    EXPECT_FLOAT_EQ(RoomBalloon::getBalloonInterval(MONTH_APRIL), 3.0f);
+    EXPECT_DOUBLE_EQ(RoomBalloon::getBalloonChance(MONTH_APRIL), 0.3);
+    EXPECT_NEAR(RoomBalloon::getBalloonInterval(MONTH_YEAR_OVER), 1.1538f, 1e-4);
+    EXPECT_NEAR(RoomBalloon::getBalloonChance(MONTH_YEAR_OVER), 0.8538, 1e-4);
 
-    // Within one interval of the room clock no balloon is tried; over many, some show.
+    const engine::Node* const balloon = roomNode("balloon_bottom_part.png")->getParent();
+    // Within one interval of the room clock no balloon is tried.
     step(0.5f, 5);
-    EXPECT_FALSE(room->getBalloonRoot()->isVisible());
-    bool shown = false;
-    for (int i = 0; i < 600 && !shown; ++i) {
-        step(0.1f);
-        shown = room->getBalloonRoot()->isVisible();
-    }
-    ASSERT_TRUE(shown);
-    EXPECT_FALSE(room->getBalloonLabel()->getString().empty());
-    step(3.5f);
-    EXPECT_FALSE(room->getBalloonRoot()->isVisible());
+    EXPECT_FALSE(balloon->isVisible());
+
+    // Over the same two minutes of the room clock, the year's end sees far more balloons than
+    // April; each says a line and goes after three seconds.
+    const auto countBalloons = [&](int month) {
+        rebuildRoom(month, 0, 0);
+        int shown = 0;
+        int framesShown = 0;
+        for (int i = 0; i < 1200; ++i) {
+            step(0.1f);
+            if (!balloon->isVisible()) {
+                framesShown = 0;
+                continue;
+            }
+            if (framesShown++ == 0) {
+                ++shown;
+                EXPECT_EQ(labelShowing(balloon, ""), nullptr) << "a balloon says a line";
+            }
+            EXPECT_LE(framesShown, 35) << "a balloon goes after three seconds";
+        }
+        return shown;
+    };
+    const int april = countBalloons(MONTH_APRIL);
+    const int yearEnd = countBalloons(MONTH_YEAR_OVER);
+    EXPECT_GE(april, 3);
+    EXPECT_GT(yearEnd, april * 3 / 2) << april << " in April";
 }
 
 TEST_F(RoomTest, CheeringWaitsForTheNextWholeSecondOfTheRoomClock) {
@@ -160,18 +196,6 @@ TEST_F(RoomTest, FansAreDrawnBehindTheIdolsLowerOnesInFront) {
         EXPECT_LT(fan->getLocalZOrder(), room->getWallSprite()->getLocalZOrder());
         EXPECT_LT(fan->getLocalZOrder(), 4);
     }
-}
-
-// The concert in the room has no stage yet: returning to the room with a live due leads on to
-// the clear screen, as the show would, instead of leaving the finished month in the room.
-TEST_F(RoomTest, AnInRoomLiveDueLeadsOnToTheClearScreen) {
-    changeTabAndWait(TAB_LIVE);
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 2);
-    changeTabAndWait(TAB_ROOM);
-    step(0.1f, 2);
-
-    EXPECT_EQ(main->getCurrentTab(), TAB_CLEAR);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE), 0);
 }
 
 }  // namespace

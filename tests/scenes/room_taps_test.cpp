@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/GameManager.h"
 #include "scenes/SceneManager.h"
 #include "tests/scenes/room_test_support.h"
@@ -23,14 +25,20 @@ TEST_F(RoomTest, ATapTakesTheFanInEarnsItsLoveAndFreesTheRoomAtItsPoseEnd) {
     EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(0));
     EXPECT_TRUE(room->isBusy());
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
-    EXPECT_EQ(room->getProfileMenu()->getColor(), engine::Color3B::gray());
+    const engine::Node* const profile = roomNode("menustatus_profile_button.png");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getColor(), engine::Color3B::gray());
     EXPECT_EQ(countEffects("se_tap.ogg"), 1);
 
     step(0.1f, 12);
     EXPECT_FALSE(room->isBusy());
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
-    EXPECT_EQ(room->getProfileMenu()->getColor(), engine::Color3B::white());
-    EXPECT_FALSE(room->getPopupNode()->getChildren().empty());
+    EXPECT_EQ(profile->getColor(), engine::Color3B::white());
+    bool popupShown = false;
+    for (int size = 1; size <= 6; ++size) {
+        popupShown = popupShown || roomNode("number_" + std::to_string(size) + "_plus.png");
+    }
+    EXPECT_TRUE(popupShown) << "the love popup rises";
     step(0.1f, 10);
     EXPECT_EQ(fan->getPosition(), room->getOtakuSeatPos(0));
 }
@@ -56,9 +64,12 @@ TEST_F(RoomTest, OfTwoFansUnderOneTouchOnlyOneWalksInUntilItsPoseEnds) {
 
 TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
     rebuildRoom(MONTH_APRIL, 1, 0);
-    ASSERT_TRUE(room->isOtakuTouchEnabled());
+    OtakuCharacter* const hidden = corridorFans().front();
+    hidden->stopAllActions();
     changeTabAndWait(TAB_POWERUP);
-    EXPECT_FALSE(room->isOtakuTouchEnabled());
+    tapNode(hidden);
+    EXPECT_EQ(hidden->getState(), State::Roaming);
+    EXPECT_EQ(getGameManager()->getAppearingOtaNum(), 1);
     changeTabAndWait(TAB_ROOM);
 
     // Entering the tab rebuilt the fans.

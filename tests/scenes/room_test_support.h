@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/OtakuCharacter.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
 #include "scenes/RoomLayer.h"
@@ -19,6 +22,17 @@ inline std::vector<OtakuCharacter*> fansInRoomTagged(const RoomLayer* room, int 
         }
     }
     return fans;
+}
+
+// The room's colour layer of that colour (the white flash, the black dim), or null.
+inline engine::LayerColor* roomLayerColored(const RoomLayer* room, const engine::Color3B& color) {
+    for (const engine::RefPtr<engine::Node>& child : room->getChildren()) {
+        auto* const layer = dynamic_cast<engine::LayerColor*>(child.get());
+        if (layer && layer->getColor() == color) {
+            return layer;
+        }
+    }
+    return nullptr;
 }
 
 // The main scene on the room tab with the generated pictures behind the test's own, every
@@ -54,6 +68,30 @@ class RoomTest : public MainSceneTest {
         return fansTagged(RoomLayer::TAG_CORRIDOR_FAN);
     }
     std::vector<OtakuCharacter*> seatedFans() const { return fansTagged(RoomLayer::TAG_ROOM_FAN); }
+    // The advertising character walking in the corridor, or null.
+    OtakuCharacter* adCharacter() const {
+        for (OtakuCharacter* fan : corridorFans()) {
+            if (fan->getOtakuType() == RoomLayer::AD_OTAKU_TYPE) {
+                return fan;
+            }
+        }
+        return nullptr;
+    }
+    // The room's node of that name, or null.
+    engine::Node* roomNode(const std::string& name) const { return findNamed(room, name); }
+    // The first label under `parent`, at any depth, showing `text`; null when none does.
+    static engine::Label* labelShowing(const engine::Node* parent, const std::string& text) {
+        for (const engine::RefPtr<engine::Node>& child : parent->getChildren()) {
+            auto* const label = dynamic_cast<engine::Label*>(child.get());
+            if (label && label->getString() == text) {
+                return label;
+            }
+            if (engine::Label* found = labelShowing(child.get(), text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     RoomLayer* room = nullptr;
 };

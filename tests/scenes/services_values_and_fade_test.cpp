@@ -80,12 +80,21 @@ TEST_F(FadeTest, ImmediateFadeStopsARunningOne) {
     EXPECT_EQ(fade->getOpacity(), 0);
 }
 
+// Once the fade is unregistered, no fade reaches the layer that was taken down or puts a new one
+// on the screen.
 TEST_F(FadeTest, FadesWithoutAFadeLayerDoNothing) {
+    const engine::RefPtr<engine::LayerColor> former(fade);
     getSceneManager()->unregisterFade();
-    getSceneManager()->fadeOut(1.0f, engine::Color3B::black());
+    getSceneManager()->fadeOut(1.0f, engine::Color3B::red());
+    getSceneManager()->fadeIn(1.0f, engine::Color3B::red());
     getSceneManager()->fadeOn();
-    step(1.0f);
+    step(0.5f);
+
     EXPECT_EQ(getSceneManager()->getFadeLayer(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(former->getOpacity(), 0);
+    EXPECT_EQ(former->getColor(), engine::Color3B::black());
+    EXPECT_EQ(former->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

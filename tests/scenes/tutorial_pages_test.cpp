@@ -43,6 +43,29 @@ TEST_F(TutorialTest, ScreenIsBlockedWhileThePageWaitsToAppear) {
     EXPECT_EQ(presses, 0);
 }
 
+// The caller's node leaving during the wait must not leave the screen blocked with no page.
+TEST_F(TutorialTest, PageStillComesWhenTheCallersNodeLeavesDuringTheWait) {
+    writePicture("button.png", 100, 60);
+    int presses = 0;
+    createOneMenu(scene, "button.png", [&](engine::MenuItem*) { ++presses; }, 1, {0.5f, 0.5f},
+                  {50, 50});
+    engine::RefPtr<engine::Node> dialog = engine::Node::create();
+    dialog->setContentSize(scene->getContentSize());
+    scene->addChild(dialog);
+    ASSERT_TRUE(getSceneManager()->showTutorial(dialog, TUTORIAL_FAN, 0.5f, {}, {}));
+    dialog->removeFromParent();
+    dialog = nullptr;
+
+    step(0.1f, 6);
+    ASSERT_NE(page(), nullptr);
+    waitForButtons();
+    tapButton("tutorialNextButton");
+    waitForClose();
+    EXPECT_FALSE(getSceneManager()->isTutorialShowing());
+    tap({50, 50});
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(TutorialTest, RunOfThreeMarksTheFirstTurnsPagesAndClosesOnTheLast) {
     std::vector<TutorialType> closed;
     ASSERT_TRUE(getSceneManager()->showTutorials(

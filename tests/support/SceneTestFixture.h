@@ -118,6 +118,22 @@ class SceneTestFixture : public ::testing::Test {
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
     static void tapNode(const engine::Node* node) { tap(centreOf(node)); }
+    // The first node of that name under root (its children before their children's), visible
+    // or not; null when there is none. Names are what the scene tree shows: a sprite is named by
+    // its picture, a menu by "menu" and its first item's picture.
+    static engine::Node* findNamed(const engine::Node* root, const std::string& name) {
+        for (const engine::RefPtr<engine::Node>& child : root->getChildren()) {
+            if (child->getName() == name) {
+                return child.get();
+            }
+        }
+        for (const engine::RefPtr<engine::Node>& child : root->getChildren()) {
+            if (engine::Node* found = findNamed(child.get(), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     engine::RefPtr<engine::Scene> scene;
     std::filesystem::path folder;

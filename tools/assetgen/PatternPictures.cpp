@@ -89,11 +89,11 @@ void addCollection(PatternList& list) {
     }
     for (int fan = 0; fan < RESOURCE_FAN_COUNT; ++fan) {
         const int rare = fan + RARE_OTAKU_OFFSET;
-        list.add(getResourceCollectionFanIconName(fan), 180, 180, Look::Icon);
-        list.add(getResourceCollectionFanIconUnknownName(fan), 180, 180, Look::LockedIcon);
+        list.add(getResourceCollectionFanIconName(fan), 150, 150, Look::Icon);
+        list.add(getResourceCollectionFanIconUnknownName(fan), 150, 150, Look::LockedIcon);
         list.add(getResourceCollectionFanPortraitName(fan), 640, 960, Look::Portrait, 100 + fan);
-        list.add(getResourceCollectionRareFanIconName(rare), 180, 180, Look::Icon);
-        list.add(getResourceCollectionRareFanIconUnknownName(rare), 180, 180, Look::LockedIcon);
+        list.add(getResourceCollectionRareFanIconName(rare), 150, 150, Look::Icon);
+        list.add(getResourceCollectionRareFanIconUnknownName(rare), 150, 150, Look::LockedIcon);
         list.add(getResourceCollectionRareFanPortraitName(rare), 640, 960, Look::Portrait,
                  100 + rare);
     }

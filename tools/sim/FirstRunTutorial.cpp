@@ -1,14 +1,15 @@
 #include "tools/sim/FirstRunTutorial.h"
 
 #include "game/GameManager.h"
+#include "ui/catalogue/TutorialType.h"
 
 namespace sim {
 
 namespace {
 
-constexpr int TUTORIAL_OPENS_POWERUP_TAB = 8;
-constexpr int TUTORIAL_OPENS_LIVE_TAB = 14;
-constexpr int TUTORIAL_ENDS_START = 17;
+constexpr int TUTORIAL_OPENS_POWERUP_TAB = TUTORIAL_POWERUP;
+constexpr int TUTORIAL_OPENS_LIVE_TAB = TUTORIAL_MINI_LIVE;
+constexpr int TUTORIAL_ENDS_START = TUTORIAL_HELP;
 
 // The live tab opens once this much love is collected in May.
 constexpr int LOVE_TO_OPEN_LIVE_TAB = 150;

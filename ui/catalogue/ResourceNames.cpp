@@ -1,15 +1,10 @@
 #include "ui/catalogue/ResourceNames.h"
 
+#include "ui/catalogue/TabType.h"
+#include "ui/catalogue/TutorialType.h"
+
 namespace {
 
-constexpr int TAB_ROOM = 0;
-constexpr int TAB_LIVE = 1;
-constexpr int TAB_POWERUP = 2;
-constexpr int TAB_COLLECTION = 3;
-constexpr int TAB_PROFILE = 5;
-constexpr int TAB_NICKNAME = 7;
-constexpr int TAB_UNIT = 8;
-constexpr int TAB_CLEAR = 9;
 constexpr int TAB_LAST = RESOURCE_TAB_COUNT - 1;
 
 constexpr int STORY_OPENING = 0;
@@ -19,8 +14,9 @@ constexpr int STORY_LIVE_LAST = 36;
 // Event pictures 10 to 12 have two digits; the ones before them are padded to match.
 constexpr int STORY_FIRST_TWO_DIGIT_EVENT = 27;
 
-constexpr int TUTORIAL_FIRST_PAGE = 3;
-constexpr int TUTORIAL_LAST_PAGE = 28;
+// The marks before the first page have no picture.
+constexpr int TUTORIAL_FIRST_PAGE = TUTORIAL_IDOL_BORN;
+constexpr int TUTORIAL_LAST_PAGE = TUTORIAL_RARE_FAN;
 
 constexpr int ROOM_LAST_NUMBERED_INDEX = 10;
 constexpr int ROOM_NUMBER_ABOVE_LAST = 12;

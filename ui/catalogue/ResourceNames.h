@@ -8,13 +8,14 @@
 #include <string>
 
 #include "game/GameEnums.h"
+#include "ui/catalogue/TabType.h"
 
 // A fully transparent picture, shown wherever an index has no picture of its own.
 inline constexpr char RESOURCE_NO_IMAGE_NAME[] = "transparent.png";
 
 // The ranges a caller can walk to enumerate every name, for example to make placeholder assets.
 // Each range is [0, count) of the function's index argument unless its comment says otherwise.
-inline constexpr int RESOURCE_TAB_COUNT = 11;                     // TabType 0..10 (header, footer)
+inline constexpr int RESOURCE_TAB_COUNT = TAB_TYPE_COUNT;         // TabType 0..10 (header, footer)
 inline constexpr int RESOURCE_ROOM_COUNT = ROOM_EXTENSION_COUNT;  // room index 0..11: rooms 1..12
 inline constexpr int RESOURCE_ROOM_WALL_INDEXES[] = {0, 5, 6};    // the three distinct walls
 inline constexpr int RESOURCE_LIVE_COUNT = LIVE_TYPE_COUNT;       // LiveType 0..9 (venues)

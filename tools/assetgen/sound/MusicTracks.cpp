@@ -156,9 +156,22 @@ std::optional<Tune> tuneOf(std::string_view track) {
     return std::nullopt;
 }
 
-// Concert versions play half of their tune before the closing bar.
-int concertBars(const Tune& tune) {
-    return std::max(1, static_cast<int>(tune.chordRoots.size()) / 2);
+// The live whose song the file is, or none for room music.
+std::optional<int> liveOfSong(const std::string& fileName) {
+    for (int index = 0; index < LIVE_SONG_COUNT; ++index) {
+        if (getLiveBgmName(index) == fileName) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// The tune's name of a song file: without ".ogg" and without a "_short" ending.
+std::string_view trackOfSong(std::string_view fileName) {
+    if (fileName.ends_with(SHORT_SUFFIX)) {
+        return fileName.substr(0, fileName.size() - SHORT_SUFFIX.size());
+    }
+    return fileName.substr(0, fileName.size() - std::string_view(".ogg").size());
 }
 
 }  // namespace
@@ -170,11 +183,12 @@ std::vector<std::string> musicFileNames() {
             names.push_back(name);
         }
     };
+    // The last live's song is by far the longest to make: the run starts with it.
+    for (int index = LIVE_SONG_COUNT - 1; index >= 0; --index) {
+        addOnce(getLiveBgmName(index));
+    }
     for (int level = 0; level <= HIGHEST_LOVE_LEVEL; ++level) {
         addOnce(getMainBgmName(level));
-    }
-    for (int index = 0; index < LIVE_SONG_COUNT; ++index) {
-        addOnce(getLiveBgmName(index));
     }
     return names;
 }
@@ -184,18 +198,13 @@ std::optional<PcmBuffer> synthesizeMusic(const std::string& fileName) {
     if (std::find(names.begin(), names.end(), fileName) == names.end()) {
         return std::nullopt;
     }
-    const std::string_view name = fileName;
-    if (name.ends_with(SHORT_SUFFIX)) {
-        const std::optional<Tune> tune = tuneOf(name.substr(0, name.size() - SHORT_SUFFIX.size()));
-        if (!tune) {
-            return std::nullopt;
-        }
-        return renderConcertVersion(*tune, concertBars(*tune));
-    }
-    const std::optional<Tune> tune =
-        tuneOf(name.substr(0, name.size() - std::string_view(".ogg").size()));
+    const std::optional<Tune> tune = tuneOf(trackOfSong(fileName));
     if (!tune) {
         return std::nullopt;
+    }
+    if (const std::optional<int> live = liveOfSong(fileName)) {
+        // The in-room concert ends when its song does.
+        return renderConcertSong(*tune, getLiveBgmSeconds(*live));
     }
     return renderLoop(*tune);
 }

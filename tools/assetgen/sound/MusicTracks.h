@@ -8,8 +8,8 @@
 
 namespace assetgen {
 
-// The room music of every love level and the songs of the lives, as the game names them, each
-// once, in the order of the game's music table.
+// The songs of the lives and the room music of every love level, as the game names them, each
+// once: the lives' songs first, from the last live to the first, so that the longest come first.
 std::vector<std::string> musicFileNames();
 
 // The synthesized track of that file name, or none when the name is not one of the music files.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 #include "tools/assetgen/sound/Drums.h"
@@ -227,14 +228,20 @@ PcmBuffer renderLoop(const Tune& tune) {
     return out;
 }
 
-PcmBuffer renderConcertVersion(const Tune& tune, int bars) {
-    const int played = std::clamp(bars, 0, barCount(tune));
-    PcmBuffer out((played + 1) * 240.0 / tune.beatsPerMinute + RING_OUT_SECONDS, false);
+PcmBuffer renderConcertSong(const Tune& tune, double seconds) {
+    const PcmBuffer loop = renderLoop(tune);
+    PcmBuffer out(seconds, false);
     TuneRenderer renderer(tune, out);
-    renderer.melody(played);
-    renderer.chords(0, played);
-    renderer.bass(0, played);
-    renderer.drums(played);
+    // Whole bars up to the closing one, which leaves itself a bar and the ring-out.
+    const int played =
+        std::max(0, static_cast<int>((seconds - RING_OUT_SECONDS) / renderer.barSeconds()) - 1);
+    const std::size_t playedFrames =
+        std::min(out.frames(), static_cast<std::size_t>(std::lround(played * renderer.barSeconds() *
+                                                                    PcmBuffer::SAMPLE_RATE)));
+    for (std::size_t frame = 0; frame < playedFrames && loop.frames() > 0; ++frame) {
+        const std::size_t source = frame % loop.frames();
+        out.add(frame, loop.left()[source], loop.right()[source]);
+    }
     renderer.ending(played);
     return out;
 }

@@ -54,8 +54,10 @@ std::vector<MelodyNote> parseMelody(const std::string& melody);
 // The whole tune once, as a seamless loop.
 PcmBuffer renderLoop(const Tune& tune);
 
-// The first `bars` bars and a closing bar on the tonic chord with a crash, ringing out: the
-// concert version of the tune, which ends rather than loops.
-PcmBuffer renderConcertVersion(const Tune& tune, int bars);
+// The tune's loop played again and again, then a closing bar on the tonic chord with a crash,
+// ringing out to the very end: a concert song exactly `seconds` long, which ends rather than
+// loops. Only one pass is synthesized, so a long song costs
+// little more than its loop.
+PcmBuffer renderConcertSong(const Tune& tune, double seconds);
 
 }  // namespace assetgen

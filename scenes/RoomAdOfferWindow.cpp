@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "scenes/RoomAdOffer.h"
+
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
@@ -37,9 +39,9 @@ std::string offerMessage(bool isFever, int amount) {
 
 }  // namespace
 
-engine::Sprite* RoomLayer::openAdWindow(bool isFever, int amount) {
-    engine::Sprite* const window = createSprite(this, "ad_window_full.png", Z_AD_WINDOW,
-                                                {0.5f, 0.5f}, getLocalCenterPos(this));
+engine::Sprite* RoomAdOffer::openAdWindow(bool isFever, int amount) {
+    engine::Sprite* const window = createSprite(&room, "ad_window_full.png", Z_AD_WINDOW,
+                                                {0.5f, 0.5f}, getLocalCenterPos(&room));
     createSprite(window, isFever ? "ad_fever_icon.png" : "ad_money_icon.png", 1, {0.5f, 0.5f},
                  {130.0f, 237.0f});
     createOneMenu(window, "ad_no_button.png",
@@ -61,20 +63,20 @@ engine::Sprite* RoomLayer::openAdWindow(bool isFever, int amount) {
     window->runAction(getSceneManager()->getDialogOpenScaleAction(window));
     dimLayer->setOpacity(DIM_OPACITY);
     adWindowListener = stopTouchEventListenerUnder(window, 0);
-    context->setEnableFooter(false);
+    room.context->setEnableFooter(false);
     return window;
 }
 
-void RoomLayer::closeAdWindow(engine::Sprite* window) {
+void RoomAdOffer::closeAdWindow(engine::Sprite* window) {
     if (!window) {
         return;
     }
     if (!adButtonMode) {
-        busy = false;
+        room.busy = false;
     }
     restartTouchEventListenerUnder(window, adWindowListener.get());
     adWindowListener = nullptr;
-    context->setEnableFooter(true);
+    room.context->setEnableFooter(true);
     dimLayer->setOpacity(0);
     // Its buttons go dead at once, so that a second tap cannot close it twice.
     adWindow = nullptr;
@@ -83,7 +85,7 @@ void RoomLayer::closeAdWindow(engine::Sprite* window) {
                                                engine::RemoveSelf::create()));
 }
 
-void RoomLayer::adNoButtonCallback(engine::MenuItem*) {
+void RoomAdOffer::adNoButtonCallback(engine::MenuItem*) {
     if (!adWindow) {
         return;
     }
@@ -91,7 +93,7 @@ void RoomLayer::adNoButtonCallback(engine::MenuItem*) {
     closeAdWindow(adWindow);
 }
 
-void RoomLayer::adYesButtonCallback(engine::MenuItem*) {
+void RoomAdOffer::adYesButtonCallback(engine::MenuItem*) {
     if (!adWindow) {
         return;
     }
@@ -113,12 +115,12 @@ void RoomLayer::adYesButtonCallback(engine::MenuItem*) {
         [this, isFever, amount] {
             Native_Print("back callback\n");
             if (isFever) {
-                feverEffectStart();
+                room.feverEffectStart();
                 return;
             }
             playEffect("se_unlock.ogg");
             Native_AlertView("", std::to_string(amount) + TEXT_MONEY_UNIT + "を手に入れました！",
-                             "OK", [this] { drawRefreshMoney(); });
+                             "OK", [this] { room.statusHeader.drawRefreshMoney(); });
         },
         [] { Native_Print("failure callback\n"); });
     Native_Analytics("AD", "room movie", "", 1);

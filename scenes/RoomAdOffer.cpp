@@ -1,8 +1,8 @@
-// The advertising offer: a jumping button or a walking advertising character, shown now and then
-// while the corridor is empty, and what the offer gives.
+#include "scenes/RoomAdOffer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "characters/OtakuCharacter.h"
 #include "engine/actions/CallFunc.h"
@@ -16,6 +16,7 @@
 #include "engine/actions/Show.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
+#include "game/SaturatingMath.h"
 #include "platform/Native.h"
 #include "scenes/RoomLayer.h"
 #include "ui/NodeCreation.h"
@@ -25,11 +26,15 @@
 namespace {
 
 constexpr int Z_AD_MENU = 11;
+constexpr int Z_DIM_LAYER = 20;
+constexpr float DIM_HEIGHT = 800.0f;
 constexpr engine::Vec2 AD_BUTTON_POS{575.0f, 310.0f};
 constexpr float AD_CHARA_FADE_IN_SECONDS = 0.5f;
 constexpr float AD_CHARA_FADE_OUT_SECONDS = 1.0f;
 constexpr int FEVER_OFFER_SECONDS = 10;
 constexpr int MONTHS_TO_FULL_FEVER_CHANCE = 12;
+constexpr int MONEY_PER_MONTH = 20;
+constexpr int MONEY_BASE = 100;
 
 int offerRepeatSeconds() {
     return Native_GetIntPronounce("acr", 60);
@@ -52,10 +57,13 @@ engine::RefPtr<engine::FiniteTimeAction> adButtonWobble() {
 
 }  // namespace
 
-void RoomLayer::initAd() {
+void RoomAdOffer::init() {
+    dimLayer =
+        createLayerColor(&room, {0, 0, 0, 0}, Z_DIM_LAYER,
+                         {room.getContentSize().width, DIM_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
     adButtonMode = Native_GetBoolPronounce("atit", true);
     adMenu = createOneMenu(
-        this, "room_ad_button.png", [this](engine::MenuItem* sender) { adButtonCallback(sender); },
+        &room, "room_ad_button.png", [this](engine::MenuItem* sender) { adButtonCallback(sender); },
         Z_AD_MENU, {0.5f, 0.5f}, AD_BUTTON_POS);
     adButton = static_cast<engine::MenuItem*>(adMenu->getChildren().front().get());
     adMenu->setVisible(false);
@@ -67,11 +75,12 @@ void RoomLayer::initAd() {
     lastAdTime = -60.0f;
 }
 
-void RoomLayer::updateOtaku(float dt) {
+void RoomAdOffer::updateOtaku(float dt) {
     const GameManager* const game = getGameManager();
-    if (!isAppearingAdChara() && game->getAppearingOtaNum() == 0 && !fevering && !inLive &&
-        !adWindow && game->hasStartTutorialEnded() && !feverStartable &&
-        clock >= lastAdTime + static_cast<float>(offerRepeatSeconds()) &&
+    if (!isAppearingAdChara() && game->getAppearingOtaNum() == 0 && !room.isFevering() &&
+        !room.inLive && !adWindow && game->hasStartTutorialEnded() &&
+        !room.fever.isFeverStartable() &&
+        room.clock >= lastAdTime + static_cast<float>(offerRepeatSeconds()) &&
         Native_AdCanGetInsentive()) {
         appearAdChara();
     }
@@ -82,18 +91,18 @@ void RoomLayer::updateOtaku(float dt) {
     if (!adCharaLeaving && adChara->getLifeTime() > static_cast<float>(adCharaLifeSeconds())) {
         adCharaLeaving = true;
         adChara->fadeOutAndFin(AD_CHARA_FADE_OUT_SECONDS);
-        delayedExecution(this, AD_CHARA_FADE_OUT_SECONDS, [this] {
+        delayedExecution(&room, AD_CHARA_FADE_OUT_SECONDS, [this] {
             adChara = nullptr;
             adCharaLeaving = false;
         });
     }
 }
 
-bool RoomLayer::isAppearingAdChara() const {
+bool RoomAdOffer::isAppearingAdChara() const {
     return adButtonMode ? adMenu->isVisible() : adChara != nullptr;
 }
 
-void RoomLayer::appearAdChara() {
+void RoomAdOffer::appearAdChara() {
     if (adButtonMode) {
         adMenu->setVisible(true);
         adButton->setVisible(false);
@@ -105,15 +114,15 @@ void RoomLayer::appearAdChara() {
                 adButton->runAction(engine::RepeatForever::create(adButtonWobble()));
             })));
     } else {
-        adChara = appearOtaku(AD_OTAKU_TYPE);
+        adChara = room.appearOtaku(RoomLayer::AD_OTAKU_TYPE);
         adCharaLeaving = false;
         adChara->setOpacity(0);
         adChara->fadeIn(AD_CHARA_FADE_IN_SECONDS);
     }
-    lastAdTime = clock;
+    lastAdTime = room.clock;
 }
 
-void RoomLayer::disappearAdChara() {
+void RoomAdOffer::disappearAdChara() {
     if (adButtonMode) {
         adMenu->setVisible(false);
         adButton->stopAllActions();
@@ -127,36 +136,49 @@ void RoomLayer::disappearAdChara() {
     }
 }
 
-int RoomLayer::getInsentiveFeverThreshold(int month, int unitGeneration) {
+int RoomAdOffer::getInsentiveFeverThreshold(int month, int unitGeneration) {
     const int atm1 = Native_GetIntPronounce("atm1", 50);
     const int atm2 = Native_GetIntPronounce("atm2", 10);
-    const int progress = std::min(month + 12 * unitGeneration, MONTHS_TO_FULL_FEVER_CHANCE);
+    // A damaged save or remote setting may hold any int: the sums are taken in 64 bits.
+    const std::int64_t progress = std::min<std::int64_t>(
+        std::int64_t{month} + std::int64_t{12} * unitGeneration, MONTHS_TO_FULL_FEVER_CHANCE);
     // Multiplied before dividing, so that a whole result stays whole.
-    return static_cast<int>(std::trunc(atm1 + static_cast<double>(atm2 - atm1) * progress /
-                                                  MONTHS_TO_FULL_FEVER_CHANCE));
+    return truncateToInt(static_cast<double>(atm1) +
+                         static_cast<double>(std::int64_t{atm2} - atm1) *
+                             static_cast<double>(progress) / MONTHS_TO_FULL_FEVER_CHANCE);
 }
 
-void RoomLayer::decideInsentive() {
+int RoomAdOffer::getInsentiveMoneyAmount(int totalMonth) {
+    return clampToInt(std::int64_t{totalMonth} * MONEY_PER_MONTH + MONEY_BASE);
+}
+
+void RoomAdOffer::decideInsentive() {
     const GameManager* const game = getGameManager();
     const int threshold =
         getInsentiveFeverThreshold(game->getCurrentMonth(), game->getUnitGenerationNum());
     adOfferIsFever = getIntRand(0, 100) >= threshold;
-    adOfferAmount = adOfferIsFever ? FEVER_OFFER_SECONDS : game->getTotalMonth() * 20 + 100;
+    adOfferAmount =
+        adOfferIsFever ? FEVER_OFFER_SECONDS : getInsentiveMoneyAmount(game->getTotalMonth());
 }
 
-void RoomLayer::adButtonCallback(engine::MenuItem*) {
+void RoomAdOffer::adButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
     decideInsentive();
     adWindow = openAdWindow(adOfferIsFever, adOfferAmount);
     disappearAdChara();
 }
 
-void RoomLayer::adCharaTapCallback(OtakuCharacter* otaku) {
-    busy = true;
+void RoomAdOffer::adCharaTapCallback(OtakuCharacter* otaku) {
+    room.busy = true;
     decideInsentive();
     adWindow = openAdWindow(adOfferIsFever, adOfferAmount);
     otaku->fin();
     if (otaku == adChara) {
         adChara = nullptr;
     }
+}
+
+void RoomAdOffer::forgetAdChara() {
+    adChara = nullptr;
+    adCharaLeaving = false;
 }

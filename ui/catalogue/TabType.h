@@ -16,11 +16,8 @@ enum TabType : int {
     TAB_EYE_CATCH = 10,
 };
 
+// One past the highest tab: the size of a table indexed by tab.
+inline constexpr int TAB_TYPE_COUNT = TAB_EYE_CATCH + 1;
+
 // The tabs that have a button in the footer: TAB_ROOM up to TAB_COLLECTION.
 inline constexpr int FOOTER_TAB_COUNT = 4;
-
-// The z-order class of a layer laid over the whole main scene; it sits at z-order (order + 9),
-// above the dim layer.
-enum OverLayerOrder : int {
-    OVER_LAYER_ORDER_DIALOG = 1,
-};

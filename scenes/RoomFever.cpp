@@ -1,7 +1,4 @@
-// Fever: a 13-second frenzy in which the room flashes and darkens, the fever music plays, the
-// idols dance their fever routine and fans pour into the corridor and run across it. It starts
-// from an idol tap while a random fever waits, from a rewarded video, from a shared picture of the
-// room, or on entering the room while the game model holds one in reserve.
+#include "scenes/RoomFever.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +36,8 @@ constexpr engine::Color3B FEVER_DARK_TINT{100, 100, 100};
 constexpr int FIRST_BRIGHT_LIVE_NUMBER = 1;
 constexpr int LAST_BRIGHT_LIVE_NUMBER = 2;
 
+constexpr int Z_FLASH_LAYER = 18;
+constexpr float FLASH_HEIGHT = 1136.0f;
 constexpr float FLASH_HOLD_SECONDS = 0.2f;
 constexpr float FLASH_FADE_SECONDS = 0.5f;
 
@@ -75,24 +74,31 @@ std::vector<std::string> auraPictures() {
 
 }  // namespace
 
-void RoomLayer::feverEffectStart() {
+void RoomFever::init() {
+    flashLayer =
+        createLayerColor(&room, {255, 255, 255, 0}, Z_FLASH_LAYER,
+                         {RoomLayer::ROOM_WIDTH, FLASH_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    fevering = false;
+}
+
+void RoomFever::feverEffectStart() {
     Native_Print("fever start\n");
     getGameManager()->isFeverReserving = false;
-    context->setEnableFooter(false);
-    profileMenu->setEnabled(false);
+    room.context->setEnableFooter(false);
+    room.statusHeader.setProfileButtonEnabled(false);
 
     unsetRandomFeverStartable();
     if (fevering) {
         return;
     }
     fevering = true;
-    disappearAdChara();
+    room.adOffer.disappearAdChara();
     makeWhiteFlash();
 
-    const engine::Color3B dark = getFeverDarkColor(currentLiveNumber);
-    bgSprite->setColor(dark);
-    for (const engine::RefPtr<engine::Node>& child : fanContainer->getChildren()) {
-        if (child->getTag() == TAG_ROOM_FAN) {
+    const engine::Color3B dark = getFeverDarkColor(room.currentLiveNumber);
+    room.bgSprite->setColor(dark);
+    for (const engine::RefPtr<engine::Node>& child : room.fanContainer->getChildren()) {
+        if (child->getTag() == RoomLayer::TAG_ROOM_FAN) {
             child->setColor(dark);
         }
     }
@@ -110,38 +116,38 @@ void RoomLayer::feverEffectStart() {
             FEVER_FAN_COUNT),
         engine::DelayTime::create(FEVER_TAIL_SECONDS),
         engine::CallFunc::create([this] { feverEffectEnd(); }));
-    fever->setTag(ACTION_TAG_FEVER);
-    runAction(fever.get());
+    fever->setTag(RoomLayer::ACTION_TAG_FEVER);
+    room.runAction(fever.get());
 
     const int level = getGameManager()->getCurrentLoveLevel();
     HimeCharacter::setDanceInFever(level);
-    for (int idol = 0; idol < IDOL_COUNT; ++idol) {
-        idols[idol]->setPosition(getIdolStandPos(standPosOfIdol(idol)));
-        idols[idol]->danceInFever(level);
+    for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
+        room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
+        room.idols[idol]->danceInFever(level);
     }
 }
 
-void RoomLayer::feverEffectEnd() {
+void RoomFever::feverEffectEnd() {
     fevering = false;
     makeWhiteFlash();
-    bgSprite->setColor(engine::Color3B::white());
-    for (const engine::RefPtr<engine::Node>& child : fanContainer->getChildren()) {
-        if (child->getTag() == TAG_ROOM_FAN || child->getTag() == TAG_IDOL) {
+    room.bgSprite->setColor(engine::Color3B::white());
+    for (const engine::RefPtr<engine::Node>& child : room.fanContainer->getChildren()) {
+        if (child->getTag() == RoomLayer::TAG_ROOM_FAN || child->getTag() == RoomLayer::TAG_IDOL) {
             child->setColor(engine::Color3B::white());
         }
     }
 
     stopBgm();
-    const bool roomShown = context->getCurrentTab() == TAB_ROOM && isVisible();
+    const bool roomShown = room.context->getCurrentTab() == TAB_ROOM && room.isVisible();
     if (roomShown) {
         playBgm(getCurrentMainBgmName(), true);
     }
 
     GameManager* const game = getGameManager();
     const int level = game->getCurrentLoveLevel();
-    for (int idol = 0; idol < IDOL_COUNT; ++idol) {
-        idols[idol]->setPosition(getIdolStandPos(standPosOfIdol(idol)));
-        idols[idol]->danceInRoom(level);
+    for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
+        room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
+        room.idols[idol]->danceInRoom(level);
     }
 
     game->addFeverNum();
@@ -155,23 +161,23 @@ void RoomLayer::feverEffectEnd() {
 
     // A fan still walking in, or a level-up under way, keeps the footer and the profile button
     // locked; the end of that walk or transition unlocks them.
-    if (!busy) {
-        context->setEnableFooter(true);
-        profileMenu->setEnabled(true);
+    if (!room.busy) {
+        room.context->setEnableFooter(true);
+        room.statusHeader.setProfileButtonEnabled(true);
     }
     game->isFeverReserving = false;
     Native_Print("fever end\n");
 }
 
-void RoomLayer::feverEffectTerminated() {
+void RoomFever::feverEffectTerminated() {
     fevering = false;
-    stopActionByTag(ACTION_TAG_FEVER);
+    room.stopActionByTag(RoomLayer::ACTION_TAG_FEVER);
     getGameManager()->addFeverNum();
 
     // Ending a run removes the fan, so walk a copy of the list.
-    const std::vector<engine::RefPtr<engine::Node>> children = fanContainer->getChildren();
+    const std::vector<engine::RefPtr<engine::Node>> children = room.fanContainer->getChildren();
     for (const engine::RefPtr<engine::Node>& child : children) {
-        if (child->getTag() == TAG_CORRIDOR_FAN) {
+        if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             OtakuCharacter* const otaku = static_cast<OtakuCharacter*>(child.get());
             if (otaku->isRunning()) {
                 otaku->runEnd();
@@ -179,21 +185,21 @@ void RoomLayer::feverEffectTerminated() {
         }
     }
 
-    context->setEnableFooter(true);
-    profileMenu->setEnabled(true);
+    room.context->setEnableFooter(true);
+    room.statusHeader.setProfileButtonEnabled(true);
     getGameManager()->isFeverReserving = false;
     Native_Print("fever terminated\n");
 }
 
-engine::Color3B RoomLayer::getFeverDarkColor(int liveNumber) const {
-    const int number = liveNumber == -1 ? currentLiveNumber : liveNumber;
+engine::Color3B RoomFever::getFeverDarkColor(int liveNumber) const {
+    const int number = liveNumber == RoomLayer::CURRENT_LIVE ? room.currentLiveNumber : liveNumber;
     if (number >= FIRST_BRIGHT_LIVE_NUMBER && number <= LAST_BRIGHT_LIVE_NUMBER) {
         return engine::Color3B::white();
     }
     return FEVER_DARK_TINT;
 }
 
-void RoomLayer::makeWhiteFlash() {
+void RoomFever::makeWhiteFlash() {
     flashLayer->stopAllActions();
     flashLayer->setOpacity(255);
     flashLayer->runAction(engine::Sequence::create(engine::DelayTime::create(FLASH_HOLD_SECONDS),
@@ -201,10 +207,10 @@ void RoomLayer::makeWhiteFlash() {
                               .get());
 }
 
-void RoomLayer::setRandomFeverStartable() {
+void RoomFever::setRandomFeverStartable() {
     feverStartable = true;
-    removeSprite(auraSprite);
-    HimeCharacter* const idol = idols[0];
+    RoomLayer::removeSprite(auraSprite);
+    HimeCharacter* const idol = room.idols[0];
     const engine::Size idolSize = idol->getContentSize();
     const std::vector<std::string> pictures = auraPictures();
     auraSprite = createSprite(idol, pictures.front(), AURA_Z, {0.5f, 0.5f},
@@ -216,21 +222,22 @@ void RoomLayer::setRandomFeverStartable() {
     auraSprite->setVisible(true);
 }
 
-void RoomLayer::unsetRandomFeverStartable() {
+void RoomFever::unsetRandomFeverStartable() {
     feverStartable = false;
-    removeSprite(auraSprite);
+    RoomLayer::removeSprite(auraSprite);
 }
 
-void RoomLayer::himeTapCallback(HimeCharacter*) {
+void RoomFever::himeTapCallback(HimeCharacter*) {
     if (feverStartable && !fevering) {
         playEffect("se_tap.ogg");
         feverEffectStart();
     }
 }
 
-void RoomLayer::tryRandomFever() {
+void RoomFever::tryRandomFever() {
     const GameManager* const game = getGameManager();
-    if (feverStartable || !game->hasStartTutorialEnded() || fevering || isAppearingAdChara() ||
+    if (feverStartable || !game->hasStartTutorialEnded() || fevering ||
+        room.adOffer.isAppearingAdChara() ||
         game->getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
         return;
     }
@@ -243,7 +250,7 @@ void RoomLayer::tryRandomFever() {
     }
 }
 
-void RoomLayer::offerShareForFever() {
+void RoomFever::offerShareForFever() {
     if (getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY) <= 0) {
         return;
     }

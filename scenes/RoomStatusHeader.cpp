@@ -1,4 +1,4 @@
-// The status header (month, nickname, money, love, love bonus, love gauge) and the love popup.
+#include "scenes/RoomStatusHeader.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,6 @@
 #include "engine/actions/Sequence.h"
 #include "game/GameManager.h"
 #include "game/GameTables.h"
-#include "scenes/RoomLayer.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
@@ -25,6 +24,8 @@ constexpr int Z_STATUS_PLATE = 13;
 constexpr int Z_STATUS_LABEL = 14;
 constexpr int Z_GAUGE_FRAME = 15;
 constexpr int Z_GAUGE_FILL = 16;
+constexpr int Z_POPUP_NODE = 17;
+constexpr engine::Vec2 POPUP_POS{320.0f, 280.0f};
 constexpr float STATUS_RAISE = 100.0f;
 constexpr engine::Color4B LOVE_BONUS_COLOR{27, 27, 27, 255};
 // Two-digit calendar months (10, 11, 12) need a smaller font to fit on the plate.
@@ -59,9 +60,10 @@ int popupSizeClass(int love) {
 
 }  // namespace
 
-void RoomLayer::initStatus() {
-    const engine::Size size = getContentSize();
-    statusSprite = createSprite(this, "status.png", Z_STATUS, {0.0f, 1.0f},
+void RoomStatusHeader::init(engine::Node* room, const engine::MenuItem::Callback& onHelp,
+                            const engine::MenuItem::Callback& onProfile) {
+    const engine::Size size = room->getContentSize();
+    statusSprite = createSprite(room, "status.png", Z_STATUS, {0.0f, 1.0f},
                                 {0.0f, size.height + STATUS_RAISE});
     const engine::Size header = statusSprite->getContentSize();
 
@@ -91,52 +93,50 @@ void RoomLayer::initStatus() {
     gaugeFill->setScaleX(0.0f);
     gaugeFill->setScaleY(1.0f);
 
-    helpMenu = createOneMenu(statusSprite, "status_help_button.png",
-                             [this](engine::MenuItem* sender) { helpButtonCallback(sender); },
-                             Z_STATUS_PLATE, {1.0f, 0.0f}, {632.0f, 7.0f});
-    profileMenu = createOneMenu(this, "status_profile_button.png",
-                                [this](engine::MenuItem* sender) { profileButtonCallback(sender); },
-                                Z_STATUS_PLATE, {1.0f, 1.0f}, {size.width - 10.0f, 786.0f});
+    helpMenu = createOneMenu(statusSprite, "status_help_button.png", onHelp, Z_STATUS_PLATE,
+                             {1.0f, 0.0f}, {632.0f, 7.0f});
+    profileMenu = createOneMenu(room, "status_profile_button.png", onProfile, Z_STATUS_PLATE,
+                                {1.0f, 1.0f}, {size.width - 10.0f, 786.0f});
+    popupNode = createNode(room, Z_POPUP_NODE, POPUP_POS, {0.0f, 0.0f});
 }
 
-void RoomLayer::drawRefreshStatus() {
-    drawRefreshMonth();
+void RoomStatusHeader::drawRefresh(int month) {
+    drawRefreshMonth(month);
     drawRefreshNickname();
     drawRefreshMoney();
-    drawRefreshLove();
+    drawRefreshLove(month);
     drawRefreshLoveBonus();
 }
 
-void RoomLayer::drawRefreshMonth() {
-    monthLabel->setString(getTextStatusMonth(monthToShow));
-    const bool twoDigits = monthToShow >= MONTH_OCTOBER && monthToShow <= MONTH_DECEMBER;
+void RoomStatusHeader::drawRefreshMonth(int month) {
+    monthLabel->setString(getTextStatusMonth(month));
+    const bool twoDigits = month >= MONTH_OCTOBER && month <= MONTH_DECEMBER;
     monthLabel->setPosition(twoDigits ? TWO_DIGIT_MONTH_POS : ONE_DIGIT_MONTH_POS);
     engine::TTFConfig font = monthLabel->getTTFConfig();
     font.fontSize = twoDigits ? TWO_DIGIT_MONTH_FONT_SIZE : ONE_DIGIT_MONTH_FONT_SIZE;
     monthLabel->setTTFConfig(font);
 }
 
-void RoomLayer::drawRefreshNickname() {
+void RoomStatusHeader::drawRefreshNickname() {
     nicknameLabel->setString(getTextStatusNickname(getGameManager()->getCurrentNicknameType()));
 }
 
-void RoomLayer::drawRefreshMoney() {
+void RoomStatusHeader::drawRefreshMoney() {
     moneyLabel->setString(getTextStatusMoney(getGameManager()->getMoney()));
 }
 
-void RoomLayer::drawRefreshLove() {
+void RoomStatusHeader::drawRefreshLove(int month) {
     const GameManager* const game = getGameManager();
     const int love = game->getLove();
     // After March, and after the year for a player short of the true end, no month is left to
     // fill: the love stands alone over a full gauge.
-    const bool nothingToFill =
-        (monthToShow == MONTH_YEAR_OVER && game->getFame() < FAME_OF_TRUE_END) ||
-        monthToShow == MONTH_AFTER_YEAR_OVER;
+    const bool nothingToFill = (month == MONTH_YEAR_OVER && game->getFame() < FAME_OF_TRUE_END) ||
+                               month == MONTH_AFTER_YEAR_OVER;
     float target = 1.0f;
     if (nothingToFill) {
         loveLabel->setString(getTextStatusLove(love / 10, -1));
     } else {
-        const LevelInfo* const level = game->getLevelInfo(monthToShow);
+        const LevelInfo* const level = game->getLevelInfo(month);
         const int need = level ? level->needLove : 0;
         loveLabel->setString(getTextStatusLove(love / 10, need / 10));
         target = std::clamp(static_cast<float>(game->getLoveProgressRateInThisMonth()), 0.0f, 1.0f);
@@ -150,11 +150,11 @@ void RoomLayer::drawRefreshLove() {
     }
 }
 
-void RoomLayer::drawRefreshLoveBonus() {
+void RoomStatusHeader::drawRefreshLoveBonus() {
     loveBonusLabel->setString(getTextLoveBonus(getGameManager()->getLoveBonusPercentage()));
 }
 
-void RoomLayer::showExpPopup(int love) {
+void RoomStatusHeader::showExpPopup(int love) {
     popupNode->stopAllActions();
     popupNode->removeAllChildren();
 
@@ -178,4 +178,29 @@ void RoomLayer::showExpPopup(int love) {
                                                  engine::FadeOut::create(POPUP_FADE_SECONDS)));
     }
     playEffect("se_unlock.ogg");
+}
+
+void RoomStatusHeader::setButtonsEnabled(bool enable) {
+    const engine::Color3B tint = enable ? engine::Color3B::white() : engine::Color3B::gray();
+    for (engine::Menu* menu : {helpMenu, profileMenu}) {
+        menu->setEnabled(enable);
+        menu->setColor(tint);
+    }
+}
+
+void RoomStatusHeader::setProfileButtonEnabled(bool enable) {
+    profileMenu->setEnabled(enable);
+}
+
+float RoomStatusHeader::getGaugeHeight() const {
+    return gaugeFill->getContentSize().height;
+}
+
+void RoomStatusHeader::setVisible(bool visible) {
+    statusSprite->setVisible(visible);
+    profileMenu->setVisible(visible);
+}
+
+bool RoomStatusHeader::isVisible() const {
+    return statusSprite->isVisible();
 }

@@ -1,0 +1,137 @@
+// The busiest room frame through the program's own set-up: the application on a headless loop with
+// the desktop host, the generated assets and a saved game in March with 96 seated fans, 18 in the
+// corridor and a fever reserved, so the room enters fever as it opens. From the first frame after
+// the title's fade, every frame is timed twice: the update (input, scheduled updates, actions, the
+// tree visited for a renderer that draws nothing) and the software draw of the same frame. The
+// first balloon falls inside the run, so its frame is among those counted.
+// Counters: medians, 99th percentiles and the largest, in milliseconds. Run from the release build:
+//   build/release/bench/bench_app_room
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/DesktopHostOverlay.h"
+#include "app/GameApplication.h"
+#include "app/TitleScene.h"
+#include "engine/app/HeadlessLoop.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/backend/SoftwareRenderer.h"
+#include "engine/core/Director.h"
+#include "game/GameManager.h"
+#include "game/SaveManager.h"
+#include "platform/Host.h"
+#include "platform/desktop/DesktopHost.h"
+#include "scenes/SceneManager.h"
+#include "ui/catalogue/TutorialType.h"
+
+namespace {
+
+constexpr int kMarch = 11;
+constexpr int kSeated = 96;
+constexpr int kCorridor = 18;
+// Ten seconds of the fever at the program's frame.
+constexpr int kFrames = 600;
+constexpr float kFrame = static_cast<float>(GameApplication::FRAME_INTERVAL);
+
+std::filesystem::path makeDataFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pomerune-room-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+}
+
+bool writeBusiestSave(const std::filesystem::path& folder) {
+    GameManager* const game = getGameManager();
+    SaveManager* const saves = getSaveManager();
+    if (!saves->openStore(folder)) {
+        return false;
+    }
+    game->resetToNewGame();
+    for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
+        game->tutorialEnded(tutorial);
+    }
+    game->month = kMarch;
+    game->setStoryShown(kMarch + 18);
+    game->otakus.assign(kCorridor, FAN_BOY_STUDENT);
+    game->lineOtakus.assign(kSeated, FAN_GIRL_STUDENT);
+    game->isFeverReserving = true;
+    const bool saved = saves->saveAll(true);
+    game->resetToNewGame();
+    saves->setStore(nullptr);
+    return saved;
+}
+
+double milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void BM_BusiestRoomFrame(benchmark::State& state) {
+    engine::Director& director = engine::Director::getInstance();
+    const std::filesystem::path data = makeDataFolder();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setWritablePath(data.string());
+    files.setSearchPaths({POMERUNE_GENERATED_ASSETS_DIR});
+    if (!writeBusiestSave(data)) {
+        state.SkipWithError("the saved game could not be written");
+        return;
+    }
+    engine::setAudioEngine(std::make_unique<engine::SilentAudio>(false));
+    const auto host = std::make_shared<platform::DesktopHost>(data, [](const std::string&) {});
+    platform::setHost(host);
+    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::create(host);
+    director.setNotificationNode(overlay.get());
+
+    GameApplication application;
+    std::vector<double> updates;
+    std::vector<double> draws;
+    {
+        engine::HeadlessLoop loop(application, engine::HeadlessLoop::Drawing::None);
+        loop.launch();
+        loop.stepFrames(6, 0.1f);
+        loop.tap({320, 568});
+        loop.stepFrames(static_cast<long>(TitleScene::FADE_TO_MAIN_SECONDS / 0.1f) + 2, 0.1f);
+        engine::SoftwareRenderer renderer;
+        for (auto _ : state) {
+            for (int frame = 0; frame < kFrames; ++frame) {
+                const auto start = std::chrono::steady_clock::now();
+                loop.stepFrames(1, kFrame);
+                const auto updated = std::chrono::steady_clock::now();
+                director.drawScene(renderer);
+                const auto drawn = std::chrono::steady_clock::now();
+                updates.push_back(milliseconds(updated - start));
+                draws.push_back(milliseconds(drawn - updated));
+            }
+        }
+    }
+    state.counters["update_ms"] = percentile(updates, 0.5);
+    state.counters["update_p99_ms"] = percentile(updates, 0.99);
+    state.counters["update_max_ms"] = percentile(updates, 1.0);
+    state.counters["draw_ms"] = percentile(draws, 0.5);
+    state.counters["draw_p99_ms"] = percentile(draws, 0.99);
+    state.counters["draw_max_ms"] = percentile(draws, 1.0);
+
+    director.reset();
+    getGameManager()->unsetDelegate();
+    getSceneManager()->setContext(nullptr);
+    getGameManager()->resetToNewGame();
+    getSaveManager()->setStore(nullptr);
+    platform::setHost(nullptr);
+    engine::setAudioEngine(nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(data, error);
+}
+
+}  // namespace
+
+// One iteration is one fresh start of the program and kFrames frames of its busiest room.
+BENCHMARK(BM_BusiestRoomFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,187 @@
+// Running the live, the result page and leaving it.
+
+#include <string>
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "game/GameManager.h"
+#include "game/GameTables.h"
+#include "game/NumberFormat.h"
+#include "game/SaveManager.h"
+#include "platform/Native.h"
+#include "scenes/LiveLayer.h"
+#include "scenes/LiveLayerLayout.h"
+#include "scenes/MainScene.h"
+#include "scenes/MonthEvents.h"
+#include "scenes/SceneManager.h"
+#include "ui/Sound.h"
+#include "ui/Timing.h"
+#include "ui/catalogue/TextCatalogue.h"
+
+namespace {
+
+constexpr float MUSIC_FADE_AT_PRESS = 0.2f;
+constexpr float CHOOSING_DELAY = 0.5f;
+constexpr float RUN_FADE_SECONDS = 1.0f;
+constexpr float RESULT_ANIMATION_FRAME_SECONDS = 0.1f;
+
+std::string plusAmount(int amount) {
+    return "＋" + getStringFromNumber(amount, true, 0);
+}
+
+std::string percentageText(double percent) {
+    return getTextAdventureSuccessPercentage(static_cast<float>(percent));
+}
+
+}  // namespace
+
+void LiveLayer::goButtonCallback(engine::MenuItem*) {
+    GameManager* const game = getGameManager();
+    if (pageState != PAGE_SELECTION || !game->isLiveOccuring()) {
+        return;
+    }
+    setEnableAll(false);
+    fadeOutBgm(context, MUSIC_FADE_AT_PRESS);
+    playEffect("se_ok.ogg");
+    Native_AdBannerHide();
+
+    rateBeforeRun = game->getLivePercentageOfSuccess(liveType);
+    int love = 0;
+    int money = 0;
+    liveResult = game->execCurrentLive(&levelUpFlag, &love, &money);
+    getSaveManager()->saveAll(false);
+    pageState = PAGE_RUNNING;
+
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(CHOOSING_DELAY), engine::CallFunc::create([] {
+            playEffect("se_chosing.ogg");
+            getSceneManager()->fadeOut(RUN_FADE_SECONDS, engine::Color3B::black());
+        }),
+        engine::DelayTime::create(RUN_SECONDS - CHOOSING_DELAY),
+        engine::CallFunc::create([this, love, money] {
+            showResultEffects(liveResult, love, money);
+            pageState = PAGE_RESULT;
+        })));
+    Native_Analytics("MINILIVE", "exec", std::to_string(liveType), 1);
+}
+
+void LiveLayer::showResultEffects(LiveResult result, int love, int money) {
+    showResultPicture(result);
+    titleLabel->setString("");
+    resultTextSprite->setTexture(result == LIVE_RESULT_SUCCESS   ? "live_success_text.png"
+                                 : result == LIVE_RESULT_FAILURE ? "live_failure_text.png"
+                                                                 : "live_excellent_text.png");
+    resultTextSprite->setVisible(true);
+    if (result == LIVE_RESULT_FAILURE) {
+        failureReasonLabel->setString(getTextLiveFailureResult(liveType));
+    }
+    successRateLabel->setString("");
+    catchCopyLabel->setVisible(false);
+    goMenu->setVisible(false);
+    adMovieMenu->setVisible(false);
+    adMovieCaption->setVisible(false);
+    livePointLabel->setString("");
+
+    getSceneManager()->fadeOff();
+    playEffect(result == LIVE_RESULT_FAILURE ? "se_failure.ogg" : "se_success.ogg");
+    Native_AdBannerShow();
+    delayedExecution(this, AMOUNTS_DELAY, [this, love, money] { showAmounts(love, money); });
+}
+
+void LiveLayer::showResultPicture(LiveResult result) {
+    illustSprite->setPosition(live_layout::ILLUST_POS);
+    if (result != LIVE_RESULT_SUCCESS && result != LIVE_RESULT_GREAT_SUCCESS) {
+        illustSprite->setTexture("live_failure_image.png");
+        return;
+    }
+    const bool great = result == LIVE_RESULT_GREAT_SUCCESS;
+    const std::string first = great ? "live_excellent_image_a.png" : "live_success_image_a.png";
+    const std::string second = great ? "live_excellent_image_b.png" : "live_success_image_b.png";
+    illustSprite->setTexture(first);
+    illustSprite->runAction(engine::Animate::create(
+        createAnimation(RESULT_ANIMATION_FRAME_SECONDS, -1, false, {first, second})));
+}
+
+void LiveLayer::showAmounts(int love, int money) {
+    rewardPlate->setVisible(true);
+    loveIcon->setVisible(true);
+    moneyIcon->setVisible(true);
+    // Love is kept in tenths of what the screens show.
+    loveAmountLabel->setString(plusAmount(love / 10));
+    moneyAmountLabel->setString(plusAmount(money));
+    backMenu->setVisible(true);
+    getSceneManager()->restartTouchEvent(this);
+}
+
+void LiveLayer::backButtonCallback(engine::MenuItem*) {
+    playEffect("se_ok.ogg");
+    const GameManager* const game = getGameManager();
+    if (liveResult != LIVE_RESULT_FAILURE || game->isLivePercentageOfSuccessMax(liveType)) {
+        gotoNextPage();
+        return;
+    }
+    // The failure is already counted, so the current rate is the raised one.
+    const std::string message = std::string("次回から") +
+                                TEXT_EVENT_NAME[static_cast<std::size_t>(liveType)] +
+                                "の成功率がUP！\n" + percentageText(rateBeforeRun) + " → " +
+                                percentageText(game->getLivePercentageOfSuccess(liveType));
+    Native_AlertView("", message, "OK", [this] { gotoNextPage(); });
+}
+
+void LiveLayer::gotoNextPage() {
+    const int month = getGameManager()->getCurrentMonth();
+    const bool storyDue = isEventStoryDue(month);
+    if (!levelUpFlag && !storyDue) {
+        returnToSelectionPage();
+    } else {
+        leaveScreen(storyDue);
+    }
+}
+
+void LiveLayer::returnToSelectionPage() {
+    SceneManager* const scenes = getSceneManager();
+    scenes->fadeOut(RETURN_SECONDS, engine::Color3B::black());
+    scenes->stopTouchEvent(this);
+    delayedExecution(this, RETURN_SECONDS, [this] {
+        pageState = PAGE_SELECTION;
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(rewardPlate), static_cast<engine::Node*>(loveIcon),
+              static_cast<engine::Node*>(moneyIcon), static_cast<engine::Node*>(backMenu)}) {
+            node->setVisible(false);
+        }
+        loveAmountLabel->setString("");
+        moneyAmountLabel->setString("");
+        illustSprite->stopAllActions();
+        failureReasonLabel->setString("");
+        drawRefresh();
+        delayedExecution(this, RETURN_REST_SECONDS, [this] {
+            getSceneManager()->fadeOff();
+            playBgm(getCurrentMainBgmName(), true);
+            setEnableAll(true);
+        });
+    });
+}
+
+void LiveLayer::leaveScreen(bool storyDue) {
+    // Saving stays off until the room is back in its normal mode.
+    getSaveManager()->dontSave();
+    const int month = getGameManager()->getCurrentMonth();
+    context->setEnableFooter(false);
+    backMenu->setEnabled(false);
+    getSceneManager()->fadeOut(LEAVE_SECONDS, engine::Color3B::black());
+    fadeOutBgm(context, LEAVE_SECONDS);
+    delayedExecution(this, LEAVE_SECONDS, [this, month, storyDue] {
+        if (storyDue) {
+            context->gotoStoryLayer(month + EVENT_STORY_MONTH_OFFSET, TAB_ROOM);
+        } else if (hasLiveStory(month)) {
+            getSceneManager()->setSceneValue(
+                SceneManager::SCENE_FLAG_EYE_CATCH,
+                s_hasLiveStory[static_cast<std::size_t>(month)] + LIVE_EYE_CATCH_OFFSET);
+            context->gotoLayer(TAB_EYE_CATCH);
+        } else {
+            context->gotoLayer(TAB_CLEAR);
+        }
+    });
+}

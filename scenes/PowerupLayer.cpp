@@ -1,0 +1,148 @@
+#include "scenes/PowerupLayer.h"
+
+#include "game/GameManager.h"
+#include "ui/NodeCreation.h"
+#include "ui/Sound.h"
+#include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TextCatalogue.h"
+
+namespace {
+
+constexpr int Z_PAGE_BACKGROUND = 2;
+constexpr int Z_PAGE_TAB = 3;
+constexpr std::array<float, POWERUP_PAGE_COUNT> TAB_X{13.0f, 168.0f, 323.0f, 478.0f};
+
+}  // namespace
+
+engine::RefPtr<PowerupLayer> PowerupLayer::create() {
+    engine::RefPtr<PowerupLayer> layer = engine::makeRef<PowerupLayer>();
+    return layer->init() ? layer : nullptr;
+}
+
+bool PowerupLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
+    BaseLayer::initLayer(scene, layerRect);
+    using Handler = void (PowerupLayer::*)(engine::MenuItem*);
+    constexpr std::array<Handler, POWERUP_PAGE_COUNT> tabHandlers{
+        &PowerupLayer::eventPageHeadMenuCallback, &PowerupLayer::fanPageHeadMenuCallback,
+        &PowerupLayer::goodsPageHeadMenuCallback, &PowerupLayer::roomPageHeadMenuCallback};
+
+    float tabY = 0.0f;
+    for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
+        const auto page = static_cast<PowerupPage>(index);
+        engine::Sprite* const background =
+            createSprite(this, getResourcePowerupBgName(page), Z_PAGE_BACKGROUND, {0, 0}, {0, 0});
+        pageBackgrounds[index] = background;
+        // Every tab stands on top of the backgrounds, which the event page's measures.
+        if (page == POWERUP_PAGE_EVENT) {
+            tabY = background->getContentSize().height;
+        }
+        const Handler handler = tabHandlers[index];
+        tabMenus[index] =
+            createOneMenu(this, getResourcePowerupTabName(page),
+                          [this, handler](engine::MenuItem* item) { (this->*handler)(item); },
+                          Z_PAGE_TAB, {0, 0}, {TAB_X[index], tabY});
+        setIcons(page);
+    }
+
+    selectPage(hasTutorialPassed() ? POWERUP_PAGE_EVENT : POWERUP_PAGE_FAN);
+    selectedItem = -1;
+    onFirstBuyAlertView = false;
+    startMusicIfSilent();
+    return true;
+}
+
+void PowerupLayer::setVisible(bool visible) {
+    BaseLayer::setVisible(visible);
+    if (visible) {
+        startMusicIfSilent();
+    }
+}
+
+void PowerupLayer::startMusicIfSilent() const {
+    if (!isBgmPlaying()) {
+        playBgm(getCurrentMainBgmName(), true);
+    }
+}
+
+void PowerupLayer::drawRefresh() {
+    setEventIcons();
+    setOtakuIcons();
+    setGoodsIcons();
+    setRoomIcons();
+}
+
+bool PowerupLayer::hasTutorialPassed() {
+    return getGameManager()->isFanBoughtState(FAN_GIRL_STUDENT);
+}
+
+void PowerupLayer::eventPageHeadMenuCallback(engine::MenuItem* /*sender*/) {
+    onPageTab(POWERUP_PAGE_EVENT);
+}
+
+void PowerupLayer::fanPageHeadMenuCallback(engine::MenuItem* /*sender*/) {
+    onPageTab(POWERUP_PAGE_FAN);
+}
+
+void PowerupLayer::goodsPageHeadMenuCallback(engine::MenuItem* /*sender*/) {
+    onPageTab(POWERUP_PAGE_GOODS);
+}
+
+void PowerupLayer::roomPageHeadMenuCallback(engine::MenuItem* /*sender*/) {
+    onPageTab(POWERUP_PAGE_ROOM);
+}
+
+void PowerupLayer::onPageTab(PowerupPage page) {
+    if (page == currentPage) {
+        return;
+    }
+    selectPage(page);
+    playEffect("se_tap.ogg");
+}
+
+void PowerupLayer::setShowEventTab() {
+    showPage(POWERUP_PAGE_EVENT);
+}
+
+void PowerupLayer::setShowOtakuTab() {
+    showPage(POWERUP_PAGE_FAN);
+}
+
+void PowerupLayer::setShowGoodsTab() {
+    showPage(POWERUP_PAGE_GOODS);
+}
+
+void PowerupLayer::setShowRoomTab() {
+    showPage(POWERUP_PAGE_ROOM);
+}
+
+void PowerupLayer::showPage(PowerupPage page) {
+    for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
+        pageBackgrounds[index]->setVisible(index == page);
+    }
+}
+
+void PowerupLayer::selectPage(PowerupPage page) {
+    currentPage = page;
+    showPage(page);
+}
+
+void PowerupLayer::setEnableTabsAndIcons(bool enable) {
+    iconsEnabled = enable;
+    for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
+        tabMenus[index]->setEnabled(enable);
+        for (const engine::RefPtr<engine::Node>& row : itemMenus[index]->getChildren()) {
+            static_cast<engine::MenuItem*>(row.get())->setEnabled(enable);
+        }
+    }
+}
+
+std::string PowerupLayer::getMoneyText() {
+    return "現在の部費：" + std::to_string(getGameManager()->getMoney()) + TEXT_MONEY_UNIT;
+}
+
+void PowerupLayer::drawUpdatePriceLabels() {
+    const std::string text = getMoneyText();
+    for (engine::Label* const label : moneyLabels) {
+        label->setString(text);
+    }
+}

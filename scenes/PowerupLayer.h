@@ -1,0 +1,130 @@
+#pragma once
+
+// The power-up screen: money is spent on live venues, fan kinds, goods and room extensions, one
+// page of rows each, every chain bought in order. A tap on a row refuses with a reason or asks
+// for confirmation, then buys through the game model and tells the result in an alert.
+//
+// Until the second fan kind is bought the screen is the tutorial's: it opens on the fan page and
+// every other row is greyed and refuses. The main scene creates the layer when the tab is entered
+// and drops it when the tab is left, so the page and the scroll positions last one visit; within
+// it a rebuilt list keeps its scroll position.
+
+#include <array>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItem.h"
+#include "engine/nodes/ScrollView.h"
+#include "engine/nodes/Sprite.h"
+#include "scenes/BaseLayer.h"
+#include "scenes/PowerupLayerItems.h"
+
+class PowerupLayer : public BaseLayer {
+  public:
+    // The alert buttons, by index.
+    static constexpr int CONFIRM_BUTTON_CANCEL = 0;
+    static constexpr int CONFIRM_BUTTON_OK = 1;
+    static constexpr int SHORTAGE_BUTTON_OK = 0;
+    static constexpr int SHORTAGE_BUTTON_LIVE = 1;
+    // How long after a purchase (or a failed one) its alert appears.
+    static constexpr float RESULT_ALERT_DELAY = 0.1f;
+    // Rows stand this far apart in a list, in the list's space.
+    static constexpr float ROW_SPACING = 206.0f;
+    static constexpr engine::Color3B GREY{166, 166, 166};
+
+    static engine::RefPtr<PowerupLayer> create();
+
+    // Starts the month's music when the screen shows and none plays.
+    void setVisible(bool visible) override;
+    bool initLayer(MainScene* scene, const engine::Rect& layerRect) override;
+    // Rebuilds the four lists: event, fan, goods, room.
+    void drawRefresh() override;
+
+    // Page tabs.
+    void eventPageHeadMenuCallback(engine::MenuItem* sender);
+    void fanPageHeadMenuCallback(engine::MenuItem* sender);
+    void goodsPageHeadMenuCallback(engine::MenuItem* sender);
+    void roomPageHeadMenuCallback(engine::MenuItem* sender);
+    void setShowEventTab();
+    void setShowOtakuTab();
+    void setShowGoodsTab();
+    void setShowRoomTab();
+
+    // List builders.
+    void setEventIcons();
+    void setOtakuIcons();
+    void setGoodsIcons();
+    void setRoomIcons();
+
+    // Row taps; the sender's tag is the item.
+    void eventIconCallback(engine::MenuItem* sender);
+    void otakuIconCallback(engine::MenuItem* sender);
+    void goodsIconCallback(engine::MenuItem* sender);
+    void roomIconCallback(engine::MenuItem* sender);
+    // The free-offer row opens the host's offer wall.
+    void adButtonCallback(engine::MenuItem* sender);
+    // Buys the selected item of the current page (after the confirmation).
+    void buyButtonCallback();
+
+    // The four tab menus and every row of the four lists.
+    void setEnableTabsAndIcons(bool enable);
+    // Rewrites the four money labels with the current money.
+    void drawUpdatePriceLabels();
+
+    // The tutorial has passed once the second fan kind is bought.
+    static bool hasTutorialPassed();
+    // From a fan purchase until its result alert is closed.
+    bool getIsOnFirstBuyAlertView() const { return onFirstBuyAlertView; }
+
+    PowerupPage getCurrentPage() const { return currentPage; }
+    int getSelectedItem() const { return selectedItem; }
+    engine::Sprite* getPageBackground(PowerupPage page) const { return at(pageBackgrounds, page); }
+    engine::Menu* getTabMenu(PowerupPage page) const { return at(tabMenus, page); }
+    engine::Menu* getItemMenu(PowerupPage page) const { return at(itemMenus, page); }
+    engine::ScrollView* getScrollView(PowerupPage page) const { return at(scrollViews, page); }
+    engine::Label* getMoneyLabel(PowerupPage page) const { return at(moneyLabels, page); }
+    // The row of the item on its page; none outside the chain.
+    engine::MenuItem* getRow(PowerupPage page, int item) const;
+
+  private:
+    template <typename T>
+    using PerPage = std::array<T*, POWERUP_PAGE_COUNT>;
+    template <typename T>
+    static T* at(const PerPage<T>& nodes, PowerupPage page) {
+        return nodes.at(static_cast<std::size_t>(page));
+    }
+
+    // "現在の部費：" and the money.
+    static std::string getMoneyText();
+    void startMusicIfSilent() const;
+    void showPage(PowerupPage page);
+    // Makes the page current and shows it.
+    void selectPage(PowerupPage page);
+    void onPageTab(PowerupPage page);
+
+    void setIcons(PowerupPage page);
+    engine::RefPtr<engine::MenuItem> createItemRow(PowerupPage page, int item);
+    engine::RefPtr<engine::MenuItem> createFreeOfferRow();
+    void addMoneyLabel(PowerupPage page);
+
+    // Whether the sender is a row of the page's list and shows in its view.
+    bool isTappableRow(PowerupPage page, engine::MenuItem* sender) const;
+    void onRowTapped(PowerupPage page, engine::MenuItem* sender);
+    void showPurchase(PowerupPage page, int item);
+    void seatBoughtFan(int kind);
+    void showMoneyShortageAlert();
+
+    PowerupPage currentPage = POWERUP_PAGE_EVENT;
+    int selectedItem = -1;
+    bool onFirstBuyAlertView = false;
+    // Rows built while an alert is open start locked too.
+    bool iconsEnabled = true;
+    PerPage<engine::Menu> tabMenus{};
+    PerPage<engine::Sprite> pageBackgrounds{};
+    PerPage<engine::Menu> itemMenus{};
+    PerPage<engine::ScrollView> scrollViews{};
+    PerPage<engine::Label> moneyLabels{};
+};

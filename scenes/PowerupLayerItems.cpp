@@ -1,0 +1,224 @@
+#include "scenes/PowerupLayerItems.h"
+
+#include <array>
+
+#include "game/GameManager.h"
+#include "game/NumberFormat.h"
+#include "ui/catalogue/TextCatalogue.h"
+
+namespace {
+
+// The game model's questions about one chain.
+struct PowerupChain {
+    bool (GameManager::*isBought)(int) const;
+    bool (GameManager::*isBuyable)(int) const;
+    bool (GameManager::*isUnbuyable)(int) const;
+    bool (GameManager::*buy)(int);
+};
+
+constexpr std::array<PowerupChain, POWERUP_PAGE_COUNT> s_chains{{
+    {&GameManager::isLiveBoughtState, &GameManager::isLiveBuyableState,
+     &GameManager::isLiveUnbuyableState, &GameManager::buyLive},
+    {&GameManager::isFanBoughtState, &GameManager::isFanBuyableState,
+     &GameManager::isFanUnbuyableState, &GameManager::buyFan},
+    {&GameManager::isGoodsBoughtState, &GameManager::isGoodsBuyableState,
+     &GameManager::isGoodsUnbuyableState, &GameManager::buyGoods},
+    {&GameManager::isRoomBoughtState, &GameManager::isRoomBuyableState,
+     &GameManager::isRoomUnbuyableState, &GameManager::buyRoom},
+}};
+
+constexpr std::array<PowerupPageLayout, POWERUP_PAGE_COUNT> s_layouts{{
+    {LIVE_GYMNASIUM, LIVE_TYPE_COUNT - 1, 2060.0f, 2266.0f, 1, 32.0f},
+    {FAN_BOY_STUDENT, FAN_TYPE_COUNT - 1, 1854.0f, 2060.0f, 1, 36.0f},
+    {GOODS_POSTCARD, GOODS_TYPE_COUNT - 1, 1442.0f, 1648.0f, 2, 36.0f},
+    {1, ROOM_EXTENSION_COUNT, 2472.0f, 2472.0f, 2, 36.0f},
+}};
+
+constexpr std::array<const char*, POWERUP_PAGE_COUNT> s_analyticsCategories{
+    "POWERUP_ADVENTURE", "POWERUP_FAN", "POWERUP_GOODS", "POWERUP_ROOM"};
+
+// What a tap refuses with, and whether the tutorial is checked before the bought state.
+struct PowerupRefusals {
+    bool tutorialFirst;
+    const char* bought;
+    const char* notYet;
+};
+
+constexpr std::array<PowerupRefusals, POWERUP_PAGE_COUNT> s_refusals{{
+    {false, "このライブ会場はすでに購入済みです", "このライブ会場はまだ購入できません"},
+    {false, "このファンはすでに購入済みです", "このファンはまだ購入できません"},
+    {true, "すでに購入済みです", "この物販はまだ購入できません"},
+    // The room's "not yet" names the extension to buy first; see roomNotYetRefusal.
+    {true, "すでに購入済みです", ""},
+}};
+
+const PowerupChain& chainOf(PowerupPage page) {
+    return s_chains.at(static_cast<std::size_t>(page));
+}
+
+bool isInChain(PowerupPage page, int item) {
+    const PowerupPageLayout& layout = getPowerupPageLayout(page);
+    return item >= layout.firstItem && item <= layout.lastItem;
+}
+
+std::string stageName(int live) {
+    return live >= 0 && live < LIVE_TYPE_COUNT ? TEXT_EVENT_NAME[static_cast<std::size_t>(live)]
+                                               : "";
+}
+
+int roomCapacity(int extension) {
+    const RoomInfo* const room = getGameManager()->getRoomInfo(extension);
+    return room ? room->corridorCapacity : 0;
+}
+
+std::string withSeparators(int value) {
+    return getStringFromNumber(value, true, 0);
+}
+
+std::string fanLoveText(int kind) {
+    const double love = getGameManager()->getLoveOfOtakuWithBonus(kind) / 10.0;
+    return std::string(TEXT_EXP) + " ＋" + getStringFromNumber(love, true, 1);
+}
+
+PowerupItemTexts eventTexts(int live) {
+    const LiveInfo* const info = getGameManager()->getLiveInfo(live);
+    if (!info) {
+        return {};
+    }
+    const std::string name = stageName(live);
+    const std::string effect = std::string(TEXT_EXP) + " ＋" +
+                               withSeparators(info->loveOnSuccess / 10) + "　" + TEXT_MONEY_UNIT +
+                               " ＋" + withSeparators(info->moneyOnSuccess);
+    return {.name = name,
+            .effect = effect,
+            .confirmation = getTextPowerupLiveItemDescription(live) + "\n\n成功時\n" + effect,
+            .result = "「" + name + "」で\nライブが開催できるようになりました！"};
+}
+
+PowerupItemTexts fanTexts(int kind) {
+    if (!getGameManager()->getFanInfo(kind)) {
+        return {};
+    }
+    const std::string name = getTextOtakuName(kind);
+    const std::string effect = fanLoveText(kind);
+    return {.name = name,
+            .effect = effect,
+            .confirmation = getTextPowerupFanItemDescription(kind) + "\n" + effect,
+            .result = "「" + name + "」が\nライブを見に来るようになりました！"};
+}
+
+PowerupItemTexts goodsTexts(int goods) {
+    const GoodsInfo* const info = getGameManager()->getGoodsInfo(goods);
+    if (!info) {
+        return {};
+    }
+    const std::string name = getTextGoodsName(goods);
+    return {.name = name,
+            .effect = std::string(TEXT_EXP) + "ボーナス ＋" +
+                      withSeparators(info->loveBonusPercentage) + "％",
+            .confirmation = getTextPowerupGoodsItemDescription(goods, info->loveBonusPercentage),
+            .result = "「" + name + "」を\n購入しました！"};
+}
+
+PowerupItemTexts roomTexts(int extension) {
+    if (!getGameManager()->getRoomInfo(extension)) {
+        return {};
+    }
+    const std::string count = std::to_string(roomCapacity(extension)) + "人";
+    return {.name = count,
+            .effect = "ファンの最大数 " + count,
+            .confirmation = getTextPowerupRoomItemDescription(roomCapacity(extension)),
+            .result = "最大「" + count + "」のファンが\n廊下に出現するようになりました！"};
+}
+
+// The room extensions are bought from the first up; the refusal names the next one.
+std::string roomNotYetRefusal() {
+    const int next = getGameManager()->getMaxBoughtRoomExtensionCount() + 1;
+    return "このアイテムはまだ購入できません。\n先に「" + std::to_string(roomCapacity(next)) +
+           "人」を購入しましょう！";
+}
+
+// The row's and the alerts' texts; the analytics are the same for every page.
+PowerupItemTexts describeItem(PowerupPage page, int item) {
+    switch (page) {
+        case POWERUP_PAGE_EVENT:
+            return eventTexts(item);
+        case POWERUP_PAGE_FAN:
+            return fanTexts(item);
+        case POWERUP_PAGE_GOODS:
+            return goodsTexts(item);
+        case POWERUP_PAGE_ROOM:
+            return roomTexts(item);
+    }
+    return {};
+}
+
+}  // namespace
+
+const PowerupPageLayout& getPowerupPageLayout(PowerupPage page) {
+    return s_layouts.at(static_cast<std::size_t>(page));
+}
+
+bool isPowerupItemBought(PowerupPage page, int item) {
+    return (getGameManager()->*chainOf(page).isBought)(item);
+}
+
+bool isPowerupItemBuyable(PowerupPage page, int item) {
+    return (getGameManager()->*chainOf(page).isBuyable)(item);
+}
+
+bool isPowerupItemLocked(PowerupPage page, int item) {
+    return (getGameManager()->*chainOf(page).isUnbuyable)(item) && !isPowerupItemBought(page, item);
+}
+
+bool buyPowerupItem(PowerupPage page, int item) {
+    return (getGameManager()->*chainOf(page).buy)(item);
+}
+
+int getPowerupItemPrice(PowerupPage page, int item) {
+    const GameManager* const game = getGameManager();
+    if (!isInChain(page, item)) {
+        return 0;
+    }
+    switch (page) {
+        case POWERUP_PAGE_EVENT:
+            return game->getLiveInfo(item)->price;
+        case POWERUP_PAGE_FAN:
+            return game->getFanInfo(item)->price;
+        case POWERUP_PAGE_GOODS:
+            return game->getGoodsInfo(item)->price;
+        case POWERUP_PAGE_ROOM:
+            return game->getRoomInfo(item)->price;
+    }
+    return 0;
+}
+
+PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {
+    PowerupItemTexts texts = describeItem(page, item);
+    if (!texts.name.empty()) {
+        texts.analyticsCategory = s_analyticsCategories.at(static_cast<std::size_t>(page));
+        texts.analyticsAction = std::to_string(item) + "_" + texts.name;
+    }
+    return texts;
+}
+
+std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPassed) {
+    const PowerupRefusals& refusals = s_refusals.at(static_cast<std::size_t>(page));
+    // The tutorial leads the player to the second fan kind and to nothing else.
+    const bool heldByTutorial =
+        !tutorialPassed && !(page == POWERUP_PAGE_FAN && item == FAN_GIRL_STUDENT);
+    const bool bought = isPowerupItemBought(page, item);
+    if (refusals.tutorialFirst && heldByTutorial) {
+        return TEXT_POWERUP_UNBUYABLE_BECAUSE_IN_TUTORIAL;
+    }
+    if (bought) {
+        return refusals.bought;
+    }
+    if (heldByTutorial) {
+        return TEXT_POWERUP_UNBUYABLE_BECAUSE_IN_TUTORIAL;
+    }
+    if (!isPowerupItemBuyable(page, item)) {
+        return page == POWERUP_PAGE_ROOM ? roomNotYetRefusal() : refusals.notYet;
+    }
+    return "";
+}

@@ -1,0 +1,200 @@
+// The scroll lists of the four pages: one row per item of the page's chain, rebuilt after every
+// purchase at the scroll position it had.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "scenes/PowerupLayer.h"
+#include "ui/LabelCreation.h"
+#include "ui/NodeCreation.h"
+#include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TextCatalogue.h"
+
+namespace {
+
+constexpr char FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
+constexpr engine::Color3B NAME_RED{255, 0, 0};
+constexpr engine::Color3B TEXT_DARK{27, 27, 27};
+constexpr float ROW_SCALE = 0.8f;
+// A row's picture keeps this share of its size free on the left and below.
+constexpr float ROW_MARGIN = 0.1f;
+constexpr float NAME_FONT_SIZE = 48.0f;
+constexpr float NAME_WIDTH = 400.0f;
+constexpr float PRICE_FONT_SIZE = 36.0f;
+constexpr float MONEY_FONT_SIZE = 32.0f;
+constexpr float LIST_WIDTH = 640.0f;
+// The money label above the list takes this much of the page.
+constexpr float MONEY_STRIP_HEIGHT = 50.0f;
+constexpr float MONEY_LABEL_TOP_MARGIN = 9.0f;
+// Positions in a row's own (unscaled) space.
+constexpr engine::Vec2 NAME_POS{410, 188};
+constexpr engine::Vec2 PRICE_POS{410, 67};
+constexpr engine::Vec2 EFFECT_POS{410, 17};
+constexpr engine::Vec2 SOLD_COVER_POS{100, 103};
+constexpr engine::Vec2 FREE_APPLY_POS{410, 185};
+constexpr engine::Vec2 FREE_PRICE_POS{410, 20};
+constexpr int Z_ROW_TEXT = 2;
+constexpr int Z_SOLD_COVER = 7;
+constexpr engine::Vec2 MIDDLE_TOP{0.5f, 1.0f};
+constexpr engine::Vec2 MIDDLE_BOTTOM{0.5f, 0.0f};
+
+std::string getRowPicture(PowerupPage page, int item, bool bought) {
+    switch (page) {
+        case POWERUP_PAGE_EVENT:
+            return bought ? getResourcePowerupEventListName(item)
+                          : getResourcePowerupEventListUnknownName(item);
+        case POWERUP_PAGE_FAN:
+            return bought ? getResourcePowerupOtakuListName(item)
+                          : getResourcePowerupOtakuListUnknownName(item);
+        case POWERUP_PAGE_GOODS:
+            return bought ? getResourcePowerupGoodsListName(item)
+                          : getResourcePowerupGoodsListUnknownName(item);
+        case POWERUP_PAGE_ROOM:
+            return getResourcePowerupRoomListName();
+    }
+    return "";
+}
+
+engine::Label* addRowLabel(engine::Node* row, const std::string& text, float fontSize, int z,
+                           const engine::Vec2& anchor, const engine::Vec2& position,
+                           const engine::Color3B& color) {
+    engine::Label* const label = createTTFLabel(
+        row, FONT, text, fontSize, engine::TextHAlignment::CENTER, z, anchor, position);
+    label->setColor(color);
+    return label;
+}
+
+// A row's picture placed in the list: scaled, its margin kept free, `y` above the list's foot.
+void placeRow(engine::MenuItem* row, float y) {
+    const engine::Size size = row->getContentSize();
+    row->setScale(ROW_SCALE);
+    row->setPosition({ROW_MARGIN * size.width, y + ROW_MARGIN * size.height});
+}
+
+}  // namespace
+
+void PowerupLayer::setEventIcons() {
+    setIcons(POWERUP_PAGE_EVENT);
+}
+
+void PowerupLayer::setOtakuIcons() {
+    setIcons(POWERUP_PAGE_FAN);
+}
+
+void PowerupLayer::setGoodsIcons() {
+    setIcons(POWERUP_PAGE_GOODS);
+}
+
+void PowerupLayer::setRoomIcons() {
+    setIcons(POWERUP_PAGE_ROOM);
+}
+
+void PowerupLayer::setIcons(PowerupPage page) {
+    engine::Sprite* const background = at(pageBackgrounds, page);
+    std::optional<engine::Vec2> keptOffset;
+    if (engine::ScrollView* const old = at(scrollViews, page)) {
+        keptOffset = old->getContentOffset();
+        old->removeFromParent();
+    }
+    if (engine::Label* const old = at(moneyLabels, page)) {
+        old->removeFromParent();
+    }
+
+    const PowerupPageLayout& layout = getPowerupPageLayout(page);
+    std::vector<engine::RefPtr<engine::MenuItem>> rows;
+    if (page == POWERUP_PAGE_EVENT) {
+        rows.push_back(createFreeOfferRow());
+    }
+    for (int item = layout.firstItem; item <= layout.lastItem; ++item) {
+        rows.push_back(createItemRow(page, item));
+    }
+    std::vector<engine::MenuItem*> items;
+    for (const engine::RefPtr<engine::MenuItem>& row : rows) {
+        row->setEnabled(iconsEnabled);
+        items.push_back(row.get());
+    }
+    const engine::RefPtr<engine::Menu> menu = createMenu(nullptr, items, 0, {0, 0}, {0, 0});
+    menu->setContentSize({LIST_WIDTH, layout.contentHeight});
+
+    const engine::Size backgroundSize = background->getContentSize();
+    engine::ScrollView* const scrollView = createScrollView(
+        background, menu, engine::ScrollView::Direction::Vertical, true,
+        {backgroundSize.width, backgroundSize.height - MONEY_STRIP_HEIGHT}, 0, {0, 0}, {0, 0});
+    if (keptOffset) {
+        scrollView->setContentOffset(*keptOffset);
+    }
+    itemMenus[page] = menu;
+    scrollViews[page] = scrollView;
+    addMoneyLabel(page);
+}
+
+engine::RefPtr<engine::MenuItem> PowerupLayer::createItemRow(PowerupPage page, int item) {
+    using Handler = void (PowerupLayer::*)(engine::MenuItem*);
+    constexpr std::array<Handler, POWERUP_PAGE_COUNT> rowHandlers{
+        &PowerupLayer::eventIconCallback, &PowerupLayer::otakuIconCallback,
+        &PowerupLayer::goodsIconCallback, &PowerupLayer::roomIconCallback};
+    const Handler handler = rowHandlers[page];
+    const bool bought = isPowerupItemBought(page, item);
+    const std::string picture = getRowPicture(page, item, bought);
+    const engine::RefPtr<engine::MenuItemImage> row = createMenuItemImage(
+        picture, picture, [this, handler](engine::MenuItem* sender) { (this->*handler)(sender); },
+        {0, 0}, {0, 0});
+    row->setTag(item);
+    const PowerupPageLayout& layout = getPowerupPageLayout(page);
+    placeRow(row, layout.base - ROW_SPACING * static_cast<float>(item));
+
+    const PowerupItemTexts texts = getPowerupItemTexts(page, item);
+    engine::Label* const name = addRowLabel(row, texts.name, NAME_FONT_SIZE, layout.nameLabelZ,
+                                            MIDDLE_TOP, NAME_POS, NAME_RED);
+    setTTFLabelWidth(name, NAME_WIDTH, 0);
+    const std::string price =
+        bought ? "" : std::to_string(getPowerupItemPrice(page, item)) + TEXT_MONEY_UNIT;
+    addRowLabel(row, price, PRICE_FONT_SIZE, Z_ROW_TEXT, MIDDLE_BOTTOM, PRICE_POS, TEXT_DARK);
+    addRowLabel(row, texts.effect, layout.effectFontSize, Z_ROW_TEXT, MIDDLE_BOTTOM, EFFECT_POS,
+                TEXT_DARK);
+    if (bought) {
+        createSprite(row, getResourceSoldCoverName(), Z_SOLD_COVER, {0.5f, 0.5f}, SOLD_COVER_POS);
+    }
+
+    const bool tutorialGrey =
+        !hasTutorialPassed() && !(page == POWERUP_PAGE_FAN && item == FAN_GIRL_STUDENT);
+    if (isPowerupItemLocked(page, item) || tutorialGrey) {
+        row->setColor(GREY);
+    }
+    return row;
+}
+
+engine::RefPtr<engine::MenuItem> PowerupLayer::createFreeOfferRow() {
+    const engine::RefPtr<engine::MenuItemImage> row = createMenuItemImage(
+        "adventure_list_ad.png", "adventure_list_ad.png",
+        [this](engine::MenuItem* sender) { adButtonCallback(sender); }, {0, 0}, {0, 0});
+    placeRow(row, 0.0f);
+    createSprite(row, "free_apply_text.png", 1, MIDDLE_TOP, FREE_APPLY_POS)->setScale(ROW_SCALE);
+    addRowLabel(row, std::string("必要部費：0") + TEXT_MONEY_UNIT, PRICE_FONT_SIZE, Z_ROW_TEXT,
+                MIDDLE_BOTTOM, FREE_PRICE_POS, TEXT_DARK);
+    return row;
+}
+
+void PowerupLayer::addMoneyLabel(PowerupPage page) {
+    engine::Sprite* const background = at(pageBackgrounds, page);
+    const engine::Size size = background->getContentSize();
+    engine::Label* const label = createTTFLabel(
+        background, FONT, getMoneyText(), MONEY_FONT_SIZE, engine::TextHAlignment::CENTER, 1,
+        MIDDLE_TOP, {size.width / 2, size.height - MONEY_LABEL_TOP_MARGIN});
+    label->setColor(TEXT_DARK);
+    moneyLabels[page] = label;
+}
+
+engine::MenuItem* PowerupLayer::getRow(PowerupPage page, int item) const {
+    const engine::Menu* const menu = at(itemMenus, page);
+    if (!menu) {
+        return nullptr;
+    }
+    for (const engine::RefPtr<engine::Node>& row : menu->getChildren()) {
+        if (row->getTag() == item) {
+            return static_cast<engine::MenuItem*>(row.get());
+        }
+    }
+    return nullptr;
+}
