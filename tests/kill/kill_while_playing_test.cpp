@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int LANES = 8;
-constexpr int KILLS_PER_LANE = 128;
+constexpr int KILLS_PER_LANE = 132;
 // Most runs are killed within their first seconds, start-up included; every tenth lives long
 // enough to close a month and read the next month's episode.
 constexpr int SHORT_LIFE_MILLISECONDS = 1500;
