@@ -12,6 +12,9 @@ class GameApplication : public engine::Application {
     static constexpr float DESIGN_WIDTH = 640.0f;
     static constexpr float DESIGN_HEIGHT = 1136.0f;
 
+    // Closes the save's store, so that its file alone holds the last save.
+    ~GameApplication() override;
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -70,13 +70,17 @@ ScriptDriver::ScriptDriver(Script script, AlertPresser pressAlert)
 
 engine::Node* ScriptDriver::findVisibleNode(const std::string& nameOrTag) {
     const std::optional<int> tag = tagOf(nameOrTag);
-    const auto wanted = [&](const engine::Node& node) {
+    return findVisibleNode([&](const engine::Node& node) {
         if (tag) {
             return node.getTag() == *tag;
         }
         return node.getName() == nameOrTag ||
                (node.getName().empty() && SceneTree::className(node) == nameOrTag);
-    };
+    });
+}
+
+engine::Node* ScriptDriver::findVisibleNode(
+    const std::function<bool(const engine::Node&)>& wanted) {
     engine::Director& director = engine::Director::getInstance();
     if (engine::Node* found = findFrontMost(director.getNotificationNode(), wanted)) {
         return found;

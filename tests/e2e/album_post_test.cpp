@@ -104,8 +104,12 @@ TEST_F(AlbumE2eTest, TheAlbumLeadsToTheProfileWhoseJacketIsPostedIntoThePostsFol
     const engine::RefPtr<engine::Texture> jacket =
         engine::ImageIO::loadImage(pictures.front().string());
     ASSERT_NE(jacket, nullptr);
-    EXPECT_EQ(jacket->getWidth(), 640);
-    EXPECT_EQ(jacket->getHeight(), 640);
+    // The post is the jacket picture itself with its labels, at the picture's size.
+    const engine::RefPtr<engine::Texture> jacketPicture = engine::ImageIO::loadImage(
+        (fs::path(POMERUNE_GENERATED_ASSETS_DIR) / "portrait_jacket_1.png").string());
+    ASSERT_NE(jacketPicture, nullptr);
+    EXPECT_EQ(jacket->getWidth(), jacketPicture->getWidth());
+    EXPECT_EQ(jacket->getHeight(), jacketPicture->getHeight());
 
     tapAndRun("profile_back_button.png");
     EXPECT_EQ(main->getCurrentTab(), TAB_COLLECTION) << "back to the album it came from";
