@@ -18,7 +18,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                      const std::vector<std::string>* environment) {
     const std::string program = POMERUNE_PROGRAM;
     std::vector<std::string> all = {program};
     all.insert(all.end(), args.begin(), args.end());
@@ -27,6 +28,12 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environment ? *environment : std::vector<std::string>();
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     const std::string out = (folder / "stdout.txt").string();
     const std::string err = (folder / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
@@ -36,7 +43,9 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = 0;
     ProgramRun result;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    char* const* const childEnvironment = environment ? envp.data() : environ;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), childEnvironment) ==
+        0) {
         int status = 0;
         waitpid(child, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -13,5 +13,7 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with the arguments in `folder`, which also keeps its standard output and error.
-ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args);
+// Runs the program with the arguments in `folder`, which also keeps its standard output and error;
+// with `environment` ("NAME=value" each) in place of the test's own.
+ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                      const std::vector<std::string>* environment = nullptr);

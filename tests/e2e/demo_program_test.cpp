@@ -1,69 +1,27 @@
 // The program without a display, and with --demo: the demo plays headless and its pictures go
 // into a temporary folder only.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/assets/ImageIO.h"
+#include "tests/e2e/ProgramRun.h"
 #include "tests/storage/TemporaryDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DemoRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs the program with nothing in its environment but a home, a data home and a temporary
 // folder of the test's own: no DISPLAY, no WAYLAND_DISPLAY, no XDG_RUNTIME_DIR.
-DemoRun runProgram(const fs::path& sandbox, const std::vector<std::string>& args) {
-    std::vector<std::string> all = {POMERUNE_PROGRAM};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<std::string> environment = {"HOME=" + (sandbox / "home").string(),
-                                            "XDG_DATA_HOME=" + (sandbox / "data_home").string(),
-                                            "TMPDIR=" + (sandbox / "tmp").string()};
+ProgramRun runWithoutDisplay(const fs::path& sandbox, const std::vector<std::string>& args) {
+    const std::vector<std::string> environment = {
+        "HOME=" + (sandbox / "home").string(), "XDG_DATA_HOME=" + (sandbox / "data_home").string(),
+        "TMPDIR=" + (sandbox / "tmp").string()};
     fs::create_directories(sandbox / "tmp");
-    std::vector<char*> argv;
-    for (std::string& arg : all) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    const std::string out = (sandbox / "stdout.txt").string();
-    const std::string err = (sandbox / "stderr.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    DemoRun run;
-    if (posix_spawn(&child, POMERUNE_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    const auto read = [](const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    run.out = read(out);
-    run.err = read(err);
-    return run;
+    return runProgram(sandbox, args, &environment);
 }
 
 TEST(DemoProgramTest, WithoutADisplayOrWithDemoTheDemoWritesItsPicturesIntoATemporaryFolder) {
@@ -78,7 +36,7 @@ TEST(DemoProgramTest, WithoutADisplayOrWithDemoTheDemoWritesItsPicturesIntoATemp
     };
     for (const auto& c : cases) {
         const TemporaryDirectory sandbox;
-        const DemoRun run = runProgram(sandbox.getPath(), c.args);
+        const ProgramRun run = runWithoutDisplay(sandbox.getPath(), c.args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "") << "no noise before or after";
         if (c.firstLine) {
