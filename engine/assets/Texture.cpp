@@ -16,23 +16,37 @@ RefPtr<Texture> Texture::create(int width, int height) {
 
 RefPtr<Texture> Texture::createFromStraightRgba(int width, int height,
                                                 const std::uint8_t* straightRgba) {
+    return createFromStraightRgba(width, height, straightRgba, static_cast<std::size_t>(width) * 4);
+}
+
+RefPtr<Texture> Texture::createFromStraightRgba(int width, int height,
+                                                const std::uint8_t* straightRgba,
+                                                std::size_t pitch) {
     RefPtr<Texture> texture = create(width, height);
     if (!texture || straightRgba == nullptr) {
         return {};
     }
-    std::uint8_t* out = texture->getData();
-    const std::size_t count = texture->getByteCount();
+    const std::size_t rowBytes = static_cast<std::size_t>(texture->getPitch());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(texture->pixels_.data() + static_cast<std::size_t>(y) * rowBytes,
+                    straightRgba + static_cast<std::size_t>(y) * pitch, rowBytes);
+    }
+    texture->premultiplyDecodedPixels();
+    return texture;
+}
+
+void Texture::premultiplyDecodedPixels() {
+    std::uint8_t* const out = pixels_.data();
+    const std::size_t count = pixels_.size();
     std::uint8_t lowestAlpha = 255;
     for (std::size_t i = 0; i < count; i += 4) {
-        const std::uint8_t alpha = straightRgba[i + 3];
+        const std::uint8_t alpha = out[i + 3];
         lowestAlpha = std::min(lowestAlpha, alpha);
-        out[i] = premultiply(straightRgba[i], alpha);
-        out[i + 1] = premultiply(straightRgba[i + 1], alpha);
-        out[i + 2] = premultiply(straightRgba[i + 2], alpha);
-        out[i + 3] = alpha;
+        out[i] = premultiply(out[i], alpha);
+        out[i + 1] = premultiply(out[i + 1], alpha);
+        out[i + 2] = premultiply(out[i + 2], alpha);
     }
-    texture->opaque_ = lowestAlpha == 255;
-    return texture;
+    opaque_ = lowestAlpha == 255;
 }
 
 bool Texture::init(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ class Texture : public Ref {
     // Takes straight-alpha RGBA rows (top row first, width * 4 bytes each) and premultiplies them.
     static RefPtr<Texture> createFromStraightRgba(int width, int height,
                                                   const std::uint8_t* straightRgba);
+    // The same from rows `pitch` bytes apart (a decoder's surface).
+    static RefPtr<Texture> createFromStraightRgba(int width, int height,
+                                                  const std::uint8_t* straightRgba,
+                                                  std::size_t pitch);
 
     Texture() = default;
     bool init(int width, int height);
@@ -52,6 +57,10 @@ class Texture : public Ref {
     // Known to hold no pixel with alpha below 255: pictures decoded so. False once the pixels may
     // have been written.
     bool isOpaque() const { return opaque_; }
+
+    // Premultiplies pixels that a decoder has just written in straight alpha through getData(),
+    // and records whether every one is opaque.
+    void premultiplyDecodedPixels();
 
     // Fills every pixel with a straight-alpha colour.
     void clear(Color4B straight);
