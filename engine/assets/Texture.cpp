@@ -1,6 +1,7 @@
 #include "engine/assets/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/assets/PixelMath.h"
@@ -36,6 +37,7 @@ RefPtr<Texture> Texture::createFromStraightRgba(int width, int height,
 }
 
 void Texture::premultiplyDecodedPixels() {
+    renew();
     std::uint8_t* const out = pixels_.data();
     const std::size_t count = pixels_.size();
     std::uint8_t lowestAlpha = 255;
@@ -49,12 +51,18 @@ void Texture::premultiplyDecodedPixels() {
     opaque_ = lowestAlpha == 255;
 }
 
+void Texture::renew() {
+    static std::atomic<std::uint64_t> lastGeneration{0};
+    generation_ = lastGeneration.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool Texture::init(int width, int height) {
     if (width <= 0 || height <= 0) {
         return false;
     }
     width_ = width;
     height_ = height;
+    renew();
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     return true;
 }
@@ -77,6 +85,7 @@ void Texture::setPixel(int x, int y, Color4B straight) {
         return;
     }
     opaque_ = false;
+    renew();
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = premultiply(straight.r, straight.a);
     p[1] = premultiply(straight.g, straight.a);
@@ -89,6 +98,7 @@ void Texture::clear(Color4B straight) {
     const std::uint8_t g = premultiply(straight.g, straight.a);
     const std::uint8_t b = premultiply(straight.b, straight.a);
     opaque_ = straight.a == 255;
+    renew();
     if (pixels_.empty()) {
         return;
     }

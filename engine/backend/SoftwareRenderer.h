@@ -7,6 +7,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/backend/PixelQuad.h"
 #include "engine/backend/Renderer.h"
+#include "engine/backend/ResampledBlocks.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -65,14 +66,6 @@ class SoftwareRenderer final : public Renderer {
     PixelBox currentClip() const;
     Target makeTarget(Texture& texture, Size space) const;
 
-    // A sampled column of an axis-aligned draw: byte offsets of the two texels and the weight
-    // of the second (0..255).
-    struct Column {
-        int first = 0;
-        int second = 0;
-        std::uint32_t weight = 0;
-    };
-
     void fillQuad(const PixelQuad& area, Color4B premultiplied);
     // Fills the pixels of `area` with `source` sampled through the inverse of `texelToPixels`.
     void textureQuad(const Texture& texture, const Rect& source,
@@ -101,7 +94,11 @@ class SoftwareRenderer final : public Renderer {
     std::optional<Cover> cover_;
     Size designSize_;
     std::vector<Target> targets_;
-    std::vector<Column> columns_;
+    // The sampled columns and rows of an upright draw: byte offsets of the two texels (in the
+    // row, and of the rows in the picture) and the weight of the second.
+    std::vector<ResampledBlocks::Step> columns_;
+    std::vector<ResampledBlocks::Step> rows_;
+    ResampledBlocks resampled_;
 };
 
 }  // namespace engine
