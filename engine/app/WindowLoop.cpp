@@ -26,7 +26,8 @@ constexpr float kLongestFrame = 0.25f;
 int WindowLoop::run(Application& application, const std::string& programName,
                     std::optional<float> fixedDt, const FrameHook& beforeFrame) {
     Director& director = Director::getInstance();
-    SdlWindow::OpenResult opened = SdlWindow::open(director.getWinSize());
+    SdlWindow::OpenResult opened =
+        SdlWindow::open(application.getWindowTitle(), application.getDesignSize());
     if (!opened.window) {
         std::cerr << opened.error << "\n"
                   << "To run without a window: " << programName
@@ -35,7 +36,7 @@ int WindowLoop::run(Application& application, const std::string& programName,
     }
     SdlWindow& window = *opened.window;
     setAudioEngine(openAudioEngine());
-    SoftwareRenderer renderer;
+    SoftwareRenderer renderer(application.getDesignSize());
     director.setRenderer(&renderer);
 
     if (!application.applicationDidFinishLaunching()) {

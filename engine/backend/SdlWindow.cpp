@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kTitle = "ぽめるね";
 constexpr float kShareOfDisplay = 0.9f;
 
 // SDL falls back to its invisible drivers when there is no display at all; a window nobody can
@@ -30,7 +29,7 @@ bool isRealDisplay(const char* driver) {
 
 }  // namespace
 
-SdlWindow::OpenResult SdlWindow::open(Size designSize) {
+SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize) {
     OpenResult result;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         result.error = std::string("no display: ") + SDL_GetError();
@@ -50,8 +49,8 @@ SdlWindow::OpenResult SdlWindow::open(Size designSize) {
 
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->designSize_ = designSize;
-    window->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(windowSize.width),
+    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, static_cast<int>(windowSize.width),
                                        static_cast<int>(windowSize.height), SDL_WINDOW_RESIZABLE);
     if (window->window_ == nullptr) {
         result.error = std::string("no display: ") + SDL_GetError();

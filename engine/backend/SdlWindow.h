@@ -30,8 +30,8 @@ struct WindowEvent {
     Vec2 location;
 };
 
-// The desktop window: titled "ぽめるね", sized to fit the display at the design aspect, resizable,
-// presenting each finished frame stretched to the whole window (exact fit).
+// The desktop window: titled as the application asks, sized to fit the display at the design
+// aspect, resizable, presenting each finished frame stretched to the whole window (exact fit).
 class SdlWindow {
   public:
     struct OpenResult {
@@ -42,7 +42,7 @@ class SdlWindow {
 
     // Opens the window; never crashes when there is no display, but says so in the result.
     // SDL's invisible drivers count as no display unless SDL_VIDEODRIVER names one.
-    static OpenResult open(Size designSize = {640.0f, 1136.0f});
+    static OpenResult open(const std::string& title, Size designSize);
 
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

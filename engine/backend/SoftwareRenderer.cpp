@@ -192,7 +192,9 @@ inline SampleStep sampleStep(float position, int lowest, int highest) {
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer() : SoftwareRenderer(640, 1136, kDesignSize) {}
+SoftwareRenderer::SoftwareRenderer(Size designSize)
+    : SoftwareRenderer(static_cast<int>(std::lround(designSize.width)),
+                       static_cast<int>(std::lround(designSize.height)), designSize) {}
 
 SoftwareRenderer::SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize)
     : framebuffer_(Texture::create(std::max(1, framebufferWidth), std::max(1, framebufferHeight))),

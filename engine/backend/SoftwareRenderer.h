@@ -17,17 +17,15 @@ namespace engine {
 // drawn at their own size are snapped to whole pixels and copied texel for texel. A pixel belongs
 // to a quad when its centre does; a centre on an edge goes to the quad right of or below it in
 // the frame (see PixelQuad), so shapes laid edge to edge tile without gap or overlap. The frame
-// target is its own frame buffer: the design space (640 × 1136 by default) stretched to the frame
-// buffer's pixels, x and y independently; render textures pushed with pushTarget are drawn 1:1 in
+// target is its own frame buffer: the design space stretched to the frame buffer's pixels, x and
+// y independently; render textures pushed with pushTarget are drawn 1:1 in
 // texture pixels. Every target keeps its own clip stack.
 class SoftwareRenderer final : public Renderer {
   public:
-    static constexpr Size kDesignSize{640.0f, 1136.0f};
-
-    // A frame buffer of the design size.
-    SoftwareRenderer();
+    // A frame buffer of the design size, a pixel per unit.
+    explicit SoftwareRenderer(Size designSize);
     // A frame buffer of framebufferWidth × framebufferHeight pixels showing `designSize`.
-    SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize = kDesignSize);
+    SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize);
 
     void beginFrame(Color4B clearColor) override;
     void endFrame() override;

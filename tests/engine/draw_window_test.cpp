@@ -88,7 +88,7 @@ void withVideoDriver(const char* driver, F&& body) {
 
 TEST(SdlWindowTest, WithoutAVideoDeviceOpeningSaysNoDisplay) {
     withVideoDriver("no-such-driver", [] {
-        const SdlWindow::OpenResult result = SdlWindow::open();
+        const SdlWindow::OpenResult result = SdlWindow::open("test window", {640.0f, 1136.0f});
         EXPECT_FALSE(result.window);
         EXPECT_EQ(result.error.rfind("no display: ", 0), 0u) << result.error;
     });
@@ -97,7 +97,9 @@ TEST(SdlWindowTest, WithoutAVideoDeviceOpeningSaysNoDisplay) {
 class OffscreenWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        withVideoDriver("offscreen", [this] { opened = SdlWindow::open(); });
+        withVideoDriver("offscreen", [this] {
+            opened = SdlWindow::open("test window", {640.0f, 1136.0f});
+        });
         if (!opened.window) {
             GTEST_SKIP() << "SDL has no offscreen driver here: " << opened.error;
         }
