@@ -11,6 +11,10 @@
 #include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
 
+GameApplication::~GameApplication() {
+    getSaveManager()->closeStore();
+}
+
 // The runner has made the surface before this is called, so there is no view to create here.
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::getInstance();
@@ -27,8 +31,13 @@ bool GameApplication::applicationDidFinishLaunching() {
     Native_InitPronounce();
     Native_AdRegister();
 
-    getSaveManager()->openStore(engine::FileUtils::getInstance().getWritablePath());
-    getSaveManager()->loadAll();
+    // A game that cannot keep its progress does not start: the player would lose all of it.
+    SaveManager& saves = *getSaveManager();
+    if (!saves.openStore(engine::FileUtils::getInstance().getWritablePath())) {
+        Native_Print("the game cannot start: " + saves.getStoreProblem());
+        return false;
+    }
+    saves.loadAll();
 
     director.runWithScene(TitleScene::createScene().get());
     return true;

@@ -14,6 +14,9 @@ class GameApplication : public engine::Application {
 
     std::string getWindowTitle() const override { return "ぽめるね"; }
     engine::Size getDesignSize() const override { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }
+    // Closes the save's store, so that its file alone holds the last save.
+    ~GameApplication() override;
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -52,6 +52,8 @@ ProgramOptions::Parsed ProgramOptions::parse(const std::vector<std::string>& arg
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else if (arg == "--data-dir") {
             options.dataDir = value("a folder");
         } else if (arg == "--assets") {
@@ -92,6 +94,9 @@ std::string ProgramOptions::usage(const std::string& programName) {
            "                             (default: $XDG_DATA_HOME/pomerune)\n"
            "  --assets DIR               look for pictures and sounds in DIR first (repeatable)\n"
            "  --script FILE              run the steps in FILE, then quit\n"
+           "  --demo                     play a short demo headless into a temporary folder and\n"
+           "                             write its screenshots there (also what runs when\n"
+           "                             there is no display)\n"
            "  --help                     show this list\n" +
            engine::AppOptions::usage() +
            "                             (--dt fixes the frame clock of the window too)\n"

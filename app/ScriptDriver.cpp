@@ -70,9 +70,13 @@ ScriptDriver::ScriptDriver(Script script, AlertPresser pressAlert)
 
 engine::Node* ScriptDriver::findVisibleNode(const std::string& nameOrTag) {
     const std::optional<int> tag = tagOf(nameOrTag);
-    const auto wanted = [&](const engine::Node& node) {
+    return findVisibleNode([&](const engine::Node& node) {
         return tag ? node.getTag() == *tag : node.getName() == nameOrTag;
-    };
+    });
+}
+
+engine::Node* ScriptDriver::findVisibleNode(
+    const std::function<bool(const engine::Node&)>& wanted) {
     engine::Director& director = engine::Director::getInstance();
     if (engine::Node* found = findFrontMost(director.getNotificationNode(), wanted)) {
         return found;

@@ -94,6 +94,8 @@ class ScriptDriver {
     // node's tree first, then the running scene, front-most first. None when there is no such
     // node.
     static engine::Node* findVisibleNode(const std::string& nameOrTag);
+    // The same search for the first node that `wanted` accepts.
+    static engine::Node* findVisibleNode(const std::function<bool(const engine::Node&)>& wanted);
     // The centre of the node's content in world (design) space.
     static engine::Vec2 worldCentre(const engine::Node& node);
 

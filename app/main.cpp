@@ -7,13 +7,17 @@
 
 #include "app/AssetPaths.h"
 #include "app/DataDirectory.h"
+#include "app/Demo.h"
 #include "app/DesktopHostOverlay.h"
+#include "app/DesktopKeys.h"
 #include "app/GameApplication.h"
 #include "app/OutputFile.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
+#include "app/WindowPlacementFile.h"
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/backend/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Host.h"
@@ -33,6 +37,43 @@ std::string defaultDataDirectory() {
     std::string path = engine::FileUtils::getInstance().getWritablePath();
     engine::setLogSink({});
     return path;
+}
+
+// Without a window the game is shown as the demo, unless a script was meant for the window.
+int runWithoutWindow(const std::string& program, const std::string& why,
+                     const ProgramOptions& options, const std::string& programPath) {
+    if (!options.scriptFile.empty()) {
+        std::cerr << program << ": " << why
+                  << "; add --headless to run the script without a window\n";
+        return CANNOT_START;
+    }
+    std::cout << program << ": " << why << "; playing the demo headless instead\n";
+    return Demo::runAndReport(programPath, options.assetDirs, std::cout, std::cerr);
+}
+
+// The window's keys, its remembered place and what it does without a display.
+engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions& options,
+                                const std::string& programPath, const std::string& dataDir) {
+    engine::WindowHooks hooks;
+    if (options.engine.headless) {
+        return hooks;
+    }
+    std::string problem;
+    hooks.placement = WindowPlacementFile::load(dataDir, &problem);
+    if (!problem.empty()) {
+        std::cerr << program << ": " << platform::printableText(problem) << "\n";
+    }
+    hooks.placementAtEnd = [program, dataDir](const engine::WindowPlacement& placement) {
+        std::string why;
+        if (!WindowPlacementFile::save(dataDir, placement, &why)) {
+            std::cerr << program << ": " << platform::printableText(why) << "\n";
+        }
+    };
+    hooks.keyPressed = [](engine::WindowKey key) { DesktopKeys::press(key); };
+    hooks.withoutWindow = [program, options, programPath](const std::string& why) {
+        return runWithoutWindow(program, why, options, programPath);
+    };
+    return hooks;
 }
 
 }  // namespace
@@ -68,6 +109,17 @@ int main(int argc, char** argv) {
         if (!script->error.empty()) {
             std::cerr << program << ": " << platform::printableText(script->error) << "\n";
             return BAD_ARGUMENTS;
+        }
+    }
+
+    if (options.demo) {
+        return Demo::runAndReport(argv[0], options.assetDirs, std::cout, std::cerr);
+    }
+    // Checked before anything starts SDL's video, which prints on its own when it finds none,
+    // and before the data directory is touched.
+    if (!options.engine.headless) {
+        if (const std::string why = engine::SdlWindow::whyNoDisplay(); !why.empty()) {
+            return runWithoutWindow(program, why, options, argv[0]);
         }
     }
 
@@ -113,7 +165,8 @@ int main(int argc, char** argv) {
     }
 
     GameApplication application;
-    int status = engine::runApplication(application, options.engine, argv[0], beforeFrame);
+    int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
+                                        windowHooks(program, options, argv[0], dataDir));
     if (driver && !driver->getFailure().empty()) {
         std::cerr << program << ": " << platform::printableText(driver->getFailure()) << "\n";
         status = driver->getExitStatus();

@@ -1,12 +1,22 @@
 // The save as the game does it: saveAll(false) after a tap, which flushes to the store file on
 // disk, and loadAll() at launch and on every return to the foreground. The file lives in a fresh
 // directory under the system's temporary directory (TMPDIR), on disk.
+//
+// BM_TapSaveLatency times each of 5000 saves after a tap on its own and reports the median, the
+// 99th percentile and the slowest, in microseconds: the store's log checkpoint, when it runs on
+// the tap, shows as the slowest saves, not in the mean. The taps come a millisecond apart, far
+// faster than a finger, with the game's frame in between.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
@@ -112,6 +122,39 @@ BENCHMARK(BM_SaveAllToFile<tap>)->Name("BM_SaveAllAfterTap")->Unit(benchmark::kM
 BENCHMARK(BM_SaveAllToFile<changeEverything>)
     ->Name("BM_SaveAllEveryFieldChanged")
     ->Unit(benchmark::kMicrosecond);
+
+void BM_TapSaveLatency(benchmark::State& state) {
+    constexpr int TAPS = 5000;
+    constexpr auto TAP_INTERVAL = std::chrono::milliseconds(1);
+    const StoreDirectory directory;
+    SaveManager& saves = openPlayedSave(directory);
+    GameManager& game = *getGameManager();
+    std::vector<double> microseconds;
+    microseconds.reserve(TAPS);
+    int count = 0;
+    for (auto _ : state) {
+        microseconds.clear();
+        for (int i = 0; i < TAPS; ++i) {
+            tap(game, ++count);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(saves.saveAll(false));
+            const std::chrono::duration<double, std::micro> took =
+                std::chrono::steady_clock::now() - start;
+            microseconds.push_back(took.count());
+            std::this_thread::sleep_for(TAP_INTERVAL);
+        }
+    }
+    std::sort(microseconds.begin(), microseconds.end());
+    const auto at = [&microseconds](double fraction) {
+        return microseconds[static_cast<std::size_t>(fraction * (microseconds.size() - 1))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = microseconds.back();
+    state.counters["over_2ms"] = static_cast<double>(
+        microseconds.end() - std::upper_bound(microseconds.begin(), microseconds.end(), 2000.0));
+}
+BENCHMARK(BM_TapSaveLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAll(benchmark::State& state) {
     const StoreDirectory directory;

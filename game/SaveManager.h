@@ -4,12 +4,15 @@
 // the persistent key-value store, read back at launch and on every return to the foreground.
 //
 // Saving can be suspended while a month transition is under way, so that no half-finished
-// transition is ever stored. A save that the store reads back damaged (a value of the wrong type,
-// a time that is not a number, an index out of its range) never crashes the game: the value takes
-// its default or is brought back into range, and the rest of the load goes on.
+// transition is ever stored. A save the store cannot write is never silent: the first failure is
+// told to the player in an alert and to the host's log, and every later save tries again. A save
+// that the store reads back damaged (a value of the wrong type, a time that is not a number, an
+// index out of its range) never crashes the game: the value takes its default or is brought back
+// into range, and the rest of the load goes on.
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "storage/KeyValueStore.h"
 
@@ -24,13 +27,21 @@ class SaveManager {
     // set; setting none goes back to a fresh in-memory store.
     void setStore(std::shared_ptr<KeyValueStore> store);
     // Opens the store file in the directory (the application's writable directory) and uses it.
-    // A broken file is moved aside and reported through the error report; when no store can be
-    // opened there at all, that is reported, the store in use stays and the result is false.
+    // A broken file is moved aside and reported through the error report; when no store that can
+    // be written can be opened there, that is reported, the store in use stays, the result is
+    // false and getStoreProblem() says why.
     bool openStore(const std::filesystem::path& directory);
+    // Why the last openStore failed ("save file cannot be written: ..."); empty after a success.
+    const std::string& getStoreProblem() const { return storeProblem; }
+    // Closes the store file, so that the file alone holds the last save; a fresh in-memory store
+    // is used after it. For the end of the program.
+    void closeStore();
 
     // Writes every saved field and flushes the store; true. While saving is suspended and force is
     // false, writes nothing and answers false.
     bool saveAll(bool force);
+    // What the player is told when a save cannot be written.
+    static constexpr const char* SAVE_FAILED_MESSAGE = "セーブできませんでした…";
     // Reads every saved field into GameManager, each missing key giving its new-game value; true.
     bool loadAll();
 
@@ -40,8 +51,15 @@ class SaveManager {
   private:
     SaveManager();
 
+    // Told once for a run of failed saves, in the log and in an alert; a save that goes through
+    // again ends the run.
+    void reportSaveFailure();
+
     bool saveSuspended;
+    bool saveFailureLogged;
+    bool saveFailureAlerted;
     std::shared_ptr<KeyValueStore> store;
+    std::string storeProblem;
 };
 
 SaveManager* getSaveManager();

@@ -14,6 +14,7 @@
 #include "scenes/LiveLayer.h"
 #include "scenes/LiveLayerLayout.h"
 #include "scenes/MainScene.h"
+#include "scenes/MonthEvents.h"
 #include "scenes/SceneManager.h"
 #include "ui/Sound.h"
 #include "ui/Timing.h"
@@ -25,11 +26,6 @@ constexpr float MUSIC_FADE_AT_PRESS = 0.2f;
 constexpr float CHOOSING_DELAY = 0.5f;
 constexpr float RUN_FADE_SECONDS = 1.0f;
 constexpr float RESULT_ANIMATION_FRAME_SECONDS = 0.1f;
-// A month's story event is episode month + 18, due from half the month's love on.
-constexpr int EVENT_STORY_MONTH_OFFSET = 18;
-constexpr double STORY_EVENT_LOVE_RATE = 0.5;
-// The eye-catch scene value of a live: the live story's episode + 70 = 100 + live number.
-constexpr int LIVE_EYE_CATCH_OFFSET = 70;
 
 std::string plusAmount(int amount) {
     return "＋" + getStringFromNumber(amount, true, 0);
@@ -37,12 +33,6 @@ std::string plusAmount(int amount) {
 
 std::string percentageText(double percent) {
     return getTextAdventureSuccessPercentage(static_cast<float>(percent));
-}
-
-bool isEventStoryDue(int month) {
-    const GameManager* const game = getGameManager();
-    return !game->isStoryShown(month + EVENT_STORY_MONTH_OFFSET) &&
-           game->getLoveProgressRate(month) >= STORY_EVENT_LOVE_RATE;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/SaveManager.h"
 #include "scenes/HelpDialog.h"
 #include "scenes/MainScene.h"
+#include "scenes/MonthEvents.h"
 #include "scenes/RoomLayer.h"
 #include "scenes/SceneManager.h"
 #include "ui/Sound.h"
@@ -13,20 +14,13 @@
 
 namespace {
 
-// A month's story event is episode month + 18, due from half the month's love on.
-constexpr int FIRST_EVENT_STORY_MONTH_OFFSET = 18;
-constexpr double STORY_EVENT_LOVE_RATE = 0.5;
 constexpr float LEAVE_FADE_SECONDS = 3.0f;
 constexpr float LEAVE_SECONDS = 4.0f;
-// The eye-catch scene value of a live: the live story's episode + 70 = 100 + live number.
-constexpr int LIVE_EYE_CATCH_OFFSET = 70;
 
 }  // namespace
 
 bool RoomLayer::checkStoryEventEffect() const {
-    const GameManager* const game = getGameManager();
-    return !game->isStoryShown(monthToShow + FIRST_EVENT_STORY_MONTH_OFFSET) &&
-           game->getLoveProgressRate(monthToShow) >= STORY_EVENT_LOVE_RATE;
+    return isEventStoryDue(monthToShow);
 }
 
 void RoomLayer::eventButtonCallback(engine::MenuItem*) {
@@ -39,8 +33,8 @@ void RoomLayer::eventButtonCallback(engine::MenuItem*) {
     delayedExecution(this, LEAVE_SECONDS, [this] {
         getSceneManager()->restartTouchEvent(this);
         busy = false;
-        context->gotoStoryLayer(
-            getGameManager()->getCurrentMonth() + FIRST_EVENT_STORY_MONTH_OFFSET, TAB_ROOM);
+        context->gotoStoryLayer(getGameManager()->getCurrentMonth() + EVENT_STORY_MONTH_OFFSET,
+                                TAB_ROOM);
     });
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release version of the game and starts it; any arguments go to the program
-# (for example --headless --frames 600 --screenshot shot.png, or --help).
+# (for example --headless --frames 600 --screenshot shot.png, --demo, or --help). Without a
+# display the program says so and plays its demo headless into a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

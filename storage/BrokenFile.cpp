@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-namespace {
+#include "storage/StoreFiles.h"
 
-constexpr std::array<const char*, 2> COMPANION_SUFFIXES = {"-wal", "-shm"};
+namespace {
 
 std::string utcTimeStamp() {
     const std::time_t now = std::time(nullptr);
@@ -18,21 +18,26 @@ std::string utcTimeStamp() {
     return text.data();
 }
 
-bool isNameTaken(const std::filesystem::path& file) {
+bool isPresent(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::exists(file, error)) {
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+bool isNameTaken(const std::filesystem::path& file) {
+    if (isPresent(file)) {
         return true;
     }
-    for (const char* const suffix : COMPANION_SUFFIXES) {
-        if (std::filesystem::exists(file.string() + suffix, error)) {
+    for (const char* const suffix : STORE_COMPANION_SUFFIXES) {
+        if (isPresent(companionOf(file, suffix))) {
             return true;
         }
     }
     return false;
 }
 
-std::filesystem::path freeAsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".broken-" + utcTimeStamp();
+std::filesystem::path freeAsideName(const std::filesystem::path& file, const char* label) {
+    const std::string base = file.string() + "." + label + "-" + utcTimeStamp();
     std::filesystem::path candidate = base;
     for (int number = 2; isNameTaken(candidate); ++number) {
         candidate = base + "-" + std::to_string(number);
@@ -42,18 +47,28 @@ std::filesystem::path freeAsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> moveBrokenFileAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = freeAsideName(file);
+std::optional<std::filesystem::path> moveFileAside(const std::filesystem::path& file,
+                                                   const char* label) {
+    const std::filesystem::path aside = freeAsideName(file, label);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
         return std::nullopt;
     }
-    // A write-ahead log left beside a new, empty file would be replayed into it.
-    for (const char* const suffix : COMPANION_SUFFIXES) {
-        const std::filesystem::path companion = file.string() + suffix;
-        if (std::filesystem::exists(companion, error)) {
-            std::filesystem::rename(companion, aside.string() + suffix, error);
+    return aside;
+}
+
+std::optional<std::filesystem::path> moveBrokenFileAside(const std::filesystem::path& file) {
+    const std::optional<std::filesystem::path> aside = moveFileAside(file, "broken");
+    if (!aside.has_value()) {
+        return std::nullopt;
+    }
+    // A log left beside a new, empty file would be replayed into it.
+    for (const char* const suffix : STORE_COMPANION_SUFFIXES) {
+        const std::filesystem::path companion = companionOf(file, suffix);
+        if (isPresent(companion)) {
+            std::error_code error;
+            std::filesystem::rename(companion, companionOf(*aside, suffix), error);
             if (error) {
                 return std::nullopt;
             }

@@ -29,6 +29,8 @@ class KeyValueStore {
     // Commits every write since the last successful flush as one unit. On false nothing of them
     // is committed; they stay in memory and the next flush tries them again.
     virtual bool flush() = 0;
+    // Why the last flush failed, for a log line; empty when it did not or the store cannot say.
+    virtual std::string getFlushFailure() const { return {}; }
 
   protected:
     // The value held under the key, or nullptr when the key is missing.

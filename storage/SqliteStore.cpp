@@ -3,16 +3,28 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include "storage/BrokenFile.h"
+#include "storage/StoreFiles.h"
 
 namespace {
 
-constexpr int BUSY_TIMEOUT_MILLISECONDS = 1000;
+// Opening may wait a while for a lock another process holds for a moment; a save must not, as it
+// runs on a tap: it fails at once and the next save tries again.
+constexpr int OPEN_BUSY_TIMEOUT_MILLISECONDS = 1000;
+constexpr int FLUSH_BUSY_TIMEOUT_MILLISECONDS = 20;
+// The log grows by a few pages a save; past this many the worker copies it back into the file.
+// The log starts again from its beginning only once all of it is copied; saves coming faster than
+// the worker can follow (never a finger's) would let it grow on, so past the limit the save
+// copies it itself.
+constexpr int CHECKPOINT_LOG_FRAMES = 1000;
+constexpr int LOG_FRAMES_LIMIT = 3 * CHECKPOINT_LOG_FRAMES;
 
 constexpr const char* KIND_INT = "int";
 constexpr const char* KIND_BOOL = "bool";
@@ -25,12 +37,23 @@ constexpr const char* CREATE_TABLE_SQL =
 constexpr const char* SELECT_ALL_SQL = "SELECT key, kind, value FROM entries";
 constexpr const char* WRITE_SQL =
     "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)";
+constexpr const char* ENTRIES_TYPE_SQL = "SELECT type FROM sqlite_schema WHERE name = 'entries'";
+// A key no save uses, written only inside a transaction that is rolled back.
+constexpr const char* PROBE_KEY = "";
 
 // Result codes that say the file itself is not a store we can read; any other failure (a lock
 // held by another process, no permission, a full disk) says nothing about the file's contents.
+// A table that refuses our rows (a constraint or trigger of another schema) says the same.
 bool meansUnreadableFile(int result) {
     const int primary = result & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+           primary == SQLITE_CONSTRAINT;
+}
+
+StoreIdentity newIdentity() {
+    std::random_device device;
+    std::uniform_int_distribution<StoreIdentity> identities(1, std::numeric_limits<int>::max());
+    return identities(device);
 }
 
 std::string describe(sqlite3* database, int result) {
@@ -100,6 +123,7 @@ bool bindValue(SqliteStatement& statement, const StoreValue& value) {
 struct SqliteStore::OpenAttempt {
     std::unique_ptr<SqliteStore> store;
     bool fileIsUnreadable = false;
+    const char* problem = PROBLEM_CANNOT_OPEN;
     std::string failure;
 };
 
@@ -108,6 +132,11 @@ void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const {
 }
 
 SqliteStore::SqliteStore(DatabaseHandle database) : database(std::move(database)) {}
+
+SqliteStore::~SqliteStore() {
+    checkpointWorker.reset();
+    run(database.get(), "PRAGMA synchronous=NORMAL");
+}
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& directory,
                                                const ProblemReport& report) {
@@ -118,12 +147,19 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dire
         return nullptr;
     }
     const std::filesystem::path file = directory / FILE_NAME;
+    if (const std::optional<std::string> why = findUnusableStoreFile(file)) {
+        report(PROBLEM_CANNOT_OPEN, *why);
+        return nullptr;
+    }
+    if (!moveForeignCompanionsAside(file, report)) {
+        return nullptr;
+    }
     OpenAttempt attempt = tryOpen(file);
     if (attempt.store != nullptr) {
         return std::move(attempt.store);
     }
     if (!attempt.fileIsUnreadable) {
-        report(PROBLEM_CANNOT_OPEN, attempt.failure);
+        report(attempt.problem, attempt.failure);
         return nullptr;
     }
     const std::optional<std::filesystem::path> aside = moveBrokenFileAside(file);
@@ -134,16 +170,39 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dire
     report(PROBLEM_FILE_BROKEN, "moved to " + aside->filename().string() + ": " + attempt.failure);
     attempt = tryOpen(file);
     if (attempt.store == nullptr) {
-        report(PROBLEM_CANNOT_OPEN, attempt.failure);
+        report(attempt.problem, attempt.failure);
     }
     return std::move(attempt.store);
+}
+
+bool SqliteStore::moveForeignCompanionsAside(const std::filesystem::path& file,
+                                             const ProblemReport& report) {
+    for (const ForeignCompanion& foreign : findForeignCompanions(file)) {
+        const std::filesystem::path companion = companionOf(file, foreign.suffix);
+        const std::optional<std::filesystem::path> aside = moveFileAside(companion, "foreign");
+        if (!aside.has_value()) {
+            report(PROBLEM_CANNOT_OPEN,
+                   "cannot move " + companion.filename().string() + " aside, which " + foreign.why);
+            return false;
+        }
+        // The index of a log goes with it.
+        const std::filesystem::path index = companionOf(file, "-shm");
+        std::error_code error;
+        if (foreign.suffix == std::string("-wal") && std::filesystem::exists(index, error)) {
+            std::filesystem::rename(index, aside->string() + "-shm", error);
+        }
+        report(PROBLEM_FOREIGN_COMPANION, companion.filename().string() + " moved to " +
+                                              aside->filename().string() + ": " + foreign.why);
+    }
+    return true;
 }
 
 SqliteStore::OpenAttempt SqliteStore::tryOpen(const std::filesystem::path& file) {
     OpenAttempt attempt;
     sqlite3* opened = nullptr;
     const int openResult =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     DatabaseHandle handle(opened);
     if (openResult != SQLITE_OK) {
         attempt.failure = handle != nullptr ? describe(handle.get(), openResult)
@@ -151,8 +210,18 @@ SqliteStore::OpenAttempt SqliteStore::tryOpen(const std::filesystem::path& file)
         return attempt;
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(handle)));
-    const int result = store->prepare(attempt.failure);
+    int result = store->prepare(attempt.failure);
     if (result == SQLITE_OK) {
+        result = store->checkWritable(attempt.failure);
+        attempt.problem = PROBLEM_CANNOT_WRITE;
+    }
+    if (result == SQLITE_OK) {
+        sqlite3* const db = store->database.get();
+        sqlite3_busy_timeout(db, FLUSH_BUSY_TIMEOUT_MILLISECONDS);
+        store->checkpointWorker = CheckpointWorker::start(file);
+        if (store->checkpointWorker != nullptr) {
+            sqlite3_wal_hook(db, onCommit, store.get());
+        }
         attempt.store = std::move(store);
     } else {
         attempt.fileIsUnreadable = meansUnreadableFile(result);
@@ -162,16 +231,33 @@ SqliteStore::OpenAttempt SqliteStore::tryOpen(const std::filesystem::path& file)
     return attempt;
 }
 
+int SqliteStore::onCommit(void* store, sqlite3*, const char*, int logFrames) {
+    CheckpointWorker& worker = *static_cast<SqliteStore*>(store)->checkpointWorker;
+    if (logFrames >= LOG_FRAMES_LIMIT) {
+        worker.checkpointAndWait();
+    } else if (logFrames >= CHECKPOINT_LOG_FRAMES) {
+        worker.request();
+    }
+    return SQLITE_OK;
+}
+
 int SqliteStore::prepare(std::string& failure) {
     sqlite3* const db = database.get();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MILLISECONDS);
+    sqlite3_busy_timeout(db, OPEN_BUSY_TIMEOUT_MILLISECONDS);
 
-    int result = run(db, "PRAGMA journal_mode=WAL");
+    std::string journalMode;
+    int result = run(db, "PRAGMA journal_mode=WAL", &journalMode);
+    if (result == SQLITE_OK && journalMode != "wal") {
+        failure = "the file cannot be switched to log mode (" + journalMode + ")";
+        return SQLITE_READONLY;
+    }
     if (result == SQLITE_OK) {
-        // In WAL mode NORMAL keeps every commit atomic and spares each save a sync to the disk;
-        // only a power cut, never a killed process, may lose the latest commits.
-        result = run(db, "PRAGMA synchronous=NORMAL");
+        // In log mode every commit stays atomic without a sync to the disk; only a power cut,
+        // never a killed process, may lose the latest commits. The checkpoint worker syncs the
+        // file before the log starts again, so a save never waits for the disk; the close goes
+        // back to syncing, as it copies the whole log itself.
+        result = run(db, "PRAGMA synchronous=OFF");
     }
     if (result == SQLITE_OK) {
         std::string check;
@@ -182,18 +268,33 @@ int SqliteStore::prepare(std::string& failure) {
         }
     }
     if (result == SQLITE_OK) {
+        std::string type;
+        result = run(db, ENTRIES_TYPE_SQL, &type);
+        if (result == SQLITE_OK && !type.empty() && type != "table") {
+            failure = "its entries are a " + type + ", not a table";
+            return SQLITE_ERROR;
+        }
+    }
+    if (result == SQLITE_OK) {
         result = run(db, CREATE_TABLE_SQL);
     }
     if (result == SQLITE_OK) {
         result = readEntries();
     }
     if (result == SQLITE_OK) {
+        result = checkIdentity(failure);
+    }
+    if (result == SQLITE_OK) {
         beginStatement = SqliteStatement(db, "BEGIN IMMEDIATE");
         writeStatement = SqliteStatement(db, WRITE_SQL);
+        // The identity is a number of ours, never outside text.
+        const std::string setIdentity = "PRAGMA user_version = " + std::to_string(identity);
+        identityStatement = SqliteStatement(db, setIdentity.c_str());
         commitStatement = SqliteStatement(db, "COMMIT");
         rollbackStatement = SqliteStatement(db, "ROLLBACK");
         for (const SqliteStatement* const statement :
-             {&beginStatement, &writeStatement, &commitStatement, &rollbackStatement}) {
+             {&beginStatement, &writeStatement, &identityStatement, &commitStatement,
+              &rollbackStatement}) {
             if (result == SQLITE_OK) {
                 result = statement->getPrepareResult();
             }
@@ -203,6 +304,51 @@ int SqliteStore::prepare(std::string& failure) {
         failure = describe(db, result);
     }
     return result;
+}
+
+int SqliteStore::checkIdentity(std::string& failure) {
+    std::string stored;
+    const int result = run(database.get(), "PRAGMA user_version", &stored);
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    // A file from before identities, or a new one, is given one with its next commit.
+    const long long number = std::atoll(stored.c_str());
+    if (number < 0) {
+        failure = "its header holds the identity " + stored;
+        return SQLITE_CORRUPT;
+    }
+    identity = number != 0 ? static_cast<StoreIdentity>(number) : newIdentity();
+    return SQLITE_OK;
+}
+
+int SqliteStore::checkWritable(std::string& failure) {
+    sqlite3* const db = database.get();
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        failure = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+    int result = beginStatement.step();
+    beginStatement.reset();
+    if (result != SQLITE_DONE) {
+        failure = describe(db, result);
+        return result;
+    }
+    result = writeStatement.bindText(1, PROBE_KEY) &&
+                     bindValue(writeStatement, StoreValue(std::in_place_type<int>, 0))
+                 ? writeStatement.step()
+                 : SQLITE_MISUSE;
+    writeStatement.reset();
+    if (result == SQLITE_DONE) {
+        result = identityStatement.step();
+        identityStatement.reset();
+    }
+    if (result != SQLITE_DONE) {
+        failure = describe(db, result);
+    }
+    rollbackStatement.step();
+    rollbackStatement.reset();
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int SqliteStore::readEntries() {
@@ -225,30 +371,51 @@ bool SqliteStore::flush() {
     if (unflushedKeys.empty()) {
         return true;
     }
-    const bool began = beginStatement.step() == SQLITE_DONE;
+    int result = beginStatement.step();
     beginStatement.reset();
-    if (began && writeUnflushed()) {
-        const bool committed = commitStatement.step() == SQLITE_DONE;
-        commitStatement.reset();
-        if (committed) {
-            unflushedKeys.clear();
-            return true;
-        }
+    if (result != SQLITE_DONE) {
+        flushFailure = describe(database.get(), result);
+        return false;
     }
-    if (began) {
+    if (!writeUnflushed()) {
+        abandonFlush(SQLITE_OK);
+        return false;
+    }
+    result = identityStatement.step();
+    identityStatement.reset();
+    if (result == SQLITE_DONE) {
+        result = commitStatement.step();
+        commitStatement.reset();
+    }
+    if (result != SQLITE_DONE) {
+        abandonFlush(result);
+        return false;
+    }
+    unflushedKeys.clear();
+    flushFailure.clear();
+    return true;
+}
+
+void SqliteStore::abandonFlush(int result) {
+    if (result != SQLITE_OK) {
+        flushFailure = describe(database.get(), result);
+    }
+    if (sqlite3_get_autocommit(database.get()) == 0) {
         rollbackStatement.step();
         rollbackStatement.reset();
     }
-    return false;
 }
 
 bool SqliteStore::writeUnflushed() {
     for (const std::string& key : unflushedKeys) {
-        const bool written = writeStatement.bindText(1, key) &&
-                             bindValue(writeStatement, values.at(key)) &&
-                             writeStatement.step() == SQLITE_DONE;
+        const bool bound =
+            writeStatement.bindText(1, key) && bindValue(writeStatement, values.at(key));
+        const int result = bound ? writeStatement.step() : SQLITE_MISUSE;
+        if (result != SQLITE_DONE) {
+            flushFailure = bound ? describe(database.get(), result) : "a value could not be bound";
+        }
         writeStatement.reset();
-        if (!written) {
+        if (result != SQLITE_DONE) {
             return false;
         }
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "storage/CheckpointWorker.h"
+#include "storage/ForeignCompanions.h"
 #include "storage/KeyValueStore.h"
 #include "storage/SqliteStatement.h"
 
@@ -14,7 +16,8 @@ struct sqlite3;
 
 // The store on disk: one SQLite file in write-ahead-log mode. Every value is held in memory; a
 // flush writes the values changed since the last one in a single transaction, so a process killed
-// at any instant leaves either the previous or the new state of the file, never a mix.
+// at any instant leaves either the previous or the new state of the file, never a mix. The log is
+// copied back into the file on a worker thread, never during a flush, and at the close.
 class SqliteStore final : public KeyValueStore {
   public:
     // Told about a store file that had to be moved aside, or a store that cannot be opened at all:
@@ -25,14 +28,22 @@ class SqliteStore final : public KeyValueStore {
     static constexpr const char* FILE_NAME = "save.sqlite3";
     static constexpr const char* PROBLEM_FILE_BROKEN = "save file is broken";
     static constexpr const char* PROBLEM_CANNOT_OPEN = "save file cannot be opened";
+    static constexpr const char* PROBLEM_CANNOT_WRITE = "save file cannot be written";
+    static constexpr const char* PROBLEM_FOREIGN_COMPANION = "save file's log is another file's";
 
     // Opens the store file in the directory, creating both when missing. A file that is not a
-    // readable store is moved aside (kept, never deleted), reported, and a new store is started.
-    // Returns nothing, after a report, when no store can be opened in the directory at all.
+    // readable store is moved aside (kept, never deleted), reported, and a new store is started;
+    // so is a log or journal beside it that belongs to another file, before it can be replayed.
+    // Returns nothing, after a report, when no store that can be written can be opened in the
+    // directory: the file or a companion is a link or not a regular file, the file is read-only
+    // or locked by another process.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& directory,
                                              const ProblemReport& report);
 
+    ~SqliteStore() override;
+
     bool flush() override;
+    std::string getFlushFailure() const override { return flushFailure; }
 
   protected:
     const StoreValue* find(const std::string& key) const override;
@@ -46,21 +57,36 @@ class SqliteStore final : public KeyValueStore {
 
     struct OpenAttempt;
 
+    static bool moveForeignCompanionsAside(const std::filesystem::path& file,
+                                           const ProblemReport& report);
     static OpenAttempt tryOpen(const std::filesystem::path& file);
+    static int onCommit(void* store, sqlite3* database, const char* name, int logFrames);
 
     explicit SqliteStore(DatabaseHandle database);
     // Sets the file up, reads every entry and prepares the statements of a flush; the SQLite
     // result code of the first step that failed, or SQLITE_OK.
     int prepare(std::string& failure);
+    int checkIdentity(std::string& failure);
+    // Writes and rolls back, so that a file that cannot be written is found before any save.
+    int checkWritable(std::string& failure);
     int readEntries();
     bool writeUnflushed();
+    // Rolls the transaction begun by a flush back, keeping why it failed.
+    void abandonFlush(int result);
 
-    // Declared first so that it is closed after the statements are finalized.
+    // Declared first so that it is closed after the statements are finalized and the worker's
+    // connection is closed: the last connection to close copies the whole log into the file.
     DatabaseHandle database;
     SqliteStatement beginStatement;
     SqliteStatement writeStatement;
+    // Every commit writes the store's identity into the file's first page, so that the log shows
+    // whose it is.
+    SqliteStatement identityStatement;
     SqliteStatement commitStatement;
     SqliteStatement rollbackStatement;
+    std::unique_ptr<CheckpointWorker> checkpointWorker;
+    StoreIdentity identity = 0;
     std::unordered_map<std::string, StoreValue> values;
     std::set<std::string> unflushedKeys;
+    std::string flushFailure;
 };

@@ -57,11 +57,12 @@ int runHeadless(Application& application, const AppOptions& options, const Frame
 }  // namespace
 
 int runApplication(Application& application, const AppOptions& options,
-                   const std::string& programName, const FrameHook& beforeFrame) {
+                   const std::string& programName, const FrameHook& beforeFrame,
+                   const WindowHooks& window) {
     if (options.headless) {
         return runHeadless(application, options, beforeFrame);
     }
-    return WindowLoop::run(application, programName, options.dt, beforeFrame);
+    return WindowLoop::run(application, programName, options.dt, beforeFrame, window);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/MuteSwitch.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
@@ -24,18 +25,24 @@ constexpr float kLongestFrame = 0.25f;
 }  // namespace
 
 int WindowLoop::run(Application& application, const std::string& programName,
-                    std::optional<float> fixedDt, const FrameHook& beforeFrame) {
+                    std::optional<float> fixedDt, const FrameHook& beforeFrame,
+                    const WindowHooks& hooks) {
     Director& director = Director::getInstance();
     SdlWindow::OpenResult opened =
-        SdlWindow::open(application.getWindowTitle(), application.getDesignSize());
+        SdlWindow::open(application.getWindowTitle(), application.getDesignSize(), hooks.placement);
     if (!opened.window) {
+        if (hooks.withoutWindow) {
+            return hooks.withoutWindow(opened.error);
+        }
         std::cerr << opened.error << "\n"
                   << "To run without a window: " << programName
                   << " --headless --frames 600 --screenshot screenshot.png\n";
         return 1;
     }
     SdlWindow& window = *opened.window;
-    setAudioEngine(openAudioEngine());
+    auto audio = std::make_unique<MuteSwitch>(openAudioEngine());
+    MuteSwitch& sound = *audio;
+    setAudioEngine(std::move(audio));
     SoftwareRenderer renderer(application.getDesignSize());
     director.setRenderer(&renderer);
 
@@ -64,6 +71,13 @@ int WindowLoop::run(Application& application, const std::string& programName,
                     break;
                 case WindowEvent::Type::FingerCancel:
                     director.queueTouch(Phase::Cancelled, 0, event.location);
+                    break;
+                case WindowEvent::Type::Key:
+                    if (event.key == WindowKey::Mute) {
+                        sound.setMuted(!sound.isMuted());
+                    } else if (hooks.keyPressed && !inBackground) {
+                        hooks.keyPressed(event.key);
+                    }
                     break;
                 case WindowEvent::Type::Background:
                     if (!inBackground) {
@@ -101,6 +115,9 @@ int WindowLoop::run(Application& application, const std::string& programName,
     }
     if (!inBackground) {
         application.applicationDidEnterBackground();
+    }
+    if (hooks.placementAtEnd) {
+        hooks.placementAtEnd(window.getPlacement());
     }
     director.setRenderer(nullptr);
     return 0;

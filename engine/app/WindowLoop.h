@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/SdlWindow.h"
+
 namespace engine {
 
 class Application;
@@ -14,19 +16,36 @@ class Texture;
 // that frame; Director::end from it ends the run after that frame.
 using FrameHook = std::function<void(float dt, const Texture* lastFrame)>;
 
+// What the program adds to a window run beyond the game itself.
+struct WindowHooks {
+    // Where the window opens (see SdlWindow::open); none for the fitted default.
+    std::optional<WindowPlacement> placement;
+    // Hears the window's place once, as the loop ends, to remember it for the next run.
+    std::function<void(const WindowPlacement&)> placementAtEnd;
+    // Hears Advance and Back, before the coming frame; what it queues arrives in that frame.
+    std::function<void(WindowKey)> keyPressed;
+    // Runs instead of the window when none can be opened, with the reason ("no display: ..."),
+    // and gives the exit code; without it the reason and the headless form are printed and the
+    // code is 1.
+    std::function<int(const std::string& why)> withoutWindow;
+};
+
 // Runs an application in a desktop window: the left mouse button is the finger, frames are
 // paced in real time at the director's animation interval, drawn by the software renderer into
-// a design-size frame buffer and presented stretched to the window. Minimising or losing the
+// a design-size frame buffer and presented at the design aspect between bars (a click in the
+// bars is no touch). M mutes and unmutes all sound; F11 and Alt+Enter toggle full screen; the
+// other keys go to the hooks. Minimising or losing the
 // focus sends the background notification, coming back the foreground one; closing the window
 // (or Director::end) sends the background notification and ends the loop. With a fixed dt every
 // frame is stepped by it, still paced in real time, so that a scripted run plays as it would
 // headless.
 class WindowLoop {
   public:
-    // The process exit code: 0 after a normal close; 1 when there is no window to open (the
-    // reason and the headless form are printed) or launching fails.
+    // The process exit code: 0 after a normal close; 1 when launching fails, or when there is
+    // no window to open and no hook for that.
     static int run(Application& application, const std::string& programName,
-                   std::optional<float> fixedDt = std::nullopt, const FrameHook& beforeFrame = {});
+                   std::optional<float> fixedDt = std::nullopt, const FrameHook& beforeFrame = {},
+                   const WindowHooks& hooks = {});
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
@@ -134,6 +135,10 @@ TTF_Font* FontCache::getSystemFont(const std::string& fontName, int pixelSize) {
         resolved = resolved_.emplace(key, path).first;
     }
     return open(resolved->second, pixelSize);
+}
+
+std::vector<std::string> FontCache::symbolFallbackFontPaths() {
+    return {std::begin(kSymbolFallbackFonts), std::end(kSymbolFallbackFonts)};
 }
 
 std::vector<TTF_Font*> FontCache::getGlyphFallbackFonts(int pixelSize) {

@@ -34,6 +34,9 @@ class FontCache {
     // The fallback font file for text asked of a font with this name (bold when the name says
     // so); empty when no fallback is installed.
     static std::string fallbackFontPath(const std::string& requestedName);
+    // The symbol and full-width fallback font files, in the order they are tried, whether
+    // installed or not; tools that draw text themselves use the same ones.
+    static std::vector<std::string> symbolFallbackFontPaths();
 
     // Closes every font (the library stays initialised).
     void clear();

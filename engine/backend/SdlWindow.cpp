@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;
+// A remembered place counts only when this much of the window, each way, lies on one display
+// and the window is at least this large: a window left on a display since unplugged opens anew.
+constexpr int kLeastVisible = 64;
 
 // SDL falls back to its invisible drivers when there is no display at all; a window nobody can
 // see is no window, unless the caller asked for such a driver by name.
@@ -27,9 +30,39 @@ bool isRealDisplay(const char* driver) {
     return (requested != nullptr && name == requested) || (hinted != nullptr && name == hinted);
 }
 
+bool isOnSomeDisplay(const WindowPlacement& placement) {
+    if (placement.width < kLeastVisible || placement.height < kLeastVisible) {
+        return false;
+    }
+    const SDL_Rect window{placement.x, placement.y, placement.width, placement.height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        SDL_Rect shared;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 &&
+            SDL_IntersectRect(&window, &bounds, &shared) == SDL_TRUE && shared.w >= kLeastVisible &&
+            shared.h >= kLeastVisible && placement.width <= bounds.w &&
+            placement.height <= bounds.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize) {
+std::string SdlWindow::whyNoDisplay() {
+    const auto named = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value != nullptr && value[0] != '\0';
+    };
+    if (named("SDL_VIDEODRIVER") || named("DISPLAY") || named("WAYLAND_DISPLAY")) {
+        return {};
+    }
+    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
+                                      const std::optional<WindowPlacement>& placement) {
     OpenResult result;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         result.error = std::string("no display: ") + SDL_GetError();
@@ -45,13 +78,17 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize)
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         usableSize = {static_cast<float>(usable.w), static_cast<float>(usable.h)};
     }
-    const Size windowSize = fitWindowSize(usableSize, designSize);
+    const Size fitted = fitWindowSize(usableSize, designSize);
+    WindowPlacement where{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          static_cast<int>(fitted.width), static_cast<int>(fitted.height), false};
+    if (placement && isOnSomeDisplay(*placement)) {
+        where = *placement;
+    }
 
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->designSize_ = designSize;
-    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, static_cast<int>(windowSize.width),
-                                       static_cast<int>(windowSize.height), SDL_WINDOW_RESIZABLE);
+    window->window_ = SDL_CreateWindow(title.c_str(), where.x, where.y, where.width, where.height,
+                                       SDL_WINDOW_RESIZABLE);
     if (window->window_ == nullptr) {
         result.error = std::string("no display: ") + SDL_GetError();
         return result;
@@ -64,6 +101,10 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize)
     if (window->renderer_ == nullptr) {
         result.error = std::string("no display: ") + SDL_GetError();
         return result;
+    }
+    window->rememberWindowedPlacement();
+    if (where.fullScreen) {
+        window->toggleFullScreen();
     }
     result.window = std::move(window);
     return result;
@@ -102,7 +143,18 @@ void SdlWindow::present(const Texture& frame) {
     SDL_UpdateTexture(streamingTexture_, nullptr, frame.getData(), frame.getPitch());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, streamingTexture_, nullptr, nullptr);
+    // The renderer's output may have more pixels than the window's points (a high-density
+    // display); the picture is placed in the output's pixels.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const Rect picture = pictureRect(
+        {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, designSize_);
+    const SDL_Rect target{static_cast<int>(std::lround(picture.getMinX())),
+                          static_cast<int>(std::lround(picture.getMinY())),
+                          static_cast<int>(std::lround(picture.size.width)),
+                          static_cast<int>(std::lround(picture.size.height))};
+    SDL_RenderCopy(renderer_, streamingTexture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }
 
@@ -113,12 +165,64 @@ Size SdlWindow::getWindowSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-Vec2 SdlWindow::windowToDesign(Vec2 windowPoint, Size windowSize, Size designSize) {
-    if (windowSize.width <= 0.0f || windowSize.height <= 0.0f) {
+WindowPlacement SdlWindow::getPlacement() const {
+    WindowPlacement placement = windowed_;
+    placement.fullScreen = isFullScreen();
+    return placement;
+}
+
+bool SdlWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::toggleFullScreen() {
+    rememberWindowedPlacement();
+    SDL_SetWindowFullscreen(window_, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::rememberWindowedPlacement() {
+    if (isFullScreen()) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+Rect SdlWindow::pictureRect(Size windowSize, Size designSize) {
+    if (windowSize.width <= 0.0f || windowSize.height <= 0.0f || designSize.width <= 0.0f ||
+        designSize.height <= 0.0f) {
         return {};
     }
-    return {windowPoint.x * designSize.width / windowSize.width,
-            designSize.height - windowPoint.y * designSize.height / windowSize.height};
+    const float scale =
+        std::min(windowSize.width / designSize.width, windowSize.height / designSize.height);
+    const Size picture{designSize.width * scale, designSize.height * scale};
+    return {
+        {(windowSize.width - picture.width) * 0.5f, (windowSize.height - picture.height) * 0.5f},
+        picture};
+}
+
+std::optional<Vec2> SdlWindow::windowToDesign(Vec2 windowPoint, Size windowSize, Size designSize) {
+    const Rect picture = pictureRect(windowSize, designSize);
+    if (picture.size.width <= 0.0f || windowPoint.x < picture.getMinX() ||
+        windowPoint.x > picture.getMaxX() || windowPoint.y < picture.getMinY() ||
+        windowPoint.y > picture.getMaxY()) {
+        return std::nullopt;
+    }
+    return windowToDesignClamped(windowPoint, windowSize, designSize);
+}
+
+Vec2 SdlWindow::windowToDesignClamped(Vec2 windowPoint, Size windowSize, Size designSize) {
+    const Rect picture = pictureRect(windowSize, designSize);
+    if (picture.size.width <= 0.0f) {
+        return {};
+    }
+    const float scale = designSize.width / picture.size.width;
+    const float x = std::clamp(windowPoint.x, picture.getMinX(), picture.getMaxX());
+    const float y = std::clamp(windowPoint.y, picture.getMinY(), picture.getMaxY());
+    // Clamped again: rounding must not carry the picture's edge out of the design space.
+    return {
+        std::clamp((x - picture.getMinX()) * scale, 0.0f, designSize.width),
+        std::clamp(designSize.height - (y - picture.getMinY()) * scale, 0.0f, designSize.height)};
 }
 
 Size SdlWindow::fitWindowSize(Size usable, Size designSize) {
@@ -132,9 +236,27 @@ Size SdlWindow::fitWindowSize(Size usable, Size designSize) {
     return {std::max(1.0f, std::round(width)), std::max(1.0f, std::round(height))};
 }
 
-Vec2 SdlWindow::toDesign(int windowX, int windowY) const {
-    return windowToDesign({static_cast<float>(windowX), static_cast<float>(windowY)},
-                          getWindowSize(), designSize_);
+void SdlWindow::onKeyDown(const SDL_KeyboardEvent& key, std::vector<WindowEvent>& events) {
+    if (key.repeat != 0) {
+        return;
+    }
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    if (key.keysym.sym == SDLK_F11 || (alt && enter)) {
+        toggleFullScreen();
+        return;
+    }
+    // With a modifier held a key is someone else's shortcut.
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
+        return;
+    }
+    if (enter || key.keysym.sym == SDLK_SPACE) {
+        events.push_back({WindowEvent::Type::Key, {}, WindowKey::Advance});
+    } else if (key.keysym.sym == SDLK_ESCAPE) {
+        events.push_back({WindowEvent::Type::Key, {}, WindowKey::Back});
+    } else if (key.keysym.sym == SDLK_m) {
+        events.push_back({WindowEvent::Type::Key, {}, WindowKey::Mute});
+    }
 }
 
 void SdlWindow::updateBackground(std::vector<WindowEvent>& events) {
@@ -165,26 +287,42 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
         switch (event.type) {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
-                    fingerDown_ = true;
-                    lastFinger_ = toDesign(event.button.x, event.button.y);
-                    events.push_back({WindowEvent::Type::FingerDown, lastFinger_});
+                    const std::optional<Vec2> at = windowToDesign(
+                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                        getWindowSize(), designSize_);
+                    if (at) {
+                        fingerDown_ = true;
+                        lastFinger_ = *at;
+                        events.push_back({WindowEvent::Type::FingerDown, lastFinger_});
+                    }
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (fingerDown_) {
-                    lastFinger_ = toDesign(event.motion.x, event.motion.y);
+                    lastFinger_ = windowToDesignClamped(
+                        {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                        getWindowSize(), designSize_);
                     events.push_back({WindowEvent::Type::FingerMove, lastFinger_});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
                     fingerDown_ = false;
-                    lastFinger_ = toDesign(event.button.x, event.button.y);
+                    lastFinger_ = windowToDesignClamped(
+                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                        getWindowSize(), designSize_);
                     events.push_back({WindowEvent::Type::FingerUp, lastFinger_});
                 }
                 break;
+            case SDL_KEYDOWN:
+                onKeyDown(event.key, events);
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MOVED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        rememberWindowedPlacement();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimized_ = true;
                         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,28 +11,57 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_KeyboardEvent;
 
 namespace engine {
 
+// The keys a desktop player has beside the mouse, for the loop above to act on. Full screen
+// (F11, Alt+Enter) the window toggles itself.
+enum class WindowKey {
+    // Space or Enter.
+    Advance,
+    // Escape.
+    Back,
+    // M.
+    Mute,
+};
+
 // What the window hands to the application loop. Finger locations are in design space
-// (origin bottom left); the left mouse button is the finger. A finger still down when the window
-// goes to the background is cancelled (FingerCancel, at its last location) before Background.
+// (origin bottom left); the left mouse button is the finger. A press in the bars beside the
+// picture is no finger; once down, the finger follows the mouse to the picture's edge at most.
+// A finger still down when the window goes to the background is cancelled (FingerCancel, at its
+// last location) before Background. Keys held down are sent once, not repeated.
 struct WindowEvent {
     enum class Type {
         FingerDown,
         FingerMove,
         FingerUp,
         FingerCancel,
+        Key,
         Background,
         Foreground,
         Quit
     };
     Type type = Type::Quit;
     Vec2 location;
+    // For Key.
+    WindowKey key = WindowKey::Advance;
 };
 
-// The desktop window: titled as the application asks, sized to fit the display at the design
-// aspect, resizable, presenting each finished frame stretched to the whole window (exact fit).
+// Where the window sits on the desktop and how large it is, in the desktop's coordinates; the
+// size and place it had before going full screen while it is.
+struct WindowPlacement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+// The desktop window: titled as the application asks, sized to fit the display at the design aspect
+// (or where it was left), resizable, presenting each finished frame as large as the window allows
+// at the design aspect, centred between black bars.
 class SdlWindow {
   public:
     struct OpenResult {
@@ -41,14 +71,21 @@ class SdlWindow {
     };
 
     // Opens the window; never crashes when there is no display, but says so in the result.
-    // SDL's invisible drivers count as no display unless SDL_VIDEODRIVER names one.
-    static OpenResult open(const std::string& title, Size designSize);
+    // SDL's invisible drivers count as no display unless SDL_VIDEODRIVER names one. A placement
+    // is used when it lies well on one of the displays; otherwise the window opens fitted and
+    // centred.
+    static OpenResult open(const std::string& title, Size designSize,
+                           const std::optional<WindowPlacement>& placement = std::nullopt);
+    // "no display: ..." when no display server is named in the environment (and SDL_VIDEODRIVER
+    // names no driver), checked without starting SDL, whose video drivers print on their own
+    // when they find none; empty when a window may open.
+    static std::string whyNoDisplay();
 
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Shows `frame` stretched to the window.
+    // Shows `frame` at the design aspect, between bars.
     void present(const Texture& frame);
     // Every event waiting since the last call, in order. Background and foreground are sent only
     // when the state really changes (minimising also loses the focus: one notification).
@@ -56,9 +93,17 @@ class SdlWindow {
 
     // The window's size in pixels of its drawable area.
     Size getWindowSize() const;
+    WindowPlacement getPlacement() const;
+    bool isFullScreen() const;
+    void toggleFullScreen();
 
-    // Window pixel (origin top left) to design space, inverting the exact fit.
-    static Vec2 windowToDesign(Vec2 windowPoint, Size windowSize, Size designSize);
+    // Where the picture lies in a window of that size (origin top left): the largest rectangle
+    // of the design's aspect, centred.
+    static Rect pictureRect(Size windowSize, Size designSize);
+    // Window pixel (origin top left) to design space; none in the bars.
+    static std::optional<Vec2> windowToDesign(Vec2 windowPoint, Size windowSize, Size designSize);
+    // The same, with a point in the bars moved to the nearest edge of the picture.
+    static Vec2 windowToDesignClamped(Vec2 windowPoint, Size windowSize, Size designSize);
     // The window size that fits `usable` (the display's usable area) at the design aspect:
     // 90 % of the usable height, narrowed if the width does not fit.
     static Size fitWindowSize(Size usable, Size designSize);
@@ -68,7 +113,9 @@ class SdlWindow {
     void updateBackground(std::vector<WindowEvent>& events);
     // Both closing the window and the system's quit end the game; it hears of it only once.
     void sendQuit(std::vector<WindowEvent>& events);
-    Vec2 toDesign(int windowX, int windowY) const;
+    void onKeyDown(const SDL_KeyboardEvent& key, std::vector<WindowEvent>& events);
+    // Follows the window's place while it is not full screen, to remember it.
+    void rememberWindowedPlacement();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -82,6 +129,7 @@ class SdlWindow {
     bool minimized_ = false;
     bool focusLost_ = false;
     bool inBackground_ = false;
+    WindowPlacement windowed_;
 };
 
 }  // namespace engine

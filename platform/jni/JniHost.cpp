@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/jni/HostClassCache.h"
 #include "platform/jni/JniSignature.h"
 #include "platform/jni/Utf16.h"
 
@@ -173,7 +174,10 @@ std::optional<HostValue> JniHost::callStatic(const std::string& classPath,
     }
 
     LocalReferences locals(env);
-    const jclass hostClass = locals.keep(env->FindClass(classPath.c_str()));
+    jclass hostClass = cachedHostClass(classPath);
+    if (!hostClass) {
+        hostClass = locals.keep(env->FindClass(classPath.c_str()));
+    }
     if (!hostClass) {
         env->ExceptionClear();
         return std::nullopt;

@@ -6,11 +6,10 @@
 const StoryData StoryData_live_1[] = {
     {STORY_COMMAND_BG, "bg_backstage"},
     {STORY_COMMAND_BGM, "bgm_serious"},
-    {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_IMAGE, "kana_B_3"},
     {STORY_COMMAND_IMAGE, "mana_B_3"},
     {STORY_COMMAND_IMAGE, "aris_B_1"},
-    {STORY_COMMAND_LOCATION, "3"},
+    {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "体育館、満員だって……！　ど、どうしよう、足がふるえてきた！"},
     {STORY_COMMAND_NAME, "真名"},
@@ -21,10 +20,12 @@ const StoryData StoryData_live_1[] = {
     {STORY_COMMAND_TEXT, "……うん！　土井高の文化祭、<UNIT>でいちばん盛り上げよう！"},
     {STORY_COMMAND_BGM, "<STOP>"},
     {STORY_COMMAND_NAME, "司会"},
-    {STORY_COMMAND_TEXT, "お待たせしました！　文化祭ステージの最後を飾るのは、アイドル部、<UNIT>です！"},
+    {STORY_COMMAND_TEXT,
+     "お待たせしました！　文化祭ステージの最後を飾るのは、アイドル部、<UNIT>です！"},
     {STORY_COMMAND_SE, "cheer1"},
     {STORY_COMMAND_NAME, "観客"},
     {STORY_COMMAND_TEXT, "きゃーっ！　<UNIT>ー！　待ってたよー！"},
+    {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "すばやくフェードアウト"},
 };
 const int StoryData_live_1_count = static_cast<int>(std::size(StoryData_live_1));

@@ -6,15 +6,18 @@
 const StoryData StoryData_live_3[] = {
     {STORY_COMMAND_BG, "bg_festival_night"},
     {STORY_COMMAND_BGM, "bgm_festival"},
-    {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_IMAGE, "kana_B_1"},
     {STORY_COMMAND_IMAGE, "ojiji"},
     {STORY_COMMAND_LOCATION, "2"},
+    {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
-    {STORY_COMMAND_TEXT, "九月。稲刈りを終えた土井中村の収穫祭。神社の前に、わらを積んだ手作りのステージが組まれていた。"},
+    {STORY_COMMAND_TEXT,
+     "九月。稲刈りを終えた土井中村の収穫祭。神社の前に、わらを積んだ手作りのステージが組まれていた"
+     "。"},
     {STORY_COMMAND_NAME, "祖父"},
-    {STORY_COMMAND_TEXT, "今年は米も豊作、村の若いもんも元気じゃ。"},
-    {STORY_COMMAND_TEXT, "それに、孫のステージまで見られるとはのう。長生きはするもんじゃ。"},
+    {STORY_COMMAND_TEXT,
+     "今年は米も豊作、村の若いもんも元気じゃ。それに、孫のステージまで見られるとはのう。長生きはす"
+     "るもんじゃ。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "じいちゃん、大げさだって！　でも、いちばん前で見ててね。"},
     {STORY_COMMAND_IMAGE, "mana_B_2"},
@@ -22,7 +25,8 @@ const StoryData StoryData_live_3[] = {
     {STORY_COMMAND_IMAGE, "<HIDE_OTHER>"},
     {STORY_COMMAND_LOCATION, "3"},
     {STORY_COMMAND_NAME, "真名"},
-    {STORY_COMMAND_TEXT, "村の方たち、みなさん来てくださっていますね。田中さんのおばあちゃんも、郵便屋さんも。"},
+    {STORY_COMMAND_TEXT,
+     "村の方たち、みなさん来てくださっていますね。田中さんのおばあちゃんも、郵便屋さんも。"},
     {STORY_COMMAND_NAME, "アリサ"},
     {STORY_COMMAND_TEXT, "わらのステージなんて、都会じゃ考えられないわね。"},
     {STORY_COMMAND_TEXT, "……でも、足もとはふかふかで踊りやすいわ。"},
@@ -41,6 +45,7 @@ const StoryData StoryData_live_3[] = {
     {STORY_COMMAND_TEXT, "待ってました！　姫奈子ちゃーん！　真名ちゃーん！　アリサちゃーん！"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "みんな、いっくよー！"},
+    {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "すばやくフェードアウト"},
 };
 const int StoryData_live_3_count = static_cast<int>(std::size(StoryData_live_3));

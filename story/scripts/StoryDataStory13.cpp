@@ -2,17 +2,17 @@
 
 #include "story/StoryData.h"
 
-// Story 13, the normal ending: second to 杏 in the final, the unit comes home to a village that keeps its name.
+// Story 13, the normal ending: second to 杏 in the final, the unit comes home to a village that
+// keeps its name.
 const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_BG, "bg_backstage"},
     {STORY_COMMAND_BGM, "bgm_sad"},
-    {STORY_COMMAND_EFFECT, "ゆっくりフェードイン"},
     {STORY_COMMAND_IMAGE, "kana_B_4"},
     {STORY_COMMAND_IMAGE, "mana_B_4"},
     {STORY_COMMAND_IMAGE, "aris_B_4"},
-    {STORY_COMMAND_LOCATION, "3"},
+    {STORY_COMMAND_EFFECT, "ゆっくりフェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
-    {STORY_COMMAND_TEXT, "予選決勝の結果発表。優勝は杏。<UNIT>は、あと一歩のところで二位に終わった。"},
+    {STORY_COMMAND_TEXT, "決勝の結果発表。優勝は杏。<UNIT>は、あと一歩のところで二位に終わった。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "……へへ。負けちゃった。あんなに練習したのに、届かなかったね。"},
     {STORY_COMMAND_NAME, "真名"},
@@ -28,21 +28,25 @@ const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_TEXT, "来年も、その次も、わたしは頂点で待ってる。必ず、もう一度来て。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "……うん。約束する。次は、絶対に負けないから。"},
+    {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "ゆっくりフェードアウト"},
     {STORY_COMMAND_BG, "bg_village_road"},
     {STORY_COMMAND_BGM, "bgm_ending"},
-    {STORY_COMMAND_EFFECT, "ゆっくりフェードイン"},
     {STORY_COMMAND_IMAGE, "<HIDE>"},
     {STORY_COMMAND_IMAGE, "kana_C_1"},
     {STORY_COMMAND_IMAGE, "mana_C_1"},
     {STORY_COMMAND_IMAGE, "aris_C_1"},
+    {STORY_COMMAND_EFFECT, "ゆっくりフェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
-    {STORY_COMMAND_TEXT, "四月。村に帰った三人を待っていたのは、満開の桜と、村じゅうの人たちだった。"},
+    {STORY_COMMAND_TEXT,
+     "決勝から一夜明けて。村に帰った三人を待っていたのは、咲きはじめた桜と、村じゅうの人たちだった"
+     "。"},
     {STORY_COMMAND_IMAGE, "kurokawa"},
     {STORY_COMMAND_NAME, "黒川"},
-    {STORY_COMMAND_TEXT, "おかえり、<UNIT>。合併の話し合いの結果を伝えよう。"},
-    {STORY_COMMAND_TEXT, "土井中村の名前は、残ることになった。全国から「あの村の名前を残して」という声が届いたんだ。"},
-    {STORY_COMMAND_TEXT, "君たちの歌が、届いたんだよ。"},
+    {STORY_COMMAND_TEXT, "おかえり、<UNIT>。合併の話し合いの結果を、伝えに来たぞ。"},
+    {STORY_COMMAND_TEXT,
+     "土井中村の名前は、残ることになった。全国から「あの村の名前を残して」と声が届いたんじゃ。君た"
+     "ちの歌が、届いたんじゃよ。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "ほんとに……！？"},
     {STORY_COMMAND_IMAGE, "kana_C_2"},
@@ -52,7 +56,9 @@ const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_NAME, "アリサ"},
     {STORY_COMMAND_TEXT, "ま、一位は来年までとっておいてあげるわ。杏に、そう伝えておかなきゃ。"},
     {STORY_COMMAND_NAME, "姫奈子"},
-    {STORY_COMMAND_TEXT, "よーし、ここからまた一年！　次こそてっぺん目指して、<UNIT>、再始動だよ！"},
+    {STORY_COMMAND_TEXT,
+     "よーし、ここからまた一年！　次こそてっぺん目指して、<UNIT>、再始動だよ！"},
+    {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "ゆっくりフェードアウト"},
 };
 const int StoryData_story_13_count = static_cast<int>(std::size(StoryData_story_13));

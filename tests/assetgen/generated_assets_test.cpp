@@ -202,5 +202,45 @@ TEST_F(GeneratedAssetsTest, FontsComeFromTheFolderAndRenderJapanese) {
     EXPECT_NE(TTF_GlyphIsProvided32(system, U'奈'), 0);
 }
 
+// The centre part is stretched along x between the two ends: every column of it must be the same,
+// and each end must continue it at the edge where they meet, or the stretched balloon smears.
+TEST_F(GeneratedAssetsTest, BalloonPartsStretchWithoutSeams) {
+    const auto centre = engine::ImageIO::loadImage((kAssets / "balloon_center_part.png").string());
+    const auto left = engine::ImageIO::loadImage((kAssets / "balloon_left_part.png").string());
+    const auto right = engine::ImageIO::loadImage((kAssets / "balloon_right_part.png").string());
+    ASSERT_TRUE(centre && left && right);
+    ASSERT_EQ(left->getHeight(), centre->getHeight());
+    ASSERT_EQ(right->getHeight(), centre->getHeight());
+    const auto same = [](engine::Color4B a, engine::Color4B b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    for (int y = 0; y < centre->getHeight(); ++y) {
+        const engine::Color4B column = centre->getPixel(0, y);
+        for (int x = 1; x < centre->getWidth(); ++x) {
+            EXPECT_TRUE(same(centre->getPixel(x, y), column)) << "centre " << x << ", " << y;
+        }
+        EXPECT_TRUE(same(left->getPixel(left->getWidth() - 1, y), column)) << "left, row " << y;
+        EXPECT_TRUE(same(right->getPixel(0, y), column)) << "right, row " << y;
+    }
+}
+
+// A button, a title card or a text picture with no words would show a blank to the player.
+TEST_F(GeneratedAssetsTest, PicturesThatCarryWordsHaveThem) {
+    std::vector<Picture> pictures = allPictures();
+    for (const SpriteSheet& sheet : spriteSheets()) {
+        pictures.insert(pictures.end(), sheet.frames.begin(), sheet.frames.end());
+    }
+    for (const Picture& picture : pictures) {
+        const bool carriesWords = picture.look == Look::Button ||
+                                  picture.look == Look::DisabledButton ||
+                                  picture.look == Look::Card || picture.look == Look::Text ||
+                                  picture.look == Look::TutorialPage;
+        if (carriesWords) {
+            EXPECT_FALSE(picture.label.empty()) << picture.name;
+        }
+        EXPECT_FALSE(picture.withFileName) << picture.name;
+    }
+}
+
 }  // namespace
 }  // namespace assetgen

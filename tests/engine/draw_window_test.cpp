@@ -15,24 +15,55 @@ namespace {
 
 constexpr Size kDesign{640.0f, 1136.0f};
 
-TEST(SdlWindowTest, WindowPointsMapToDesignSpaceInvertingTheExactFit) {
+TEST(SdlWindowTest, ThePictureKeepsItsAspectBetweenBarsAndClicksInTheBarsAreNoTouch) {
     struct Case {
         Vec2 window;
         Size windowSize;
-        Vec2 design;
+        std::optional<Vec2> design;
     };
     const Case cases[] = {
-        {{0, 0}, {320, 568}, {0, 1136}},
-        {{320, 568}, {320, 568}, {640, 0}},
-        {{160, 142}, {320, 568}, {320, 852}},
-        // A window stretched out of the design's aspect scales x and y independently.
-        {{500, 100}, {1000, 200}, {320, 568}},
+        {{0, 0}, {320, 568}, Vec2{0, 1136}},
+        {{320, 568}, {320, 568}, Vec2{640, 0}},
+        {{160, 142}, {320, 568}, Vec2{320, 852}},
+        // A wide window: the picture is 320 wide in the middle, bars left and right.
+        {{340, 0}, {1000, 568}, Vec2{0, 1136}},
+        {{500, 142}, {1000, 568}, Vec2{320, 852}},
+        {{339, 284}, {1000, 568}, std::nullopt},
+        {{661, 284}, {1000, 568}, std::nullopt},
+        // A tall window: bars above and below.
+        {{160, 216}, {320, 1000}, Vec2{320, 1136}},
+        {{160, 215}, {320, 1000}, std::nullopt},
+        {{160, 785}, {320, 1000}, std::nullopt},
+        {{0, 0}, {0, 0}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const Vec2 design = SdlWindow::windowToDesign(c.window, c.windowSize, kDesign);
-        EXPECT_FLOAT_EQ(design.x, c.design.x);
-        EXPECT_FLOAT_EQ(design.y, c.design.y);
+        const std::optional<Vec2> design =
+            SdlWindow::windowToDesign(c.window, c.windowSize, kDesign);
+        ASSERT_EQ(design.has_value(), c.design.has_value())
+            << c.window.x << "," << c.window.y << " in " << c.windowSize.width << "x"
+            << c.windowSize.height;
+        if (design) {
+            EXPECT_FLOAT_EQ(design->x, c.design->x);
+            EXPECT_FLOAT_EQ(design->y, c.design->y);
+        }
     }
+}
+
+TEST(SdlWindowTest, ThePictureCentreIsTheDesignCentreAtAnyWindowSize) {
+    for (const Size windowSize :
+         {Size{320, 568}, Size{1000, 568}, Size{320, 1000}, Size{1920, 1080}, Size{641, 1137}}) {
+        const Rect picture = SdlWindow::pictureRect(windowSize, kDesign);
+        EXPECT_NEAR(picture.size.width / picture.size.height, 640.0f / 1136.0f, 1e-4f);
+        const std::optional<Vec2> centre = SdlWindow::windowToDesign(
+            {windowSize.width / 2, windowSize.height / 2}, windowSize, kDesign);
+        ASSERT_TRUE(centre);
+        EXPECT_NEAR(centre->x, 320.0f, 1e-3f);
+        EXPECT_NEAR(centre->y, 568.0f, 1e-3f);
+    }
+    // A finger already down that moves into a bar stays on the picture's edge.
+    const Vec2 edge = SdlWindow::windowToDesignClamped({0, 142}, {1000, 568}, kDesign);
+    EXPECT_FLOAT_EQ(edge.x, 0.0f);
+    EXPECT_FLOAT_EQ(edge.y, 852.0f);
 }
 
 TEST(SdlWindowTest, WindowFitsTheDisplayAtTheDesignAspect) {
@@ -180,6 +211,78 @@ TEST_F(OffscreenWindowTest, BackgroundAndForegroundAreSentOncePerChange) {
     quit.type = SDL_QUIT;
     push(quit);
     EXPECT_EQ(types(), (std::vector<Type>{Type::Quit}));
+}
+
+TEST_F(OffscreenWindowTest, KeysAreSentOnceAndF11TogglesFullScreen) {
+    opened.window->pollEvents();
+    const auto key = [this](SDL_Keycode code, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.keysym.mod = modifiers;
+        event.key.repeat = repeat;
+        push(event);
+    };
+    key(SDLK_SPACE);
+    key(SDLK_SPACE, KMOD_NONE, 1);
+    key(SDLK_RETURN);
+    key(SDLK_ESCAPE);
+    key(SDLK_m);
+    key(SDLK_m, KMOD_LCTRL);
+    key(SDLK_a);
+    std::vector<WindowKey> keys;
+    for (const WindowEvent& event : opened.window->pollEvents()) {
+        ASSERT_EQ(event.type, Type::Key);
+        keys.push_back(event.key);
+    }
+    EXPECT_EQ(keys, (std::vector<WindowKey>{WindowKey::Advance, WindowKey::Advance, WindowKey::Back,
+                                            WindowKey::Mute}));
+
+    const WindowPlacement windowed = opened.window->getPlacement();
+    EXPECT_FALSE(windowed.fullScreen);
+    key(SDLK_F11);
+    EXPECT_TRUE(types().empty());
+    EXPECT_TRUE(opened.window->isFullScreen());
+    EXPECT_TRUE(opened.window->getPlacement().fullScreen);
+    EXPECT_EQ(opened.window->getPlacement().width, windowed.width)
+        << "the place to come back to is the window's";
+    key(SDLK_RETURN, KMOD_LALT);
+    EXPECT_TRUE(types().empty());
+    EXPECT_FALSE(opened.window->isFullScreen());
+}
+
+TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {
+    // The window the fixture opened is the newest one; SDL numbers windows as it makes them.
+    SDL_Window* newest = nullptr;
+    for (Uint32 id = 1; id < 4096; ++id) {
+        newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
+    }
+    ASSERT_NE(newest, nullptr);
+    SDL_SetWindowSize(newest, 1000, 568);
+    opened.window->pollEvents();
+    if (opened.window->getWindowSize().width != 1000.0f) {
+        GTEST_SKIP() << "this SDL cannot resize an offscreen window";
+    }
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 284);
+    mouse(SDL_MOUSEBUTTONUP, 100, 284);
+    EXPECT_TRUE(types().empty());
+    mouse(SDL_MOUSEBUTTONDOWN, 500, 284);
+    mouse(SDL_MOUSEMOTION, 900, 284);
+    const std::vector<WindowEvent> events = opened.window->pollEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].location.x, 320.0f, 1.0f);
+    EXPECT_NEAR(events[0].location.y, 568.0f, 1.0f);
+    EXPECT_FLOAT_EQ(events[1].location.x, 640.0f) << "held at the picture's right edge";
+}
+
+TEST_F(OffscreenWindowTest, ARememberedPlaceOffEveryDisplayIsNotUsed) {
+    opened = {};
+    withVideoDriver("offscreen", [this] {
+        opened = SdlWindow::open("test window", kDesign,
+                                 WindowPlacement{-50000, -50000, 400, 700, false});
+    });
+    ASSERT_TRUE(opened.window);
+    EXPECT_NE(opened.window->getPlacement().x, -50000);
 }
 
 }  // namespace

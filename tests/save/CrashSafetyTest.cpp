@@ -88,4 +88,22 @@ TEST_F(SaveManagerTest, AKillAtAnyInstantLeavesOneWholeSave) {
     EXPECT_EQ(countBrokenFiles(directory.getPath()), 0);
 }
 
+// A copy of the save file alone, as a backup takes it, holds the last save once the store is
+// closed at the end of the program.
+TEST_F(SaveManagerTest, TheFileAloneHoldsTheLastSaveOnceTheStoreIsClosed) {
+    const TemporaryDirectory directory;
+    const TemporaryDirectory copy;
+    ASSERT_TRUE(saves->openStore(directory.getPath()));
+    applyGeneration(*game, 5);
+    ASSERT_TRUE(saves->saveAll(false));
+    saves->closeStore();
+    std::filesystem::copy_file(directory.getPath() / "save.sqlite3",
+                               copy.getPath() / "save.sqlite3");
+
+    game->resetToNewGame();
+    ASSERT_TRUE(saves->openStore(copy.getPath()));
+    ASSERT_TRUE(saves->loadAll());
+    expectGeneration(*game, 5);
+}
+
 }  // namespace

@@ -56,9 +56,48 @@ TEST_F(SaveManagerTest, TimesThatAreNotWhollyDecimalNumbersReadAsTheirDefaults) 
         SCOPED_TRACE("time text \"" + text + "\"");
         ASSERT_NO_FATAL_FAILURE(expectTimesLoadAsDefaults(text));
     }
+    setNowProvider([] { return long{INT_MAX}; });
     store->setString("lastOtaAppearedTime", "2147483647");
     ASSERT_TRUE(saves->loadAll());
     EXPECT_EQ(game->lastOtaAppearedTime, 2147483647);
+}
+
+// A clock set a year ahead and back again leaves times in the save that lie in the future: no fan
+// would come and no live point recover until the clock reached them again.
+TEST_F(SaveManagerTest, SavedTimesAfterNowReadAsNowSoTheTimersRun) {
+    constexpr long YEAR_AHEAD = NOW + 365L * 24 * 3600;
+    for (const char* const key :
+         {"lastLivePointRecoveredTime", "lastOtaAppearedTime", "lastLiveAdMoviePlayedTime"}) {
+        store->setString(key, std::to_string(YEAR_AHEAD));
+    }
+    store->setInt("livePoint", 1);
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
+    EXPECT_EQ(game->lastOtaAppearedTime, NOW);
+    EXPECT_EQ(game->lastLiveAdMoviePlayedTime, NOW);
+
+    long now = NOW + 11;
+    setNowProvider([&now] { return now; });
+    const std::size_t corridor = game->otakus.size();
+    game->update(1.0f / 60);
+    EXPECT_EQ(game->otakus.size(), corridor + 1) << "a fan comes ten seconds after the load";
+    now = NOW + GameManager::LIVE_POINT_RECOVER_SECONDS;
+    game->update(1.0f / 60);
+    EXPECT_EQ(game->livePoint, 2) << "a live point recovers an hour after the load";
+}
+
+// Love and money only ever grow from 0 or are spent down to it; a negative amount is damage and
+// would show as it is, or let nothing be bought for a long time.
+TEST_F(SaveManagerTest, NegativeAmountsLoadAsZero) {
+    for (const char* const key : {"love", "money", "totalMoney", "fame"}) {
+        store->setInt(key, INT_MIN);
+    }
+    scrambleGame();
+    ASSERT_TRUE(saves->loadAll());
+    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->money, 0);
+    EXPECT_EQ(game->totalMoney, 0);
+    EXPECT_EQ(game->fame, 0);
 }
 
 // The game computes with times from 0 to the largest int; a saved time beyond that would overflow

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr long TIME_BASE = 1700000000;
+// Saved times lie in the past of the tests' clock, as those of a real save do: a load reads a
+// time after now as now.
+constexpr long TIME_BASE = 1600000000;
 
 template <std::size_t N>
 void setFlagPattern(std::array<bool, N>& flags, int generation) {

@@ -32,6 +32,15 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.monthTimeCapSeconds, 5400);
     EXPECT_EQ(parsed.commandLine.csvPath, "out.csv");
     EXPECT_TRUE(parseCommandLine({"--seed", "7", "-h"}).commandLine.showHelp);
+
+    const CommandLine plot = parseCommandLine({"--plot", "chart.png", "--plot-size=640x480",
+                                               "--plot-strategies", "none,cheapest"})
+                                 .commandLine;
+    EXPECT_EQ(plot.plotPath, "chart.png");
+    EXPECT_EQ(plot.plotWidth, 640);
+    EXPECT_EQ(plot.plotHeight, 480);
+    EXPECT_EQ(plot.plotStrategies,
+              (std::vector<BuyingStrategy>{BuyingStrategy::None, BuyingStrategy::Cheapest}));
 }
 
 TEST(CommandLineTest, UnusableArgumentsGiveOneLineNamingTheProblem) {
@@ -53,6 +62,11 @@ TEST(CommandLineTest, UnusableArgumentsGiveOneLineNamingTheProblem) {
         {{"--month-cap", "0"}, "--month-cap"},
         {{"--month-cap", "100000"}, "--month-cap"},
         {{"--csv="}, "--csv"},
+        {{"--plot="}, "--plot"},
+        {{"--plot-size", "640"}, "WIDTHxHEIGHT"},
+        {{"--plot-size", "299x400"}, "--plot-size"},
+        {{"--plot-size", "400x8001"}, "--plot-size"},
+        {{"--plot-strategies", "fans,"}, "--plot-strategies"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"years"}, "unknown option 'years'"},
     };
@@ -67,7 +81,8 @@ TEST(CommandLineTest, UnusableArgumentsGiveOneLineNamingTheProblem) {
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string_view help = getHelpText();
     for (const std::string_view option :
-         {"--years", "--tap-rate", "--strategy", "--seed", "--month-cap", "--csv", "--help"}) {
+         {"--years", "--tap-rate", "--strategy", "--seed", "--month-cap", "--csv", "--plot",
+          "--plot-size", "--plot-strategies", "--help"}) {
         EXPECT_NE(help.find(option), std::string_view::npos) << option;
     }
 }

@@ -115,10 +115,11 @@ fs::path siblingPath(const fs::path& target, const std::string& tag) {
 
 }  // namespace
 
-AssetGenerator::AssetGenerator(fs::path outputDirectory, unsigned threadCount)
+AssetGenerator::AssetGenerator(fs::path outputDirectory, unsigned threadCount, bool withFileNames)
     : outputDirectory_(std::move(outputDirectory)),
       threadCount_(threadCount != 0 ? threadCount
-                                    : std::max(1u, std::thread::hardware_concurrency())) {}
+                                    : std::max(1u, std::thread::hardware_concurrency())),
+      withFileNames_(withFileNames) {}
 
 bool AssetGenerator::run() {
     const auto start = std::chrono::steady_clock::now();
@@ -155,9 +156,18 @@ bool AssetGenerator::writeInto(const fs::path& directory) {
         errors_.push_back(fontError);
         return false;
     }
-    const PictureList pictures = allPictures();
+    PictureList pictures = allPictures();
+    std::vector<SpriteSheet> sheetContents = spriteSheets();
+    for (Picture& picture : pictures) {
+        picture.withFileName = withFileNames_;
+    }
+    for (SpriteSheet& contents : sheetContents) {
+        for (Picture& frame : contents.frames) {
+            frame.withFileName = withFileNames_;
+        }
+    }
     std::vector<SheetWork> sheets;
-    for (SpriteSheet& contents : spriteSheets()) {
+    for (SpriteSheet& contents : sheetContents) {
         std::string error;
         AtlasLayout layout = AtlasLayout::pack(contents.frames, kMaxAtlasWidth, error);
         if (!error.empty() || layout.height() > kMaxAtlasHeight) {

@@ -21,7 +21,10 @@ class AssetGenerator {
         double seconds = 0.0;
     };
 
-    explicit AssetGenerator(std::filesystem::path outputDirectory, unsigned threadCount = 0);
+    // withFileNames: every picture also carries its file name, the developers' aid; the build
+    // writes the pictures a player sees, without it.
+    explicit AssetGenerator(std::filesystem::path outputDirectory, unsigned threadCount = 0,
+                            bool withFileNames = false);
 
     // True when everything was written and moved into place; otherwise the reasons are in
     // errors() and the previous folder, if any, is left as it was.
@@ -36,6 +39,7 @@ class AssetGenerator {
 
     std::filesystem::path outputDirectory_;
     unsigned threadCount_;
+    bool withFileNames_;
     Summary summary_;
     std::vector<std::string> errors_;
 };

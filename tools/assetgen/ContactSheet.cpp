@@ -179,4 +179,48 @@ bool ContactSheet::write(const std::filesystem::path& path, std::string& error) 
     return true;
 }
 
+bool ContactSheet::join(const std::filesystem::path& path,
+                        const std::vector<std::filesystem::path>& screenshots, std::string& error) {
+    constexpr int kShotColumns = 4;
+    constexpr float kShotScale = 0.5f;
+    constexpr int kShotCellWidth = 330;
+    constexpr int kShotCellHeight = 610;
+    if (screenshots.empty()) {
+        error = "no screenshots to join";
+        return false;
+    }
+    if (!TextPainter::initialise(error)) {
+        return false;
+    }
+    const int count = static_cast<int>(screenshots.size());
+    const int rows = (count + kShotColumns - 1) / kShotColumns;
+    engine::RefPtr<engine::Texture> sheet = engine::Texture::create(
+        std::min(count, kShotColumns) * kShotCellWidth, rows * kShotCellHeight);
+    Canvas canvas(sheet);
+    canvas.texture().clear({60, 60, 66, 255});
+    for (int i = 0; i < count; ++i) {
+        const engine::RefPtr<engine::Texture> shot =
+            engine::ImageIO::loadImage(screenshots[static_cast<std::size_t>(i)].string());
+        if (!shot) {
+            error = "cannot read " + screenshots[static_cast<std::size_t>(i)].string();
+            return false;
+        }
+        const int left = (i % kShotColumns) * kShotCellWidth;
+        const int top = (i / kShotColumns) * kShotCellHeight;
+        canvas.drawTexture(*shot, left + 5, top + 5, kShotScale);
+        TextPainter::Style style;
+        style.colour = {240, 240, 240, 255};
+        style.weight = TextPainter::Weight::Regular;
+        style.maxPixelSize = 16;
+        TextPainter::drawCentred(canvas, screenshots[static_cast<std::size_t>(i)].stem().string(),
+                                 static_cast<float>(left), static_cast<float>(top + 576),
+                                 kShotCellWidth, 30, style);
+    }
+    if (!engine::ImageIO::savePng(*sheet, path.string())) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -10,6 +11,11 @@ namespace assetgen {
 class ContactSheet {
   public:
     static bool write(const std::filesystem::path& path, std::string& error);
+
+    // The screenshots at half size in rows of four, each captioned with its file's stem, as one
+    // PNG at `path`; false (with `error`) when one cannot be read or the sheet not written.
+    static bool join(const std::filesystem::path& path,
+                     const std::vector<std::filesystem::path>& screenshots, std::string& error);
 };
 
 }  // namespace assetgen

@@ -91,6 +91,9 @@ engine::Color4B colourFromHue(float hueDegrees, float saturation, float value) {
 }
 
 void FigurePainter::drawPoseNumber(int pose, float frameX, float frameY, engine::Color4B colour) {
+    if (!developerMarks_) {
+        return;
+    }
     const float radius = 11.0f;
     canvas_.fillEllipse(x(frameX), y(frameY), s(radius), s(radius), kWhite);
     canvas_.strokeEllipse(x(frameX), y(frameY), s(radius), s(radius), s(1.5f), colour);
@@ -204,7 +207,7 @@ void FigurePainter::drawFan(int kind, int pose) {
         TextPainter::Style style;
         style.colour = {220, 40, 40, 255};
         style.maxPixelSize = static_cast<int>(s(24));
-        TextPainter::drawCentred(canvas_, "AD", x(28), y(16), s(44), s(34), style);
+        TextPainter::drawCentred(canvas_, "広告", x(28), y(16), s(44), s(34), style);
     } else {
         drawFanHeadShape(kind, false);
         if (rare) {
@@ -213,15 +216,18 @@ void FigurePainter::drawFan(int kind, int pose) {
             canvas_.fillTriangle(x(52), y(12), x(60), y(0), x(66), y(14), kGold);
         }
     }
-    TextPainter::Style label;
-    label.colour = kWhite;
-    label.outline = 1;
-    label.maxPixelSize = static_cast<int>(s(18));
-    label.minPixelSize = 6;
-    const std::string number =
-        advertising ? "AD"
-                    : (rare ? "R" : "") + std::to_string((rare ? kind - kRareOffset : kind) + 1);
-    TextPainter::drawCentred(canvas_, number, x(30), y(70), s(40), s(26), label);
+    if (developerMarks_) {
+        TextPainter::Style label;
+        label.colour = kWhite;
+        label.outline = 1;
+        label.maxPixelSize = static_cast<int>(s(18));
+        label.minPixelSize = 6;
+        const std::string number =
+            advertising
+                ? "AD"
+                : (rare ? "R" : "") + std::to_string((rare ? kind - kRareOffset : kind) + 1);
+        TextPainter::drawCentred(canvas_, number, x(30), y(70), s(40), s(26), label);
+    }
     drawPoseNumber(pose, 88, 12, rare ? kGold : body);
 }
 
@@ -239,8 +245,7 @@ void FigurePainter::drawHappi(int goodsNumber, int) {
     style.outline = 1;
     style.maxPixelSize = static_cast<int>(s(16));
     style.minPixelSize = 6;
-    TextPainter::drawCentred(canvas_, "祭" + std::to_string(goodsNumber), x(24), y(78), s(52),
-                             s(22), style);
+    TextPainter::drawCentred(canvas_, "祭", x(24), y(78), s(52), s(22), style);
 }
 
 void FigurePainter::drawLight(int goodsNumber, int pose) {
@@ -263,8 +268,7 @@ void FigurePainter::drawUchiwa(int goodsNumber, int pose) {
     style.colour = kInk;
     style.maxPixelSize = static_cast<int>(s(14));
     style.minPixelSize = 6;
-    TextPainter::drawCentred(canvas_, std::to_string(goodsNumber), x(hand.x - 12), y(hand.y - 38),
-                             s(24), s(24), style);
+    TextPainter::drawCentred(canvas_, "♥", x(hand.x - 12), y(hand.y - 38), s(24), s(24), style);
 }
 
 struct FigurePainter::PersonLook {
@@ -385,12 +389,14 @@ FigurePainter::PersonLook FigurePainter::lookOf(StoryCharacter character, Outfit
             look.neckwear = Neckwear::Ribbon;
             break;
         case StoryCharacter::Teacher:
+            // The club's adviser: a woman who sang on stage herself before she taught.
+            look.hair = Hair::PonyTail;
             look.hairColour = {90, 60, 40, 255};
             look.top = {150, 110, 70, 255};
             look.bottom = {90, 70, 50, 255};
+            look.lower = Lower::Skirt;
+            look.skirtHalfWidth = 40.0f;
             look.collar = true;
-            look.neckwear = Neckwear::Tie;
-            look.neckwearColour = {40, 110, 70, 255};
             look.glasses = true;
             break;
         case StoryCharacter::Presenter:

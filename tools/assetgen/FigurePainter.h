@@ -41,11 +41,15 @@ class FigurePainter {
     FigurePainter(Canvas& canvas, float left, float top, float scale)
         : canvas_(canvas), left_(left), top_(top), scale_(scale) {}
 
+    // The developers' aid: pose, expression and kind numbers marked on the figures.
+    void showDeveloperMarks(bool shown) { developerMarks_ = shown; }
+
     // Idols 0 to 2 in three colours, poses 0 to 54.
     void drawIdol(int idol, int pose);
     // A story character standing with the arms down; the idols in `outfit`, everyone with
     // `expression` 0 (plain), 1 (smiling), 2 (surprised) or 3 (sad) on the face. An idol's
-    // expression number (1 to 4) is also shown in a small mark beside the head.
+    // expression number (1 to 4) is also shown in a small mark beside the head with the
+    // developers' marks.
     void drawStoryCharacter(StoryCharacter character, Outfit outfit, int expression);
     // Fans of kinds 0-9 in a colour each, rare kinds 20-29 with gold trim, the ad character 99.
     void drawFan(int kind, int pose);
@@ -77,6 +81,7 @@ class FigurePainter {
     void drawFace(int expression);
 
     Canvas& canvas_;
+    bool developerMarks_ = false;
     float left_;
     float top_;
     float scale_;

@@ -31,10 +31,10 @@ constexpr LiteralPicture kPictures[] = {
     {"status_help_button.png", 72, 72, Look::Button},
     {"status_profile_button.png", 130, 80, Look::Button},
     {"status_live_skip_button.png", 170, 70, Look::Button},
-    {"balloon_center_part.png", 16, 64, Look::Plate},
-    {"balloon_left_part.png", 24, 64, Look::Plate},
-    {"balloon_right_part.png", 24, 64, Look::Plate},
-    {"balloon_bottom_part.png", 32, 26, Look::Badge},
+    {"balloon_center_part.png", 16, 64, Look::BalloonCentre},
+    {"balloon_left_part.png", 24, 64, Look::BalloonLeft},
+    {"balloon_right_part.png", 24, 64, Look::BalloonRight},
+    {"balloon_bottom_part.png", 32, 26, Look::BalloonTail},
     {"room_ad_button.png", 110, 110, Look::Button},
     {"ad_window_full.png", 540, 420, Look::Plate},
     {"ad_fever_icon.png", 160, 160, Look::Icon},
@@ -85,11 +85,11 @@ constexpr LiteralPicture kPictures[] = {
     {"glass.png", 90, 90, Look::Button},
     {"change.png", 90, 90, Look::Button},
     // Profile, nickname list and unit naming.
-    {"profile_rank_base.png", 600, 160, Look::Plate},
-    {"profile_unit_base.png", 600, 80, Look::Plate},
-    {"profile_base.png", 600, 190, Look::Plate},
-    {"profile_back_button.png", 110, 80, Look::Button},
-    {"profile_nickname_button.png", 200, 80, Look::Button},
+    {"profile_rank_base.png", 600, 100, Look::Plate},
+    {"profile_unit_base.png", 600, 56, Look::Plate},
+    {"profile_base.png", 600, 76, Look::Plate},
+    {"profile_back_button.png", 110, 64, Look::Button},
+    {"profile_nickname_button.png", 200, 64, Look::Button},
     {"nickname_bg.png", 600, 740, Look::Plate},
     {"nickname_fame.png", 540, 64, Look::Plate},
     {"nickname_complete.png", 540, 64, Look::Plate},
@@ -97,10 +97,12 @@ constexpr LiteralPicture kPictures[] = {
     {"nickname_plate.png", 560, 70, Look::Plate},
     {"nickname_plate_locked.png", 560, 70, Look::LockedIcon},
     {"unit_text.png", 560, 80, Look::Text},
-    {"unit_base.png", 560, 100, Look::Plate},
-    {"unit_random_button.png", 200, 80, Look::Button},
-    {"unit_init_button.png", 200, 80, Look::Button},
-    {"unit_ok_button.png", 240, 80, Look::Button},
+    // Unit naming: the plate ends below the jacket's lower edge (y 283) and the OK button's top
+    // (y 140) below the random and default buttons' lower edge (y 148).
+    {"unit_base.png", 560, 64, Look::Plate},
+    {"unit_random_button.png", 200, 64, Look::Button},
+    {"unit_init_button.png", 200, 64, Look::Button},
+    {"unit_ok_button.png", 240, 60, Look::Button},
     // Story player.
     {"story_next_button.png", 50, 50, Look::Badge},
     {"story_skip_button.png", 150, 60, Look::Button},
@@ -118,9 +120,12 @@ constexpr LiteralPicture kPictures[] = {
     {"fame_popup_nickname.png", 480, 70, Look::Text},
     {"fame_popup_jacket.png", 480, 70, Look::Text},
     // Help dialog and tutorial pages.
-    {"help_bg.png", 600, 720, Look::Plate},
+    // The close button stands on the dialog's top right corner, 10 inside: at 560 wide the
+    // dialog leaves it inside the screen.
+    {"help_bg.png", 560, 720, Look::Plate},
     {"help_text.png", 400, 70, Look::Text},
-    {"help_plate.png", 540, 60, Look::Plate},
+    // The titles are white labels: the plate is dark so that they read.
+    {"help_plate.png", 540, 60, Look::Header},
     {"drovek_banner.png", 520, 120, Look::Button},
     {"dialog_close_button.png", 80, 80, Look::Button},
     {"tutorial_yes_button.png", 220, 80, Look::Button},

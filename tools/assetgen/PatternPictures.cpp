@@ -1,18 +1,43 @@
 #include "tools/assetgen/PatternPictures.h"
 
+#include <string>
+#include <utility>
+
 #include "game/GameEnums.h"
+#include "tools/assetgen/SongWords.h"
+#include "tools/assetgen/TutorialPages.h"
 #include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TextCatalogue.h"
 
 namespace assetgen {
 
 namespace {
 
+constexpr int JACKET_WIDTH = 640;
+constexpr int JACKET_HEIGHT = 576;
+
+// The school year runs from April; the card after March closes the year.
+std::string monthCardWords(int month) {
+    if (month >= RESOURCE_EYECATCH_MONTH_COUNT) {
+        return "1年の終わり";
+    }
+    return getTextStatusMonth(month) + "月";
+}
+
+std::string jacketTitle(int jacket) {
+    return "アルバム Vol." + std::to_string(jacket + 1);
+}
+
 class PatternList {
   public:
-    void add(const std::string& name, int width, int height, Look look, int kind = 0) {
+    void add(const std::string& name, int width, int height, Look look, int kind = 0,
+             std::string words = {}) {
         if (!name.empty()) {
-            pictures_.push_back({name, width, height, look, kind, 0, {}});
+            pictures_.push_back({name, width, height, look, kind, 0, std::move(words)});
         }
+    }
+    void add(const std::string& name, int width, int height, Look look, std::string words) {
+        add(name, width, height, look, 0, std::move(words));
     }
     PictureList take() { return std::move(pictures_); }
 
@@ -29,7 +54,8 @@ void addMainScene(PatternList& list) {
         list.add(getResourceFooterDisabledName(tab), 128, 128, Look::DisabledButton);
     }
     for (int live = RESOURCE_HEADER_LIVE_FIRST; live <= RESOURCE_HEADER_LIVE_LAST; ++live) {
-        list.add(getResourceHeaderLiveName(live), 640, 100, Look::Header);
+        list.add(getResourceHeaderLiveName(live), 640, 100, Look::Header,
+                 songTitle(live - RESOURCE_HEADER_LIVE_FIRST));
     }
 }
 
@@ -41,7 +67,7 @@ void addRoom(PatternList& list) {
         list.add(getResourceRoomWallName(room), 640, 200, Look::Wall);
     }
     for (int live = 0; live < RESOURCE_ROOM_LIVE_COUNT; ++live) {
-        list.add(getResourceLiveTitleName(live), 560, 160, Look::Text);
+        list.add(getResourceLiveTitleName(live), 560, 160, Look::Text, songTitle(live));
         list.add(getResourceRoomLiveBgName(live), 640, 908, Look::Background);
     }
     // Six spotlight pictures: the effects cycle through k mod 6.
@@ -83,54 +109,67 @@ void addCollection(PatternList& list) {
     list.add(getResourceTwitterIconName(), 90, 90, Look::Button);
     // Portraits are cut to their top 650 points in the dialog and shown whole when enlarged.
     for (int idol = 0; idol < RESOURCE_IDOL_COUNT; ++idol) {
-        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::Icon);
-        list.add(getResourceCollectionIdolPortraitName(idol), 640, 960, Look::Portrait, idol);
-        list.add(getResourceCollectionRareIdolPortraitName(idol), 640, 960, Look::Portrait, idol);
+        const std::string name = getTextIdolFullName(idol);
+        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::Icon, name);
+        list.add(getResourceCollectionIdolPortraitName(idol), 640, 960, Look::Portrait, idol, name);
+        list.add(getResourceCollectionRareIdolPortraitName(idol), 640, 960, Look::Portrait, idol,
+                 name);
     }
     for (int fan = 0; fan < RESOURCE_FAN_COUNT; ++fan) {
         const int rare = fan + RARE_OTAKU_OFFSET;
-        list.add(getResourceCollectionFanIconName(fan), 180, 180, Look::Icon);
-        list.add(getResourceCollectionFanIconUnknownName(fan), 180, 180, Look::LockedIcon);
-        list.add(getResourceCollectionFanPortraitName(fan), 640, 960, Look::Portrait, 100 + fan);
-        list.add(getResourceCollectionRareFanIconName(rare), 180, 180, Look::Icon);
-        list.add(getResourceCollectionRareFanIconUnknownName(rare), 180, 180, Look::LockedIcon);
+        list.add(getResourceCollectionFanIconName(fan), 150, 150, Look::Icon,
+                 getTextOtakuName(fan));
+        list.add(getResourceCollectionFanIconUnknownName(fan), 150, 150, Look::LockedIcon);
+        list.add(getResourceCollectionFanPortraitName(fan), 640, 960, Look::Portrait, 100 + fan,
+                 getTextOtakuName(fan));
+        list.add(getResourceCollectionRareFanIconName(rare), 150, 150, Look::Icon,
+                 getTextRareOtakuName(rare));
+        list.add(getResourceCollectionRareFanIconUnknownName(rare), 150, 150, Look::LockedIcon);
         list.add(getResourceCollectionRareFanPortraitName(rare), 640, 960, Look::Portrait,
-                 100 + rare);
+                 100 + rare, getTextRareOtakuName(rare));
     }
     for (int story = 0; story < RESOURCE_STORY_COUNT; ++story) {
-        list.add(getResourceCollectionStoryIconName(story), 600, 140, Look::Icon);
+        list.add(getResourceCollectionStoryIconName(story), 600, 140, Look::Icon,
+                 getTextStoryTitle(story));
         list.add(getResourceCollectionStoryIconUnknownName(story), 600, 140, Look::LockedIcon);
     }
     for (int story = RESOURCE_STORY_EVENT_FIRST; story <= RESOURCE_STORY_EVENT_LAST; ++story) {
-        list.add(getResourceCollectionPhotoIconName(story), 170, 150, Look::Icon);
+        list.add(getResourceCollectionPhotoIconName(story), 170, 150, Look::Icon,
+                 "イベント" + std::to_string(story - RESOURCE_STORY_EVENT_FIRST));
         list.add(getResourceCollectionPhotoUnknownIconName(story), 170, 150, Look::LockedIcon);
         // Event pictures are story backgrounds shown at scale 1.
         list.add(getResourceCollectionPhotoPortraitName(story), 640, 1136, Look::Background);
     }
     for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
-        list.add(getResourceCollectionJacketIconName(jacket), 170, 150, Look::Icon);
+        list.add(getResourceCollectionJacketIconName(jacket), 170, 150, Look::Icon,
+                 jacketTitle(jacket));
         list.add(getResourceCollectionJacketUnknownIconName(jacket), 170, 150, Look::LockedIcon);
-        list.add(getResourceCollectionJacketPortraitName(jacket), 640, 640, Look::Background);
+        list.add(getResourceCollectionJacketPortraitName(jacket), JACKET_WIDTH, JACKET_HEIGHT,
+                 Look::Background);
     }
 }
 
 void addProfileStoryAndTutorials(PatternList& list) {
-    // Jackets carry their labels up to (627, 522) in their own space.
+    // Jackets carry their labels up to (627, 522) in their own space; on the unit-naming screen
+    // (scale 0.7 at y 485) one this high ends at y 283, above the unit name's plate.
     for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
-        list.add(getResourceProfileJacketName(jacket), 640, 640, Look::Background);
-        list.add(getResourceJacketTitleName(jacket), 640, 640, Look::Overlay);
+        list.add(getResourceProfileJacketName(jacket), JACKET_WIDTH, JACKET_HEIGHT,
+                 Look::Background);
+        // The title overlay stays without words: the nickname and unit name labels go over it.
+        list.add(getResourceJacketTitleName(jacket), JACKET_WIDTH, JACKET_HEIGHT, Look::Overlay);
     }
     // The months of the year and month 12, the card after the year is over.
     for (int month = 0; month < RESOURCE_EYECATCH_MONTH_COUNT + 1; ++month) {
-        list.add(getResourceEyeCatchMonthName(month), 560, 400, Look::Card);
+        list.add(getResourceEyeCatchMonthName(month), 560, 400, Look::Card, monthCardWords(month));
     }
     for (int live = 0; live < RESOURCE_ROOM_LIVE_COUNT; ++live) {
-        list.add(getResourceEyeCatchLiveName(live), 560, 400, Look::Card);
+        list.add(getResourceEyeCatchLiveName(live), 560, 400, Look::Card,
+                 "ライブ_「" + songTitle(live) + "」");
     }
     for (int type = 0; type < RESOURCE_TUTORIAL_COUNT; ++type) {
         const std::string page = getResourceTutorialName(type);
         if (page != RESOURCE_NO_IMAGE_NAME) {
-            list.add(page, 560, 800, Look::Background);
+            list.add(page, 560, 800, Look::TutorialPage, tutorialPageText(type));
         }
     }
     // The message window of each idol and of everyone else.

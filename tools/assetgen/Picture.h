@@ -7,22 +7,27 @@ namespace assetgen {
 
 // How a placeholder picture is drawn.
 enum class Look {
-    Background,   // a whole screen or page: gradient, frame and the name
-    Title,        // the title screen: the game's name and the call to tap
-    Header,       // a wide band across the screen
-    LabelHeader,  // a band that screens write on: the name small in a corner
-    Plate,        // a rounded plate that carries labels
-    Card,         // a rounded plate that shows its own name large: title cards
-    Button,       // a raised rounded button with its name as the label
+    Background,    // a whole screen or page: gradient and frame
+    TutorialPage,  // a help page: its title over a short explanation (the label, title first)
+    Title,         // the title screen: the game's name and the call to tap
+    Header,        // a wide band across the screen
+    LabelHeader,   // a band that screens write on: the name small in a corner
+    Plate,         // a rounded plate that carries labels
+    Card,          // a rounded plate that shows its own name large: title cards
+    Button,        // a raised rounded button with its name as the label
     DisabledButton,
-    Icon,          // a rounded square with an emblem
-    LockedIcon,    // an icon of something not met yet: grey with a "?"
-    Badge,         // a small round mark
-    Text,          // letters on a transparent ground
-    Overlay,       // mostly transparent: a frame and the name at the top
-    Wall,          // the room's front wall with its doorway in the middle
-    Door,          // the door that closes the doorway; transparent elsewhere
-    Glow,          // a soft light (spotlights, aura)
+    Icon,         // a rounded square with an emblem
+    LockedIcon,   // an icon of something not met yet: grey with a "?"
+    Badge,        // a small round mark
+    Text,         // letters on a transparent ground
+    Overlay,      // mostly transparent: a frame and the name at the top
+    Wall,         // the room's front wall with its doorway in the middle
+    Door,         // the door that closes the doorway; transparent elsewhere
+    Glow,         // a soft light (spotlights, aura)
+    BalloonLeft,  // the speech balloon's parts: the ends, the stretched centre and the tail
+    BalloonCentre,
+    BalloonRight,
+    BalloonTail,
     Transparent,   // alpha 0 everywhere
     Black,         // opaque black
     IdolFigure,    // an idol's pose; the pose number follows in `variant`
@@ -48,13 +53,17 @@ struct Picture {
     int kind = 0;
     // The pose of figures.
     int variant = 0;
-    // What is written on the picture; empty means the short name from the file name.
+    // The words the picture carries as a finished game's picture would; empty for a picture
+    // the game writes on or one without words.
     std::string label;
+    // The developers' aid: the file name small in a corner, and the screen's name on large
+    // pictures. Players never see it: the build writes the pictures without it.
+    bool withFileName = false;
 };
 
 using PictureList = std::vector<Picture>;
 
-// The name without ".png", which is what a placeholder shows.
+// The name without ".png", which is what the developers' aid shows.
 std::string shortNameOf(const std::string& fileName);
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/LiteralPictures.h"
 #include "tools/assetgen/PatternPictures.h"
+#include "tools/assetgen/PictureCaptions.h"
 #include "tools/assetgen/StoryPictures.h"
 
 namespace assetgen {
@@ -18,6 +19,9 @@ PictureList allPictures() {
     for (const PictureSource source : pictureSources()) {
         for (Picture& picture : source()) {
             if (seen.insert(picture.name).second) {
+                if (picture.label.empty()) {
+                    picture.label = captionOf(picture.name);
+                }
                 pictures.push_back(std::move(picture));
             }
         }

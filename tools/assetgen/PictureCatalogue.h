@@ -12,7 +12,8 @@ using PictureSource = PictureList (*)();
 
 std::vector<PictureSource> pictureSources();
 
-// Every single-file picture of every source, each name once (the first source naming it wins).
+// Every single-file picture of every source, each name once (the first source naming it wins),
+// with the caption of its file name when its source gave it no words.
 PictureList allPictures();
 
 }  // namespace assetgen

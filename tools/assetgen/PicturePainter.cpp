@@ -42,14 +42,17 @@ class Painter {
         : picture_(picture),
           canvas_(canvas),
           family_(colourFamilyOf(picture.name)),
-          label_(picture.label.empty() ? shortNameOf(picture.name) : picture.label),
+          label_(picture.label),
           w_(static_cast<float>(picture.width)),
           h_(static_cast<float>(picture.height)) {}
 
     void paint() {
         switch (picture_.look) {
             case Look::Background:
-                background();
+                backdrop();
+                break;
+            case Look::TutorialPage:
+                tutorialPage();
                 break;
             case Look::Title:
                 title();
@@ -96,13 +99,25 @@ class Painter {
             case Look::Glow:
                 glow();
                 break;
+            case Look::BalloonLeft:
+                balloonEnd(true);
+                break;
+            case Look::BalloonCentre:
+                balloonCentre();
+                break;
+            case Look::BalloonRight:
+                balloonEnd(false);
+                break;
+            case Look::BalloonTail:
+                balloonTail();
+                break;
             case Look::Transparent:
                 break;
             case Look::Black:
                 canvas_.texture().clear({0, 0, 0, 255});
                 break;
             case Look::IdolFigure:
-                FigurePainter(canvas_, 0, 0, IDOL_FRAME_HEIGHT / FigurePainter::IDOL_GRID_HEIGHT)
+                figureAt(0, 0, IDOL_FRAME_HEIGHT / FigurePainter::IDOL_GRID_HEIGHT)
                     .drawIdol(picture_.kind, picture_.variant);
                 break;
             case Look::FanFigure:
@@ -130,10 +145,19 @@ class Painter {
                 storyFigure();
                 break;
         }
+        if (picture_.withFileName) {
+            writeFileName();
+        }
     }
 
   private:
-    FigurePainter figure() { return FigurePainter(canvas_, 0, 0, 1); }
+    FigurePainter figure() { return figureAt(0, 0, 1); }
+
+    FigurePainter figureAt(float left, float top, float scale) {
+        FigurePainter painter(canvas_, left, top, scale);
+        painter.showDeveloperMarks(picture_.withFileName);
+        return painter;
+    }
 
     engine::Color4B accent() const {
         return colourFromHue(static_cast<float>(nameHash(picture_.name) % 360), 0.45f, 0.95f);
@@ -153,7 +177,7 @@ class Painter {
         TextPainter::drawCentred(canvas_, label_, x, y, width, height, labelStyle(colour, outline));
     }
 
-    bool hasScreenTag() const { return w_ >= 160 && h_ >= 120; }
+    bool hasScreenTag() const { return picture_.withFileName && w_ >= 160 && h_ >= 120; }
 
     // The screen's name in Japanese, small in the top left corner of larger pictures.
     void writeScreenTag() {
@@ -166,41 +190,24 @@ class Painter {
         TextPainter::drawCentred(canvas_, family_.screen, 14, 10, 142, 30, style);
     }
 
-    // The width a one-line name takes at `pixelSize`, with `padding` on both sides, and never
-    // more than `limit`.
-    float nameWidth(int pixelSize, float padding, float limit) const {
-        const int measured = TextPainter::measure(label_, pixelSize, TextPainter::Weight::Bold);
-        return measured < 0 ? limit : std::min(limit, static_cast<float>(measured) + 2 * padding);
-    }
-
-    // Scenes play in front of a background, so its name sits on a small plate under the tag.
-    void background() {
-        backdrop();
-        const int size = w_ >= 400 ? 22 : 16;
-        const float plateHeight = static_cast<float>(size) + 14;
-        const float plateWidth = nameWidth(size, 12, w_ - 20);
-        const float plateY = hasScreenTag() ? 48.0f : 10.0f;
-        canvas_.fillRoundedRect(10, plateY, plateWidth, plateHeight, 10, withAlpha(kWhite, 210));
-        canvas_.strokeRoundedRect(10, plateY, plateWidth, plateHeight, 10, 2,
-                                  withAlpha(family_.dark, 200));
+    // The developers' aid: the file name on a small plate, under the screen's name on large
+    // pictures and in the top left corner of small ones.
+    void writeFileName() {
+        const std::string name = shortNameOf(picture_.name);
+        const int size = std::clamp(static_cast<int>(h_ / 6), 9, w_ >= 400 ? 22 : 16);
+        const float plateHeight = std::min(static_cast<float>(size) + 8, h_);
+        const float plateWidth = std::min(
+            w_,
+            static_cast<float>(TextPainter::measure(name, size, TextPainter::Weight::Bold)) + 12);
+        const float inset = std::min(10.0f, w_ * 0.05f);
+        const float plateY = hasScreenTag() ? 48.0f : std::min(inset, h_ - plateHeight);
+        canvas_.fillRoundedRect(inset, plateY, std::min(plateWidth, w_ - inset), plateHeight, 6,
+                                withAlpha(kWhite, 200));
         TextPainter::Style style = labelStyle(family_.ink);
         style.maxPixelSize = size;
-        TextPainter::drawCentred(canvas_, label_, 14, plateY, plateWidth - 8, plateHeight, style);
-    }
-
-    // Pictures that screens write on keep their own name small, here in the top right corner
-    // `inset` from the edge (or the bottom right one).
-    void writeCornerName(float inset, bool bottom = false) {
-        const int size = std::clamp(static_cast<int>(h_ / 8), 9, 16);
-        TextPainter::Style style = labelStyle(withAlpha(family_.ink, 170));
-        style.maxPixelSize = size;
         style.minPixelSize = std::min(9, size);
-        const float boxHeight = std::min(static_cast<float>(size) + 6, h_ * 0.4f);
-        const float boxWidth = nameWidth(size, 2, std::max(w_ * 0.47f, 1.0f));
-        const float boxY =
-            bottom ? h_ - boxHeight - std::max(2.0f, h_ * 0.04f) : std::max(2.0f, h_ * 0.04f);
-        TextPainter::drawCentred(canvas_, label_, w_ - inset - boxWidth, boxY, boxWidth, boxHeight,
-                                 style);
+        TextPainter::drawCentred(canvas_, name, inset + 2, plateY,
+                                 std::min(plateWidth, w_ - inset) - 4, plateHeight, style);
     }
 
     void title() {
@@ -211,6 +218,39 @@ class Painter {
         TextPainter::Style call = labelStyle(family_.ink);
         call.maxPixelSize = 40;
         TextPainter::drawCentred(canvas_, "タップしてスタート", 80, h_ * 0.72f, w_ - 160, 60, call);
+    }
+
+    // A help page: a title band, then the explanation on a pale panel. The label holds the
+    // title on its first line and the explanation after it.
+    void tutorialPage() {
+        backdrop();
+        const std::size_t cut = label_.find('\n');
+        const std::string heading = label_.substr(0, cut);
+        const std::string body = cut == std::string::npos ? "" : label_.substr(cut + 1);
+        canvas_.fillRoundedRectGradient(24, 28, w_ - 48, 92, 22, family_.dark,
+                                        blend(family_.dark, family_.ink, 0.45f));
+        TextPainter::Style title = labelStyle(kWhite, 3);
+        title.maxPixelSize = 46;
+        TextPainter::drawCentred(canvas_, heading, 40, 34, w_ - 80, 80, title);
+        const float top = 146;
+        canvas_.fillRoundedRect(24, top, w_ - 48, h_ - top - 28, 24, withAlpha(kWhite, 235));
+        canvas_.strokeRoundedRect(24, top, w_ - 48, h_ - top - 28, 24, 3,
+                                  withAlpha(family_.dark, 200));
+        emblem(w_ * 0.5f, top + 92);
+        TextPainter::Style text = labelStyle(family_.ink);
+        text.maxPixelSize = 32;
+        text.minPixelSize = 22;
+        TextPainter::drawParagraph(canvas_, body, 52, top + 196, w_ - 104, h_ - top - 250, text);
+    }
+
+    // A round mark in the picture's accent: the page's picture stand-in.
+    void emblem(float cx, float cy) {
+        const float radius = 66;
+        canvas_.fillEllipse(cx, cy + 4, radius, radius, kShadow);
+        canvas_.fillEllipse(cx, cy, radius, radius, accent());
+        canvas_.strokeEllipse(cx, cy, radius, radius, 5, family_.dark);
+        canvas_.fillEllipse(cx - radius * 0.3f, cy - radius * 0.3f, radius * 0.28f, radius * 0.2f,
+                            withAlpha(kWhite, 150));
     }
 
     // The ground of backgrounds and portraits: a gradient, soft circles, a frame and the tag.
@@ -237,7 +277,6 @@ class Painter {
         canvas_.fillRoundedRectGradient(0, 0, w_, h_, std::min(h_ * 0.2f, 16.0f), family_.dark,
                                         blend(family_.dark, family_.ink, 0.5f));
         canvas_.fillRoundedRect(0, h_ * 0.1f, w_, h_ * 0.12f, 0, withAlpha(kWhite, 60));
-        writeCornerName(std::min(h_ * 0.2f, 16.0f), true);
     }
 
     void plate() {
@@ -246,7 +285,12 @@ class Painter {
                                         blend(family_.light, family_.dark, 0.25f));
         canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, radius, std::clamp(h_ / 40, 2.0f, 6.0f),
                                   family_.dark);
-        writeCornerName(std::max(4.0f, radius * 0.6f));
+        // A plate that names the value the screen writes at its right names it on the left.
+        if (!label_.empty()) {
+            TextPainter::Style style = labelStyle(family_.ink);
+            style.maxPixelSize = static_cast<int>(std::min(40.0f, h_ * 0.5f));
+            TextPainter::drawCentred(canvas_, label_, w_ * 0.05f, 0, w_ * 0.45f, h_, style);
+        }
         writeScreenTag();
     }
 
@@ -316,12 +360,17 @@ class Painter {
         for (int i = 0; i < 5; ++i) {
             const float cx = w_ * (0.1f + 0.2f * static_cast<float>(i));
             const float radius = std::min(w_, h_) * 0.05f;
-            canvas_.fillEllipse(cx, h_ * 0.12f, radius, radius * 1.2f,
+            canvas_.fillEllipse(cx, h_ * 0.2f, radius, radius * 1.2f,
                                 colourFromHue(static_cast<float>((hash >> i) % 360 + i * 70)));
         }
-        canvas_.fillRoundedRect(w_ * 0.2f, h_ * 0.2f, w_ * 0.6f, std::min(60.0f, h_ * 0.12f), 14,
+        if (label_.empty()) {
+            return;
+        }
+        // At the top, clear of what the screens lay over the lower part.
+        const float plateHeight = std::min(60.0f, h_ * 0.12f);
+        canvas_.fillRoundedRect(w_ * 0.2f, h_ * 0.04f, w_ * 0.6f, plateHeight, 14,
                                 withAlpha(kWhite, 200));
-        writeLabel(w_ * 0.22f, h_ * 0.2f, w_ * 0.56f, std::min(60.0f, h_ * 0.12f), family_.ink);
+        writeLabel(w_ * 0.22f, h_ * 0.04f, w_ * 0.56f, plateHeight, family_.ink);
     }
 
     // The doorway lies around x 270 to 370, its sill at the door point 110 above the floor.
@@ -353,6 +402,55 @@ class Painter {
         TextPainter::drawCentred(canvas_, label_, 4, h_ * 0.4f, w_ - 8, h_ * 0.2f, style);
     }
 
+    // The balloon's body is three pictures side by side, the centre stretched along x: every
+    // column of the centre is the same, and the ends continue it at their inner edge. The body
+    // fills the rows from kBalloonTop to kBalloonBottom; the rows below stay clear for the tail.
+    static constexpr float kBalloonTop = 6;
+    static constexpr float kBalloonBottom = 54;
+    static constexpr float kBalloonBorder = 3;
+    static constexpr float kBalloonFrameHeight = 64;
+
+    void balloonCentre() {
+        canvas_.fillRoundedRect(0, kBalloonTop, w_, kBalloonBottom - kBalloonTop, 0, family_.dark);
+        canvas_.fillRoundedRect(0, kBalloonTop + kBalloonBorder, w_,
+                                kBalloonBottom - kBalloonTop - 2 * kBalloonBorder, 0, kWhite);
+    }
+
+    // A rounded end; the rest of its shape lies beyond the inner edge and is cut off by it. The
+    // corners end short of that edge, so its last columns are straight like the centre's.
+    void balloonEnd(bool left) {
+        const float radius = w_ - 4;
+        const float width = 2 * w_;
+        const float x = left ? 0 : -w_;
+        const float height = kBalloonBottom - kBalloonTop;
+        canvas_.fillRoundedRect(x, kBalloonTop, width, height, radius, family_.dark);
+        canvas_.fillRoundedRect(x + kBalloonBorder, kBalloonTop + kBalloonBorder,
+                                width - 2 * kBalloonBorder, height - 2 * kBalloonBorder,
+                                radius - kBalloonBorder, kWhite);
+    }
+
+    // The tail's foot reaches up into the body and covers its bottom edge in white, so that
+    // body and tail read as one outline; it points down out of the body. Rows count from the
+    // top of the picture, whose bottom stands one point above the body's.
+    void balloonTail() {
+        const float cx = w_ * 0.5f;
+        const float top = h_ - (kBalloonFrameHeight - kBalloonBottom) - 4;
+        const float outlineFrom = h_ - (kBalloonFrameHeight - kBalloonBottom) - 1;
+        const float half = w_ * 0.36f;
+        for (int row = static_cast<int>(top); row < static_cast<int>(h_); ++row) {
+            const float y = static_cast<float>(row);
+            const float t = (y - top) / (h_ - top);
+            const float reach = half * (1 - t);
+            if (y >= outlineFrom) {
+                canvas_.fillRoundedRect(cx - reach - kBalloonBorder, y,
+                                        2 * (reach + kBalloonBorder), 1, 0, family_.dark);
+            }
+            if (t < 0.85f) {
+                canvas_.fillRoundedRect(cx - reach, y, 2 * reach, 1, 0, kWhite);
+            }
+        }
+    }
+
     void digit() {
         const int sizeClass = std::clamp(picture_.kind, 1, 6);
         TextPainter::Style style;
@@ -369,16 +467,17 @@ class Painter {
         const bool idol = picture_.kind < 100;
         if (idol) {
             const float scale = 2.6f;
-            FigurePainter(canvas_, (w_ - FigurePainter::IDOL_GRID_WIDTH * scale) * 0.5f, h_ * 0.12f,
-                          scale)
+            figureAt((w_ - FigurePainter::IDOL_GRID_WIDTH * scale) * 0.5f, h_ * 0.12f, scale)
                 .drawIdol(picture_.kind, picture_.name.find("rare") != std::string::npos ? 45 : 0);
         } else {
             const float scale = 4.4f;
-            FigurePainter(canvas_, (w_ - FAN_FRAME_WIDTH * scale) * 0.5f, h_ * 0.1f, scale)
+            figureAt((w_ - FAN_FRAME_WIDTH * scale) * 0.5f, h_ * 0.1f, scale)
                 .drawFan(picture_.kind - 100, 6);
         }
-        canvas_.fillRoundedRect(40, h_ - 130, w_ - 80, 80, 24, withAlpha(kWhite, 220));
-        writeLabel(60, h_ - 124, w_ - 120, 68, family_.ink);
+        if (!label_.empty()) {
+            canvas_.fillRoundedRect(40, h_ - 130, w_ - 80, 80, 24, withAlpha(kWhite, 220));
+            writeLabel(60, h_ - 124, w_ - 120, 68, family_.ink);
+        }
     }
 
     // The idols in their outfit with their face, or another of the cast, as tall as the
@@ -387,7 +486,7 @@ class Painter {
         const float scale = (h_ - 1) / FigurePainter::STORY_FEET_Y;
         const int kind = std::clamp(picture_.kind, 0, static_cast<int>(StoryCharacter::Audience));
         const int outfit = std::clamp(picture_.variant / 4, 0, 2);
-        FigurePainter(canvas_, (w_ - FigurePainter::IDOL_GRID_WIDTH * scale) * 0.5f, 0, scale)
+        figureAt((w_ - FigurePainter::IDOL_GRID_WIDTH * scale) * 0.5f, 0, scale)
             .drawStoryCharacter(static_cast<StoryCharacter>(kind), static_cast<Outfit>(outfit),
                                 picture_.variant % 4);
     }

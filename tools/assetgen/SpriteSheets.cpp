@@ -1,6 +1,7 @@
 #include "tools/assetgen/SpriteSheets.h"
 
 #include "game/GameEnums.h"
+#include "tools/assetgen/SongWords.h"
 #include "ui/catalogue/ResourceNames.h"
 
 namespace assetgen {
@@ -78,7 +79,8 @@ SpriteSheet digitSheet() {
 SpriteSheet lyricSheet() {
     SpriteSheet sheet{"lyrics.plist", "lyrics.png", {}};
     for (int song = 0; song < RESOURCE_LYRIC_COUNT; ++song) {
-        sheet.frames.push_back({getResourceLyricName(song), 600, 80, Look::Text, 0, 0, {}});
+        sheet.frames.push_back(
+            {getResourceLyricName(song), 600, 80, Look::Text, 0, 0, lyricLine(song)});
     }
     return sheet;
 }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/assets/FontCache.h"
+#include "engine/nodes/GlyphRuns.h"
+#include "engine/nodes/LabelLayout.h"
 
 namespace assetgen {
 
@@ -27,7 +30,26 @@ const std::string& fontPath(TextPainter::Weight weight) {
     return weight == TextPainter::Weight::Bold ? bold : regular;
 }
 
-// The fonts of one thread, by weight, size and outline.
+// The M+ font of the weight, then the symbol and full-width fonts the game's labels fall back
+// to, so that a picture draws every character a label would.
+const std::vector<std::string>& fontChainPaths(TextPainter::Weight weight) {
+    static const auto chainOf = [](TextPainter::Weight chainWeight) {
+        std::vector<std::string> paths = {fontPath(chainWeight)};
+        for (const std::string& path : engine::FontCache::symbolFallbackFontPaths()) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(path, error)) {
+                paths.push_back(path);
+            }
+        }
+        return paths;
+    };
+    static const std::vector<std::string> bold = chainOf(TextPainter::Weight::Bold);
+    static const std::vector<std::string> regular = chainOf(TextPainter::Weight::Regular);
+    return weight == TextPainter::Weight::Bold ? bold : regular;
+}
+
+// The fonts of one thread, by weight, size and outline: the M+ font first, then its fallbacks.
+// Empty when the M+ font cannot be opened.
 class ThreadFonts {
   public:
     ThreadFonts() = default;
@@ -35,30 +57,40 @@ class ThreadFonts {
     ThreadFonts& operator=(const ThreadFonts&) = delete;
     ~ThreadFonts() {
         const std::lock_guard lock(fontMutex());
-        for (const auto& [key, font] : fonts_) {
-            TTF_CloseFont(font);
+        for (const auto& [key, chain] : chains_) {
+            for (TTF_Font* font : chain) {
+                TTF_CloseFont(font);
+            }
         }
     }
 
-    TTF_Font* get(TextPainter::Weight weight, int pixelSize, int outline) {
+    const std::vector<TTF_Font*>& get(TextPainter::Weight weight, int pixelSize, int outline) {
         const auto key = std::make_tuple(weight, pixelSize, outline);
-        if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        if (const auto found = chains_.find(key); found != chains_.end()) {
             return found->second;
         }
-        TTF_Font* font = nullptr;
-        {
-            const std::lock_guard lock(fontMutex());
-            font = TTF_OpenFont(fontPath(weight).c_str(), pixelSize);
+        std::vector<TTF_Font*> chain;
+        for (const std::string& path : fontChainPaths(weight)) {
+            TTF_Font* font = nullptr;
+            {
+                const std::lock_guard lock(fontMutex());
+                font = TTF_OpenFont(path.c_str(), pixelSize);
+            }
+            if (font == nullptr && chain.empty()) {
+                break;
+            }
+            if (font != nullptr) {
+                if (outline > 0) {
+                    TTF_SetFontOutline(font, outline);
+                }
+                chain.push_back(font);
+            }
         }
-        if (font != nullptr && outline > 0) {
-            TTF_SetFontOutline(font, outline);
-        }
-        fonts_[key] = font;
-        return font;
+        return chains_.emplace(key, std::move(chain)).first->second;
     }
 
   private:
-    std::map<std::tuple<TextPainter::Weight, int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<TextPainter::Weight, int, int>, std::vector<TTF_Font*>> chains_;
 };
 
 ThreadFonts& threadFonts() {
@@ -121,6 +153,11 @@ std::vector<std::string> splitAtUnderscores(const std::string& text, std::size_t
     return lines;
 }
 
+// The width of a line drawn run after run in its fonts; -1 when no font could be opened.
+int lineWidth(const std::vector<TTF_Font*>& fonts, const std::string& line) {
+    return fonts.empty() ? -1 : engine::GlyphRuns(fonts).measure(line);
+}
+
 int widestLine(const std::vector<std::string>& lines, int pixelSize, TextPainter::Weight weight) {
     int widest = 0;
     for (const std::string& line : lines) {
@@ -142,6 +179,51 @@ int fittingSize(const std::vector<std::string>& lines, float boxWidth, float box
     return 0;
 }
 
+// Draws one line with its top left at (left, top), each run in the first font of the chain that
+// has its glyphs, all on the M+ font's baseline, over the outline when the style has one.
+void drawLine(Canvas& canvas, const std::string& line, int left, int top, int pixelSize,
+              const TextPainter::Style& style) {
+    const std::vector<TTF_Font*>& fill = threadFonts().get(style.weight, pixelSize, 0);
+    const std::vector<TTF_Font*>* rim =
+        style.outline > 0 ? &threadFonts().get(style.weight, pixelSize, style.outline) : nullptr;
+    if (fill.empty()) {
+        return;
+    }
+    const SDL_Color white = {255, 255, 255, 255};
+    int x = left;
+    for (const engine::GlyphRuns::Run& run : engine::GlyphRuns(fill).split(line)) {
+        const std::size_t index =
+            static_cast<std::size_t>(std::find(fill.begin(), fill.end(), run.font) - fill.begin());
+        const int y = top + TTF_FontAscent(fill.front()) - TTF_FontAscent(run.font);
+        if (rim != nullptr && index < rim->size()) {
+            if (SDL_Surface* outline =
+                    TTF_RenderUTF8_Blended((*rim)[index], run.text.c_str(), white)) {
+                blendSurface(canvas, outline, x - style.outline, y - style.outline,
+                             style.outlineColour);
+                SDL_FreeSurface(outline);
+            }
+        }
+        if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white)) {
+            blendSurface(canvas, glyphs, x, y, style.colour);
+            SDL_FreeSurface(glyphs);
+        }
+        x += run.width;
+    }
+}
+
+int lineSkip(int pixelSize, TextPainter::Weight weight) {
+    const std::vector<TTF_Font*>& fonts = threadFonts().get(weight, pixelSize, 0);
+    return fonts.empty() ? pixelSize : TTF_FontLineSkip(fonts.front());
+}
+
+std::vector<std::string> wrapped(const std::string& text, float width, int pixelSize,
+                                 const TextPainter::Style& style) {
+    const std::vector<TTF_Font*>& fonts = threadFonts().get(style.weight, pixelSize, 0);
+    return engine::LabelLayout::breakLines(
+        text, width - static_cast<float>(2 * style.outline),
+        [&fonts](const std::string& piece) { return std::max(0, lineWidth(fonts, piece)); });
+}
+
 }  // namespace
 
 bool TextPainter::initialise(std::string& error) {
@@ -157,19 +239,32 @@ bool TextPainter::initialise(std::string& error) {
 }
 
 int TextPainter::measure(const std::string& text, int pixelSize, Weight weight) {
-    TTF_Font* font = threadFonts().get(weight, pixelSize, 0);
-    int width = 0;
-    int height = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
-        return -1;
+    return lineWidth(threadFonts().get(weight, pixelSize, 0), text);
+}
+
+std::string TextPainter::missingGlyphs(const std::string& text, Weight weight) {
+    const std::vector<TTF_Font*>& fonts = threadFonts().get(weight, 24, 0);
+    std::string missing;
+    for (const engine::LabelLayout::Character& character : engine::LabelLayout::decode(text)) {
+        if (character.code < U' ') {
+            continue;
+        }
+        if (std::none_of(fonts.begin(), fonts.end(), [&character](TTF_Font* font) {
+                return TTF_GlyphIsProvided32(font, character.code) != 0;
+            })) {
+            missing += text.substr(character.start, character.length);
+        }
     }
-    return width;
+    return missing;
 }
 
 bool TextPainter::drawCentred(Canvas& canvas, const std::string& text, float boxX, float boxY,
                               float boxWidth, float boxHeight, const Style& style) {
     if (text.empty()) {
         return true;
+    }
+    if (threadFonts().get(style.weight, style.minPixelSize, 0).empty()) {
+        return false;
     }
     std::vector<std::string> lines = {text};
     int size = fittingSize(lines, boxWidth, boxHeight, style);
@@ -185,32 +280,41 @@ bool TextPainter::drawCentred(Canvas& canvas, const std::string& text, float box
         }
         lines = {cut + "…"};
     }
-    TTF_Font* fill = threadFonts().get(style.weight, size, 0);
-    TTF_Font* rim =
-        style.outline > 0 ? threadFonts().get(style.weight, size, style.outline) : nullptr;
-    if (fill == nullptr) {
+    const int skip = lineSkip(size, style.weight);
+    const float blockTop =
+        boxY + (boxHeight - static_cast<float>(skip * static_cast<int>(lines.size()))) * 0.5f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int left = static_cast<int>(
+            boxX + (boxWidth - static_cast<float>(measure(lines[i], size, style.weight))) * 0.5f);
+        const int top = static_cast<int>(blockTop) + static_cast<int>(i) * skip;
+        drawLine(canvas, lines[i], left, top, size, style);
+    }
+    return true;
+}
+
+bool TextPainter::drawParagraph(Canvas& canvas, const std::string& text, float boxX, float boxY,
+                                float boxWidth, float boxHeight, const Style& style) {
+    if (text.empty()) {
+        return true;
+    }
+    if (threadFonts().get(style.weight, style.minPixelSize, 0).empty()) {
         return false;
     }
-    const int lineHeight = TTF_FontLineSkip(fill);
-    const float blockTop =
-        boxY + (boxHeight - static_cast<float>(lineHeight * static_cast<int>(lines.size()))) * 0.5f;
-    const SDL_Color white = {255, 255, 255, 255};
+    int size = style.maxPixelSize;
+    std::vector<std::string> lines = wrapped(text, boxWidth, size, style);
+    while (size > style.minPixelSize &&
+           static_cast<float>(lineSkip(size, style.weight) * static_cast<int>(lines.size())) >
+               boxHeight) {
+        --size;
+        lines = wrapped(text, boxWidth, size, style);
+    }
+    const int skip = lineSkip(size, style.weight) + size / 4;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SDL_Surface* line = TTF_RenderUTF8_Blended(fill, lines[i].c_str(), white);
-        if (line == nullptr) {
-            continue;
+        const int top = static_cast<int>(boxY) + static_cast<int>(i) * skip;
+        if (static_cast<float>(top + skip) > boxY + boxHeight + static_cast<float>(size / 4)) {
+            break;
         }
-        const int left = static_cast<int>(boxX + (boxWidth - static_cast<float>(line->w)) * 0.5f);
-        const int top = static_cast<int>(blockTop) + static_cast<int>(i) * lineHeight;
-        if (rim != nullptr) {
-            if (SDL_Surface* outline = TTF_RenderUTF8_Blended(rim, lines[i].c_str(), white)) {
-                blendSurface(canvas, outline, left - style.outline, top - style.outline,
-                             style.outlineColour);
-                SDL_FreeSurface(outline);
-            }
-        }
-        blendSurface(canvas, line, left, top, style.colour);
-        SDL_FreeSurface(line);
+        drawLine(canvas, lines[i], static_cast<int>(boxX) + style.outline, top, size, style);
     }
     return true;
 }

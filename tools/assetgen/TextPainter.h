@@ -7,8 +7,10 @@
 
 namespace assetgen {
 
-// Writes text onto a canvas with the M+ fonts through SDL_ttf. Each thread opens its own fonts
-// (FreeType faces must not be shared between threads); opening and closing are serialised.
+// Writes text onto a canvas with the M+ fonts through SDL_ttf; a character M+ lacks (full-width
+// Latin letters, some symbols) is drawn in the same fallback fonts the game's labels use. Each
+// thread opens its own fonts (FreeType faces must not be shared between threads); opening and
+// closing are serialised.
 class TextPainter {
   public:
     enum class Weight { Regular, Bold };
@@ -31,6 +33,16 @@ class TextPainter {
     // even that fails at the smallest size. Returns false when no font could be opened.
     static bool drawCentred(Canvas& canvas, const std::string& text, float boxX, float boxY,
                             float boxWidth, float boxHeight, const Style& style);
+
+    // Writes `text` from the top left of the box, wrapped to its width as labels wrap Japanese
+    // ("\n" always breaks), at the largest size up to the style's at which it fits the box's
+    // height. Returns false when no font could be opened.
+    static bool drawParagraph(Canvas& canvas, const std::string& text, float boxX, float boxY,
+                              float boxWidth, float boxHeight, const Style& style);
+
+    // The characters of `text` that no font of the weight draws (controls aside); empty when
+    // every one has a glyph.
+    static std::string missingGlyphs(const std::string& text, Weight weight);
 
     // The width in pixels of `text` at `pixelSize`, or -1 when no font could be opened.
     static int measure(const std::string& text, int pixelSize, Weight weight);

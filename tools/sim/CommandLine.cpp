@@ -1,5 +1,6 @@
 #include "tools/sim/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,8 @@ constexpr int MAX_YEARS = 1000;
 // One tap per frame is as fast as a finger on the screen can count.
 constexpr double MAX_TAPS_PER_SECOND = 60.0;
 constexpr double MAX_MONTH_CAP_HOURS = 24.0 * 365 * 10;
+constexpr int MIN_PLOT_SIDE = 300;
+constexpr int MAX_PLOT_SIDE = 8000;
 
 constexpr std::string_view HELP_TEXT =
     R"(Usage: pomerune-sim [options]
@@ -41,6 +44,14 @@ Options:
   --month-cap HOURS  give a month up after this much play (default 720);
                      its row says not done and the run stops
   --csv FILE         also write the table to FILE as CSV
+  --plot FILE        also draw the first year as a chart into FILE (PNG): the
+                     love each month needs, the money and the fame at each
+                     month's end, against the play time since April
+  --plot-size WxH    the chart's size in pixels, 300 to 8000 a side
+                     (default 1800x700)
+  --plot-strategies LIST
+                     strategies drawn side by side, comma-separated, for
+                     example cheapest,fans,none (default: --strategy's)
   -h, --help         show this help
 
 Columns: time is the month's play, total the year's play so far; taps and
@@ -102,6 +113,35 @@ std::string applyOption(std::string_view option, std::string_view value, Command
             return describe(option, "hours from 1 second to 10 years", value);
         }
         simulation.monthTimeCapSeconds = std::lround(*hours * 3600.0);
+    } else if (option == "--plot") {
+        if (value.empty()) {
+            return "--plot wants a file name";
+        }
+        line.plotPath = value;
+    } else if (option == "--plot-size") {
+        const auto times = value.find('x');
+        const auto width = parseNumber<int>(value.substr(0, times));
+        const auto height = times == std::string_view::npos
+                                ? std::nullopt
+                                : parseNumber<int>(value.substr(times + 1));
+        if (!width || !height || *width < MIN_PLOT_SIDE || *width > MAX_PLOT_SIDE ||
+            *height < MIN_PLOT_SIDE || *height > MAX_PLOT_SIDE) {
+            return describe(option, "WIDTHxHEIGHT, 300 to 8000 pixels a side", value);
+        }
+        line.plotWidth = *width;
+        line.plotHeight = *height;
+    } else if (option == "--plot-strategies") {
+        line.plotStrategies.clear();
+        for (std::size_t start = 0; start <= value.size();) {
+            const std::size_t comma = std::min(value.find(',', start), value.size());
+            const auto strategy = parseBuyingStrategy(value.substr(start, comma - start));
+            if (!strategy) {
+                return describe(option, "strategies from cheapest, fans and none, with commas",
+                                value);
+            }
+            line.plotStrategies.push_back(*strategy);
+            start = comma + 1;
+        }
     } else if (option == "--csv") {
         if (value.empty()) {
             return "--csv wants a file name";
@@ -113,7 +153,8 @@ std::string applyOption(std::string_view option, std::string_view value, Command
 
 bool takesValue(std::string_view option) {
     return option == "--years" || option == "--tap-rate" || option == "--strategy" ||
-           option == "--seed" || option == "--month-cap" || option == "--csv";
+           option == "--seed" || option == "--month-cap" || option == "--csv" ||
+           option == "--plot" || option == "--plot-size" || option == "--plot-strategies";
 }
 
 }  // namespace

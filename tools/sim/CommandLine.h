@@ -14,6 +14,12 @@ struct CommandLine {
     SimulationOptions simulation;
     // Where the CSV goes; empty for none.
     std::string csvPath;
+    // Where the balance chart goes (PNG); empty for none.
+    std::string plotPath;
+    int plotWidth = 1800;
+    int plotHeight = 700;
+    // The strategies drawn side by side; empty for the one of the table.
+    std::vector<BuyingStrategy> plotStrategies;
     bool showHelp = false;
 };
 

@@ -1,5 +1,5 @@
 // pomerune-sim: plays the game model alone at simulated time and prints a table per month.
-// Exit status: 0 done, 1 the CSV file could not be written, 2 unusable arguments.
+// Exit status: 0 done, 1 the CSV file or the chart could not be written, 2 unusable arguments.
 
 #include <fstream>
 #include <iostream>
@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/sim/BalanceChart.h"
+#include "tools/sim/BuyingStrategy.h"
 #include "tools/sim/CommandLine.h"
 #include "tools/sim/MonthCsv.h"
 #include "tools/sim/MonthTable.h"
@@ -17,6 +19,30 @@ namespace {
 int reportCsvFailure(const std::string& path) {
     std::cerr << "pomerune-sim: cannot write the CSV file '" << path << "'\n";
     return 1;
+}
+
+// Plays the first year once per strategy and draws them side by side.
+int writeChart(const sim::CommandLine& commandLine) {
+    std::vector<sim::BuyingStrategy> strategies = commandLine.plotStrategies;
+    if (strategies.empty()) {
+        strategies.push_back(commandLine.simulation.strategy);
+    }
+    std::vector<sim::ChartSeries> series;
+    for (const sim::BuyingStrategy strategy : strategies) {
+        sim::SimulationOptions options = commandLine.simulation;
+        options.strategy = strategy;
+        options.years = 1;
+        const std::vector<sim::MonthRecord> records = sim::Simulation(options).run();
+        series.push_back({std::string(sim::getBuyingStrategyName(strategy)),
+                          sim::chartPointsOfFirstYear(records)});
+    }
+    std::string error;
+    if (!sim::writeBalanceChart(series, commandLine.plotWidth, commandLine.plotHeight,
+                                commandLine.plotPath, error)) {
+        std::cerr << "pomerune-sim: " << error << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -52,6 +78,9 @@ int main(int argc, char** argv) {
         if (!csv) {
             return reportCsvFailure(commandLine.csvPath);
         }
+    }
+    if (!commandLine.plotPath.empty()) {
+        return writeChart(commandLine);
     }
     return 0;
 }

@@ -1,0 +1,93 @@
+#include "app/WindowPlacementFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/DataFiles.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t MAX_FILE_BYTES = 4096;
+constexpr const char* NEW_FILE_NAME = "window.json.new";
+// Desktop coordinates and sizes beyond this are no real window.
+constexpr int LARGEST_COORDINATE = 1 << 16;
+
+std::optional<int> coordinate(const Json& json, const char* key) {
+    const auto found = json.find(key);
+    if (found == json.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto value = found->get<long long>();
+    if (value < -LARGEST_COORDINATE || value > LARGEST_COORDINATE) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+void tell(std::string* problem, std::string why) {
+    if (problem) {
+        *problem = std::move(why);
+    }
+}
+
+}  // namespace
+
+std::optional<engine::WindowPlacement> WindowPlacementFile::load(
+    const std::filesystem::path& dataDir, std::string* problem) {
+    const std::filesystem::path path = dataDir / FILE_NAME;
+    const platform::FileText file = platform::readRegularFile(path, MAX_FILE_BYTES);
+    if (file.missing) {
+        return std::nullopt;
+    }
+    if (!file.error.empty()) {
+        tell(problem, file.error);
+        return std::nullopt;
+    }
+    const Json json = Json::parse(file.text, nullptr, false);
+    const auto x = json.is_object() ? coordinate(json, "x") : std::nullopt;
+    const auto y = json.is_object() ? coordinate(json, "y") : std::nullopt;
+    const auto width = json.is_object() ? coordinate(json, "width") : std::nullopt;
+    const auto height = json.is_object() ? coordinate(json, "height") : std::nullopt;
+    if (!x || !y || !width || !height || *width <= 0 || *height <= 0) {
+        tell(problem, path.string() + ": not a window placement; the window opens fitted");
+        return std::nullopt;
+    }
+    const auto fullScreen = json.find("fullScreen");
+    return engine::WindowPlacement{
+        *x, *y, *width, *height,
+        fullScreen != json.end() && fullScreen->is_boolean() && fullScreen->get<bool>()};
+}
+
+bool WindowPlacementFile::save(const std::filesystem::path& dataDir,
+                               const engine::WindowPlacement& placement, std::string* problem) {
+    const platform::OpenedFile folder = platform::openFolder(dataDir);
+    if (!folder.file.isOpen()) {
+        tell(problem, folder.error);
+        return false;
+    }
+    // A new file left by a run that stopped half-way is only ever ours.
+    ::unlinkat(folder.file.get(), NEW_FILE_NAME, 0);
+    const platform::OpenedFile file =
+        platform::createNewFileIn(folder.file, NEW_FILE_NAME, dataDir / NEW_FILE_NAME);
+    if (!file.file.isOpen()) {
+        tell(problem, file.error);
+        return false;
+    }
+    const Json json = {{"x", placement.x},
+                       {"y", placement.y},
+                       {"width", placement.width},
+                       {"height", placement.height},
+                       {"fullScreen", placement.fullScreen}};
+    if (!platform::writeAll(file.file, json.dump() + "\n") ||
+        ::renameat(folder.file.get(), NEW_FILE_NAME, folder.file.get(), FILE_NAME) != 0) {
+        ::unlinkat(folder.file.get(), NEW_FILE_NAME, 0);
+        tell(problem, (dataDir / FILE_NAME).string() + ": cannot be written");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,213 @@
+#include "scenes/ProfileLayer.h"
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "game/GameManager.h"
+#include "game/NumberFormat.h"
+#include "platform/Native.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneManager.h"
+#include "ui/LabelCreation.h"
+#include "ui/NodeCreation.h"
+#include "ui/NodeGeometry.h"
+#include "ui/Sound.h"
+#include "ui/catalogue/ResourceNames.h"
+#include "ui/catalogue/TextCatalogue.h"
+
+namespace {
+
+constexpr char BOLD_FONT[] = "fonts/rounded-l-mplus-1c-bold.ttf";
+constexpr char REGULAR_FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
+constexpr engine::Color3B PINK{238, 33, 138};
+constexpr engine::Color3B INK{27, 27, 27};
+
+constexpr int Z_PLATE = 1;
+constexpr int Z_LABEL = 3;
+constexpr int Z_BUTTON = 4;
+// The jacket's own band and labels, above its title picture.
+constexpr int Z_JACKET_BAND = 1;
+constexpr int Z_JACKET_LABEL = 3;
+constexpr int Z_ENLARGED_JACKET_LABEL = 2;
+constexpr float ENLARGED_JACKET_GLOBAL_Z = 11.0f;
+
+constexpr engine::Vec2 RANK_PLATE_POSITION{320.0f, 720.0f};
+constexpr engine::Vec2 RANK_POSITION{50.0f, 35.0f};
+constexpr engine::Vec2 FAME_POSITION{320.0f, 70.0f};
+constexpr engine::Vec2 NICKNAME_POSITION{320.0f, 28.0f};
+constexpr engine::Vec2 UNIT_PLATE_POSITION{320.0f, 630.0f};
+constexpr float UNIT_NAME_DROP = 3.0f;
+constexpr float UNIT_NAME_WIDTH = 500.0f;
+constexpr engine::Vec2 JACKET_POSITION{320.0f, 380.0f};
+constexpr float JACKET_SCALE = 0.7f;
+constexpr float TWITTER_GAP = 10.0f;
+constexpr engine::Vec2 BONUS_PLATE_POSITION{320.0f, 120.0f};
+constexpr float TOTAL_BONUS_Y = 54.0f;
+constexpr float BONUS_DETAIL_Y = 22.0f;
+constexpr engine::Vec2 BACK_POSITION{62.0f, 10.0f};
+constexpr engine::Vec2 NICKNAME_BUTTON_POSITION{525.0f, 10.0f};
+
+constexpr char FAME_PREFIX[] = "総合人気 ";
+constexpr char IDEOGRAPHIC_SPACE[] = "　";
+constexpr char CLEAR_BONUS_PREFIX[] = "クリアボーナス ";
+constexpr char GOODS_BONUS_PREFIX[] = "物販ボーナス ";
+
+engine::Label* addPlateLabel(engine::Node* plate, const char* font, const std::string& text,
+                             float size, const engine::Vec2& position) {
+    return createTTFLabel(plate, font, text, size, engine::TextHAlignment::CENTER, Z_LABEL,
+                          {0.5f, 0.5f}, position);
+}
+
+std::string currentNicknameText() {
+    return getTextNickname(getGameManager()->getCurrentNicknameType());
+}
+
+}  // namespace
+
+engine::RefPtr<ProfileLayer> ProfileLayer::create() {
+    engine::RefPtr<ProfileLayer> layer = engine::makeRef<ProfileLayer>();
+    return layer->init() ? layer : nullptr;
+}
+
+bool ProfileLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
+    BaseLayer::initLayer(scene, layerRect);
+    createSprite(this, "bg.png", 0, {0, 0}, {0, 0});
+    addRankPlate();
+    addUnitPlate();
+    addJacket();
+    addBonusPlate();
+    createOneMenu(
+        this, "profile_back_button.png",
+        [this](engine::MenuItem* sender) { backButtonCallback(sender); }, Z_BUTTON, {0.5f, 0.0f},
+        BACK_POSITION);
+    createOneMenu(
+        this, "profile_nickname_button.png",
+        [this](engine::MenuItem* sender) { nicknameButtonCallback(sender); }, Z_BUTTON,
+        {0.5f, 0.0f}, NICKNAME_BUTTON_POSITION);
+    return true;
+}
+
+void ProfileLayer::addRankPlate() {
+    const GameManager* const game = getGameManager();
+    const engine::RefPtr<engine::Sprite> plate =
+        createSprite(this, "profile_rank_base.png", Z_PLATE, {0.5f, 0.5f}, RANK_PLATE_POSITION);
+    rankLabel =
+        addPlateLabel(plate, BOLD_FONT, std::to_string(game->getCurrentRank()), 48, RANK_POSITION);
+    rankLabel->setColor(PINK);
+    fameLabel = addPlateLabel(plate, REGULAR_FONT,
+                              FAME_PREFIX + getStringFromNumber(game->getFame(), true, -1), 28,
+                              FAME_POSITION);
+    fameLabel->setColor(INK);
+    nicknameLabel = addPlateLabel(plate, BOLD_FONT, currentNicknameText(), 36, NICKNAME_POSITION);
+}
+
+void ProfileLayer::addUnitPlate() {
+    const engine::RefPtr<engine::Sprite> plate =
+        createSprite(this, "profile_unit_base.png", Z_PLATE, {0.5f, 0.5f}, UNIT_PLATE_POSITION);
+    unitNameLabel = addPlateLabel(plate, BOLD_FONT, getGameManager()->getUnitName(), 36,
+                                  getLocalCenterPos(plate) - engine::Vec2(0, UNIT_NAME_DROP));
+    unitNameLabel->setColor(INK);
+    setTTFLabelWidth(unitNameLabel, UNIT_NAME_WIDTH, 0);
+}
+
+void ProfileLayer::addJacket() {
+    const GameManager* const game = getGameManager();
+    jacketType = game->getCurrentJacketType();
+    jacketSprite = createSprite(this, getResourceProfileJacketName(jacketType), Z_PLATE,
+                                {0.5f, 0.5f}, JACKET_POSITION);
+    jacketSprite->setScale(JACKET_SCALE);
+    getSceneManager()->createJacketLabel(jacketSprite, jacketType, currentNicknameText(),
+                                         game->getUnitName(), Z_JACKET_BAND, Z_JACKET_LABEL);
+    const engine::Rect box = jacketSprite->getBoundingBox();
+    twitterMenu = createOneMenu(this, getResourceTwitterIconName(),
+                                [this](engine::MenuItem* sender) { twitterButtonCallback(sender); },
+                                Z_BUTTON, {0, 0}, {box.getMaxX() + TWITTER_GAP, box.getMinY()});
+}
+
+void ProfileLayer::addBonusPlate() {
+    const GameManager* const game = getGameManager();
+    const engine::RefPtr<engine::Sprite> plate =
+        createSprite(this, "profile_base.png", Z_PLATE, {0.5f, 0.5f}, BONUS_PLATE_POSITION);
+    const float middle = plate->getContentSize().width / 2;
+    totalBonusLabel = addPlateLabel(plate, REGULAR_FONT,
+                                    getTextLoveBonusTitle() + IDEOGRAPHIC_SPACE +
+                                        getTextLoveBonus(game->getLoveBonusPercentage()),
+                                    28, {middle, TOTAL_BONUS_Y});
+    totalBonusLabel->setColor(PINK);
+    bonusDetailLabel =
+        addPlateLabel(plate, REGULAR_FONT,
+                      CLEAR_BONUS_PREFIX + getTextLoveBonus(game->getLoveBonusPercentageOfClear()) +
+                          IDEOGRAPHIC_SPACE + GOODS_BONUS_PREFIX +
+                          getTextLoveBonus(game->getLoveBonusPercentageOfGoods()),
+                      24, {middle, BONUS_DETAIL_Y});
+    bonusDetailLabel->setColor(PINK);
+}
+
+void ProfileLayer::finLayer() {
+    viewer.hide();
+}
+
+void ProfileLayer::drawRefresh() {}
+
+void ProfileLayer::update(float /*dt*/) {}
+
+void ProfileLayer::backButtonCallback(engine::MenuItem* /*sender*/) {
+    playEffect("se_cancel.ogg");
+    const int from = getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM);
+    if (context) {
+        context->gotoLayer(from == TAB_COLLECTION ? TAB_COLLECTION : TAB_ROOM);
+    }
+    finLayer();
+}
+
+void ProfileLayer::nicknameButtonCallback(engine::MenuItem* /*sender*/) {
+    playEffect("se_ok.ogg");
+    if (context) {
+        context->gotoLayer(TAB_NICKNAME);
+    }
+}
+
+void ProfileLayer::twitterButtonCallback(engine::MenuItem* /*sender*/) {
+    playEffect("se_ok.ogg");
+    const GameManager* const game = getGameManager();
+    const std::string text = getTextShareProfile(game->getUnitName(), currentNicknameText());
+    getSceneManager()->takeScreenShotOfJacket(
+        [&text](const std::string& path) { Native_TwitterPost(text, path, "", {}, {}, {}, {}); });
+}
+
+void ProfileLayer::enlargeButtonCallback() {
+    showPortrait(getResourceProfileJacketName(jacketType));
+    auto* const jacket =
+        dynamic_cast<engine::Sprite*>(viewer.getBackdrop()->getChildByTag(TAG_ENLARGED_JACKET));
+    getSceneManager()->createJacketLabel(jacket, jacketType, currentNicknameText(),
+                                         getGameManager()->getUnitName(), Z_JACKET_BAND,
+                                         Z_ENLARGED_JACKET_LABEL);
+    setGlobalZRecursive(jacket, ENLARGED_JACKET_GLOBAL_Z);
+}
+
+void ProfileLayer::showPortrait(const std::string& picture) {
+    viewer.show(context ? static_cast<engine::Node*>(context) : getParent(), "bg.png", picture,
+                1.0f, TAG_ENLARGED_JACKET, [this] { hidePortrait(); });
+}
+
+void ProfileLayer::hidePortrait() {
+    viewer.hide();
+}
+
+bool ProfileLayer::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    touchBeganOnJacket = jacketSprite && isTouchInside(jacketSprite, touch);
+    return true;
+}
+
+void ProfileLayer::onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+
+void ProfileLayer::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
+    if (touchBeganOnJacket && isTouchInside(jacketSprite, touch)) {
+        enlargeButtonCallback();
+    }
+    touchBeganOnJacket = false;
+}
+
+void ProfileLayer::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    touchBeganOnJacket = false;
+}
