@@ -20,7 +20,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::getInstance();
     director.setAnimationInterval(FRAME_INTERVAL);
     // The engine always stretches the design area to the window exactly.
-    director.setDesignResolutionSize({DESIGN_WIDTH, DESIGN_HEIGHT});
+    director.setDesignResolutionSize(getDesignSize());
 
     getGameManager();
     getSaveManager();

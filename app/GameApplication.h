@@ -12,6 +12,8 @@ class GameApplication : public engine::Application {
     static constexpr float DESIGN_WIDTH = 640.0f;
     static constexpr float DESIGN_HEIGHT = 1136.0f;
 
+    std::string getWindowTitle() const override { return "ぽめるね"; }
+    engine::Size getDesignSize() const override { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }
     // Closes the save's store, so that its file alone holds the last save.
     ~GameApplication() override;
 

@@ -140,7 +140,7 @@ void BM_ConcertUpdate(benchmark::State& state) {
 }
 
 void BM_ConcertDraw(benchmark::State& state) {
-    static engine::SoftwareRenderer renderer;
+    static engine::SoftwareRenderer renderer(director().getWinSize());
     timeEachFrame(state, [] {
         director().drawScene(renderer);
         benchmark::DoNotOptimize(renderer.getFramebuffer().getData());

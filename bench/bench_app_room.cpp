@@ -100,7 +100,7 @@ void BM_BusiestRoomFrame(benchmark::State& state) {
         loop.stepFrames(6, 0.1f);
         loop.tap({320, 568});
         loop.stepFrames(static_cast<long>(TitleScene::FADE_TO_MAIN_SECONDS / 0.1f) + 2, 0.1f);
-        engine::SoftwareRenderer renderer;
+        engine::SoftwareRenderer renderer(director.getWinSize());
         for (auto _ : state) {
             for (int frame = 0; frame < kFrames; ++frame) {
                 const auto start = std::chrono::steady_clock::now();

@@ -152,7 +152,7 @@ class EngineFrame {
     const Texture& frame() const { return renderer_.getFramebuffer(); }
 
   private:
-    SoftwareRenderer renderer_;
+    SoftwareRenderer renderer_{Size(kWidth, kHeight)};
     RefPtr<Texture> background_;
     RefPtr<Texture> picture_;
     RefPtr<Scene> scene_;

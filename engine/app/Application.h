@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 // The game's side of the process: the runner calls these notifications, in this order:
@@ -19,6 +23,11 @@ class Application {
 
     // The application being run, or null.
     static Application* getInstance();
+
+    // The window's title, and the design size the screens are laid out in (stretched to the
+    // window or the frame buffer exactly). The runner reads both before the first notification.
+    virtual std::string getWindowTitle() const = 0;
+    virtual Size getDesignSize() const = 0;
 
     // Builds the first scene; false stops the program.
     virtual bool applicationDidFinishLaunching() = 0;

@@ -19,7 +19,7 @@ Director& director() {
 
 HeadlessLoop::HeadlessLoop(Application& application, Drawing drawing) : application_(application) {
     if (drawing == Drawing::Software) {
-        software_ = std::make_unique<SoftwareRenderer>();
+        software_ = std::make_unique<SoftwareRenderer>(application.getDesignSize());
         director().setRenderer(software_.get());
     } else {
         director().setRenderer(&null_);

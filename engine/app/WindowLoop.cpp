@@ -28,7 +28,8 @@ int WindowLoop::run(Application& application, const std::string& programName,
                     std::optional<float> fixedDt, const FrameHook& beforeFrame,
                     const WindowHooks& hooks) {
     Director& director = Director::getInstance();
-    SdlWindow::OpenResult opened = SdlWindow::open(director.getWinSize(), hooks.placement);
+    SdlWindow::OpenResult opened =
+        SdlWindow::open(application.getWindowTitle(), application.getDesignSize(), hooks.placement);
     if (!opened.window) {
         if (hooks.withoutWindow) {
             return hooks.withoutWindow(opened.error);
@@ -42,7 +43,7 @@ int WindowLoop::run(Application& application, const std::string& programName,
     auto audio = std::make_unique<MuteSwitch>(openAudioEngine());
     MuteSwitch& sound = *audio;
     setAudioEngine(std::move(audio));
-    SoftwareRenderer renderer;
+    SoftwareRenderer renderer(application.getDesignSize());
     director.setRenderer(&renderer);
 
     if (!application.applicationDidFinishLaunching()) {

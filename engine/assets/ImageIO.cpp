@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstring>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/PngFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,78 +36,111 @@ RefPtr<Texture> fail(const std::string& name, const std::string& reason, std::st
     return {};
 }
 
+// Pictures other than PNG (JPG and the rest SDL_image reads), premultiplied from the decoded
+// surface without a copy of it in between.
 RefPtr<Texture> textureFromSurface(SDL_Surface* loaded, const std::string& name,
                                    std::string* error) {
     if (loaded == nullptr) {
         return fail(name, IMG_GetError(), error);
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        return fail(name, SDL_GetError(), error);
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (rgba == nullptr) {
+            return fail(name, SDL_GetError(), error);
+        }
     }
-    RefPtr<Texture> texture = Texture::create(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    RefPtr<Texture> texture = Texture::createFromStraightRgba(
+        rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels),
+        static_cast<std::size_t>(rgba->pitch));
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
     if (!texture) {
-        SDL_FreeSurface(rgba);
         return fail(name, "empty image", error);
     }
-    std::vector<std::uint8_t> rows(texture->getByteCount());
-    SDL_LockSurface(rgba);
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(texture->getPitch());
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&rows[static_cast<std::size_t>(y) * rowBytes],
-                    pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    return texture;
+}
+
+RefPtr<Texture> pngResult(RefPtr<Texture> texture, const std::string& reason,
+                          const std::string& name, std::string* error) {
+    return texture ? texture : fail(name, reason, error);
+}
+
+bool startsAsPng(const std::string& path) {
+    std::array<unsigned char, 8> head{};
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
     }
-    SDL_UnlockSurface(rgba);
-    const int width = rgba->w;
-    const int height = rgba->h;
-    SDL_FreeSurface(rgba);
-    return Texture::createFromStraightRgba(width, height, rows.data());
+    const std::size_t read = std::fread(head.data(), 1, head.size(), file);
+    std::fclose(file);
+    return PngFile::isPng(head.data(), read);
+}
+
+bool cannotWrite(const std::string& path, const std::string& reason) {
+    logLine("cannot write picture: " + path + " (" + reason + ")");
+    return false;
 }
 
 }  // namespace
 
 RefPtr<Texture> ImageIO::loadImage(const std::string& path, std::string* error) {
+    if (startsAsPng(path)) {
+        std::string reason;
+        RefPtr<Texture> texture = PngFile::readFile(path, reason);
+        return pngResult(std::move(texture), reason, path, error);
+    }
     initDecodersOnce();
     return textureFromSurface(IMG_Load(path.c_str()), path, error);
 }
 
 RefPtr<Texture> ImageIO::decodeImage(const void* bytes, std::size_t size, const std::string& name,
                                      std::string* error) {
-    initDecodersOnce();
     if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
         return fail(name, "no data", error);
     }
+    if (PngFile::isPng(bytes, size)) {
+        std::string reason;
+        RefPtr<Texture> texture = PngFile::readMemory(bytes, size, reason);
+        return pngResult(std::move(texture), reason, name, error);
+    }
+    initDecodersOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     return textureFromSurface(IMG_Load_RW(stream, 1), name, error);
 }
 
 bool ImageIO::savePng(const Texture& texture, const std::string& path) {
-    initDecodersOnce();
-    std::vector<std::uint8_t> straight = texture.toStraightRgba();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), texture.getWidth(), texture.getHeight(),
-                                           32, texture.getPitch(), SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        logLine("cannot write picture: " + path + " (" + SDL_GetError() + ")");
-        return false;
+    // Written beside the target under a name of its own and moved over it, so a reader never
+    // sees half a picture. The name is made new here (mkstemp opens it exclusively), so a link
+    // or a file planted beside the target is neither followed nor written.
+    std::string partial = path + ".partial-XXXXXX";
+    const int descriptor = ::mkostemp(partial.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return cannotWrite(path, std::error_code(errno, std::generic_category()).message());
     }
-    // Written beside the target and moved over it, so a reader never sees half a picture.
-    const std::string partial = path + ".partial";
-    const bool written = IMG_SavePNG(surface, partial.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    // mkstemp makes it private; a picture is readable by others as any file written plainly.
+    ::fchmod(descriptor, 0644);
+    std::error_code removal;
+    std::FILE* const file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        std::filesystem::remove(partial, removal);
+        return cannotWrite(path, "cannot open the partial file");
+    }
+    std::string reason;
+    const bool encoded = PngFile::write(texture, file, reason);
+    const bool closed = std::fclose(file) == 0;
+    if (!encoded || !closed) {
+        std::filesystem::remove(partial, removal);
+        return cannotWrite(path, encoded ? "the partial file could not be closed" : reason);
+    }
     std::error_code error;
-    if (!written) {
-        logLine("cannot write picture: " + path + " (" + IMG_GetError() + ")");
-        std::filesystem::remove(partial, error);
-        return false;
-    }
     std::filesystem::rename(partial, path, error);
     if (error) {
-        logLine("cannot write picture: " + path + " (" + error.message() + ")");
-        std::filesystem::remove(partial, error);
-        return false;
+        std::filesystem::remove(partial, removal);
+        return cannotWrite(path, error.message());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/assets/PixelMath.h"
@@ -16,23 +17,43 @@ RefPtr<Texture> Texture::create(int width, int height) {
 
 RefPtr<Texture> Texture::createFromStraightRgba(int width, int height,
                                                 const std::uint8_t* straightRgba) {
+    return createFromStraightRgba(width, height, straightRgba, static_cast<std::size_t>(width) * 4);
+}
+
+RefPtr<Texture> Texture::createFromStraightRgba(int width, int height,
+                                                const std::uint8_t* straightRgba,
+                                                std::size_t pitch) {
     RefPtr<Texture> texture = create(width, height);
     if (!texture || straightRgba == nullptr) {
         return {};
     }
-    std::uint8_t* out = texture->getData();
-    const std::size_t count = texture->getByteCount();
+    const std::size_t rowBytes = static_cast<std::size_t>(texture->getPitch());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(texture->pixels_.data() + static_cast<std::size_t>(y) * rowBytes,
+                    straightRgba + static_cast<std::size_t>(y) * pitch, rowBytes);
+    }
+    texture->premultiplyDecodedPixels();
+    return texture;
+}
+
+void Texture::premultiplyDecodedPixels() {
+    renew();
+    std::uint8_t* const out = pixels_.data();
+    const std::size_t count = pixels_.size();
     std::uint8_t lowestAlpha = 255;
     for (std::size_t i = 0; i < count; i += 4) {
-        const std::uint8_t alpha = straightRgba[i + 3];
+        const std::uint8_t alpha = out[i + 3];
         lowestAlpha = std::min(lowestAlpha, alpha);
-        out[i] = premultiply(straightRgba[i], alpha);
-        out[i + 1] = premultiply(straightRgba[i + 1], alpha);
-        out[i + 2] = premultiply(straightRgba[i + 2], alpha);
-        out[i + 3] = alpha;
+        out[i] = premultiply(out[i], alpha);
+        out[i + 1] = premultiply(out[i + 1], alpha);
+        out[i + 2] = premultiply(out[i + 2], alpha);
     }
-    texture->opaque_ = lowestAlpha == 255;
-    return texture;
+    opaque_ = lowestAlpha == 255;
+}
+
+void Texture::renew() {
+    static std::atomic<std::uint64_t> lastGeneration{0};
+    generation_ = lastGeneration.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 bool Texture::init(int width, int height) {
@@ -41,6 +62,7 @@ bool Texture::init(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    renew();
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     return true;
 }
@@ -63,6 +85,7 @@ void Texture::setPixel(int x, int y, Color4B straight) {
         return;
     }
     opaque_ = false;
+    renew();
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = premultiply(straight.r, straight.a);
     p[1] = premultiply(straight.g, straight.a);
@@ -75,6 +98,7 @@ void Texture::clear(Color4B straight) {
     const std::uint8_t g = premultiply(straight.g, straight.a);
     const std::uint8_t b = premultiply(straight.b, straight.a);
     opaque_ = straight.a == 255;
+    renew();
     if (pixels_.empty()) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ class Texture : public Ref {
     // Takes straight-alpha RGBA rows (top row first, width * 4 bytes each) and premultiplies them.
     static RefPtr<Texture> createFromStraightRgba(int width, int height,
                                                   const std::uint8_t* straightRgba);
+    // The same from rows `pitch` bytes apart (a decoder's surface).
+    static RefPtr<Texture> createFromStraightRgba(int width, int height,
+                                                  const std::uint8_t* straightRgba,
+                                                  std::size_t pitch);
 
     Texture() = default;
     bool init(int width, int height);
@@ -32,9 +37,11 @@ class Texture : public Ref {
         return {static_cast<float>(width_), static_cast<float>(height_)};
     }
 
-    // Premultiplied pixels, row after row from the top. Writing access forgets isOpaque.
+    // Premultiplied pixels, row after row from the top. Writing access forgets isOpaque and
+    // gives the texture a new generation; a writer keeps the pointer no longer than its write.
     std::uint8_t* getData() {
         opaque_ = false;
+        renew();
         return pixels_.data();
     }
     const std::uint8_t* getData() const { return pixels_.data(); }
@@ -52,6 +59,13 @@ class Texture : public Ref {
     // Known to hold no pixel with alpha below 255: pictures decoded so. False once the pixels may
     // have been written.
     bool isOpaque() const { return opaque_; }
+    // Unique among all textures and changed by every write: pixels derived from a texture stay
+    // valid while its generation does.
+    std::uint64_t getGeneration() const { return generation_; }
+
+    // Premultiplies pixels that a decoder has just written in straight alpha through getData(),
+    // and records whether every one is opaque.
+    void premultiplyDecodedPixels();
 
     // Fills every pixel with a straight-alpha colour.
     void clear(Color4B straight);
@@ -64,10 +78,13 @@ class Texture : public Ref {
     void setSourceName(std::string name) { sourceName_ = std::move(name); }
 
   private:
+    void renew();
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     bool opaque_ = false;
+    std::uint64_t generation_ = 0;
     std::string sourceName_;
 };
 

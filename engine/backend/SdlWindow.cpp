@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kTitle = "ぽめるね";
 constexpr float kShareOfDisplay = 0.9f;
 // A remembered place counts only when this much of the window, each way, lies on one display
 // and the window is at least this large: a window left on a display since unplugged opens anew.
@@ -62,7 +61,7 @@ std::string SdlWindow::whyNoDisplay() {
     return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
-SdlWindow::OpenResult SdlWindow::open(Size designSize,
+SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
                                       const std::optional<WindowPlacement>& placement) {
     OpenResult result;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -88,8 +87,8 @@ SdlWindow::OpenResult SdlWindow::open(Size designSize,
 
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->designSize_ = designSize;
-    window->window_ =
-        SDL_CreateWindow(kTitle, where.x, where.y, where.width, where.height, SDL_WINDOW_RESIZABLE);
+    window->window_ = SDL_CreateWindow(title.c_str(), where.x, where.y, where.width, where.height,
+                                       SDL_WINDOW_RESIZABLE);
     if (window->window_ == nullptr) {
         result.error = std::string("no display: ") + SDL_GetError();
         return result;
@@ -221,9 +220,9 @@ Vec2 SdlWindow::windowToDesignClamped(Vec2 windowPoint, Size windowSize, Size de
     const float x = std::clamp(windowPoint.x, picture.getMinX(), picture.getMaxX());
     const float y = std::clamp(windowPoint.y, picture.getMinY(), picture.getMaxY());
     // Clamped again: rounding must not carry the picture's edge out of the design space.
-    return {std::clamp((x - picture.getMinX()) * scale, 0.0f, designSize.width),
-            std::clamp(designSize.height - (y - picture.getMinY()) * scale, 0.0f,
-                       designSize.height)};
+    return {
+        std::clamp((x - picture.getMinX()) * scale, 0.0f, designSize.width),
+        std::clamp(designSize.height - (y - picture.getMinY()) * scale, 0.0f, designSize.height)};
 }
 
 Size SdlWindow::fitWindowSize(Size usable, Size designSize) {

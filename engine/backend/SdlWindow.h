@@ -59,8 +59,8 @@ struct WindowPlacement {
     bool operator==(const WindowPlacement&) const = default;
 };
 
-// The desktop window: titled "ぽめるね", sized to fit the display at the design aspect (or
-// where it was left), resizable, presenting each finished frame as large as the window allows
+// The desktop window: titled as the application asks, sized to fit the display at the design aspect
+// (or where it was left), resizable, presenting each finished frame as large as the window allows
 // at the design aspect, centred between black bars.
 class SdlWindow {
   public:
@@ -74,7 +74,7 @@ class SdlWindow {
     // SDL's invisible drivers count as no display unless SDL_VIDEODRIVER names one. A placement
     // is used when it lies well on one of the displays; otherwise the window opens fitted and
     // centred.
-    static OpenResult open(Size designSize = {640.0f, 1136.0f},
+    static OpenResult open(const std::string& title, Size designSize,
                            const std::optional<WindowPlacement>& placement = std::nullopt);
     // "no display: ..." when no display server is named in the environment (and SDL_VIDEODRIVER
     // names no driver), checked without starting SDL, whose video drivers print on their own

@@ -86,6 +86,66 @@ inline Pixels gather(const std::uint8_t* row, int n, Offset&& offsetOf) {
     return v;
 }
 
+// Stores `count` samples, source(i, n) giving the n (1..4) of samples i … i + n - 1.
+template <typename Source>
+inline void copyOut(std::uint8_t* d, int count, Source&& source) {
+    int i = 0;
+    for (; i + lanes::kWidth <= count; i += lanes::kWidth, d += 4 * lanes::kWidth) {
+        lanes::store(d, source(i, lanes::kWidth));
+    }
+    if (i < count) {
+        lanes::storeFirst(d, source(i, count - i), count - i);
+    }
+}
+
+using Step = ResampledBlocks::Step;
+
+// The samples of one row of an upright draw, from its row step and its columns' steps: texels
+// copied where both fall on whole texels (straight from the row when the columns run texel
+// after texel), mixed bilinearly otherwise.
+struct RowSampler {
+    const std::uint8_t* picture;
+    bool columnsExact;
+    bool columnsConsecutive;
+
+    // Calls sink(source) with source(i, n) giving the samples of columns i … i + n - 1 from
+    // `column`.
+    template <typename Sink>
+    void withRow(const Step& row, const Step* column, Sink&& sink) const {
+        const std::uint8_t* const top = picture + row.first;
+        const std::uint8_t* const bottom = picture + row.second;
+        if (columnsExact && row.weight == 0) {
+            if (columnsConsecutive) {
+                const std::uint8_t* run = top + column->first;
+                sink([&](int i, int n) {
+                    return n == lanes::kWidth ? lanes::load(run + i * 4)
+                                              : lanes::loadFirst(run + i * 4, n);
+                });
+                return;
+            }
+            sink([&](int i, int n) {
+                return gather(top, n, [&](int k) { return column[i + k].first; });
+            });
+            return;
+        }
+        const lanes::Channels rowWeight = lanes::perPixel(lanes::splat(row.weight));
+        sink([&](int i, int n) {
+            const Step* c = column + i;
+            const auto first = [&](int k) { return c[k].first; };
+            const auto second = [&](int k) { return c[k].second; };
+            Pixels weights{};
+            for (int k = 0; k < n; ++k) {
+                weights[k] = c[k].weight;
+            }
+            const lanes::Channels columnWeight = lanes::perPixel(weights);
+            return lanes::mix(
+                lanes::mix(gather(top, n, first), gather(top, n, second), columnWeight),
+                lanes::mix(gather(bottom, n, first), gather(bottom, n, second), columnWeight),
+                rowWeight);
+        });
+    }
+};
+
 constexpr float kAxisEpsilon = 1e-6f;
 
 bool isAxisAligned(const AffineTransform& m) {
@@ -132,7 +192,9 @@ inline SampleStep sampleStep(float position, int lowest, int highest) {
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer() : SoftwareRenderer(640, 1136, kDesignSize) {}
+SoftwareRenderer::SoftwareRenderer(Size designSize)
+    : SoftwareRenderer(static_cast<int>(std::lround(designSize.width)),
+                       static_cast<int>(std::lround(designSize.height)), designSize) {}
 
 SoftwareRenderer::SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize)
     : framebuffer_(Texture::create(std::max(1, framebufferWidth), std::max(1, framebufferHeight))),
@@ -165,6 +227,7 @@ void SoftwareRenderer::beginFrame(Color4B clearColor) {
     clearColor_ = clearColor;
     clearPending_ = true;
     cover_.reset();
+    resampled_.beginFrame();
 }
 
 const Texture& SoftwareRenderer::getFramebuffer() const {
@@ -353,67 +416,66 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
     const AffineTransform inverse = texelToPixels.inverted();
 
     if (isAxisAligned(texelToPixels)) {
-        // Every row samples the same columns: work them out once.
+        // Every row samples the same columns: work them out once, and the rows' steps too.
         const PixelQuad::Span table = area.columnsWithin(clip.minX, clip.maxX);
+        const PixelQuad::Span rows = area.rowsWithin(clip.minY, clip.maxY);
         const int tableBegin = table.begin;
-        const int tableEnd = table.end;
-        if (tableBegin >= tableEnd) {
+        if (tableBegin >= table.end || rows.begin >= rows.end) {
             return;
         }
-        columns_.resize(static_cast<std::size_t>(tableEnd - tableBegin));
+        columns_.resize(static_cast<std::size_t>(table.end - tableBegin));
         bool columnsExact = true;
         // Texel after texel, left to right: the row is one run of the picture.
         bool columnsConsecutive = true;
-        for (int x = tableBegin; x < tableEnd; ++x) {
+        for (int x = tableBegin; x < table.end; ++x) {
             const float u = inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx;
             const SampleStep step = sampleStep(u, lowestU, highestU);
-            columns_[static_cast<std::size_t>(x - tableBegin)] = {step.first * 4, step.second * 4,
-                                                                  step.weight};
+            columns_[static_cast<std::size_t>(x - tableBegin)] = {
+                static_cast<std::ptrdiff_t>(step.first) * 4,
+                static_cast<std::ptrdiff_t>(step.second) * 4, step.weight};
             columnsExact = columnsExact && step.weight == 0;
-            columnsConsecutive = columnsConsecutive &&
-                                 step.first * 4 == columns_.front().first + (x - tableBegin) * 4;
+            columnsConsecutive =
+                columnsConsecutive && static_cast<std::ptrdiff_t>(step.first) * 4 ==
+                                          columns_.front().first + (x - tableBegin) * 4;
+        }
+        rows_.resize(static_cast<std::size_t>(rows.end - rows.begin));
+        bool rowsExact = true;
+        for (int row = rows.begin; row < rows.end; ++row) {
+            const float v = inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty;
+            const SampleStep step = sampleStep(v, lowestV, highestV);
+            rows_[static_cast<std::size_t>(row - rows.begin)] = {
+                static_cast<std::ptrdiff_t>(step.first) * inPitch,
+                static_cast<std::ptrdiff_t>(step.second) * inPitch, step.weight};
+            rowsExact = rowsExact && step.weight == 0;
+        }
+        const RowSampler sampler{in, columnsExact, columnsConsecutive};
+        const std::uint8_t* block = nullptr;
+        if (!(columnsExact && rowsExact)) {
+            block = resampled_.find(texture, columns_, rows_, [&](std::uint8_t* samples) {
+                const std::size_t rowBytes = columns_.size() * 4;
+                for (std::size_t r = 0; r < rows_.size(); ++r) {
+                    sampler.withRow(rows_[r], columns_.data(), [&](auto&& source) {
+                        copyOut(samples + r * rowBytes, static_cast<int>(columns_.size()), source);
+                    });
+                }
+            });
         }
         area.forEachRowSpan(
-            tableBegin, clip.minY, tableEnd, clip.maxY, [&](int row, int begin, int end) {
-                const float v = inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty;
-                const SampleStep rowStep = sampleStep(v, lowestV, highestV);
-                const std::uint8_t* const top =
-                    in + static_cast<std::ptrdiff_t>(rowStep.first) * inPitch;
-                const std::uint8_t* const bottom =
-                    in + static_cast<std::ptrdiff_t>(rowStep.second) * inPitch;
+            tableBegin, clip.minY, table.end, clip.maxY, [&](int row, int begin, int end) {
                 std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
                                   static_cast<std::ptrdiff_t>(begin) * 4;
-                const Column* column = &columns_[static_cast<std::size_t>(begin - tableBegin)];
-                if (columnsExact && rowStep.weight == 0) {
-                    if (columnsConsecutive) {
-                        const std::uint8_t* run = top + column->first;
-                        layOver(d, end - begin, t, [&](int i, int n) {
-                            return n == lanes::kWidth ? lanes::load(run + i * 4)
-                                                      : lanes::loadFirst(run + i * 4, n);
-                        });
-                        return;
-                    }
+                const auto column = static_cast<std::size_t>(begin - tableBegin);
+                const auto rowIndex = static_cast<std::size_t>(row - rows.begin);
+                if (block != nullptr) {
+                    const std::uint8_t* run = block + (rowIndex * columns_.size() + column) * 4;
                     layOver(d, end - begin, t, [&](int i, int n) {
-                        return gather(top, n, [&](int k) { return column[i + k].first; });
+                        return n == lanes::kWidth ? lanes::load(run + i * 4)
+                                                  : lanes::loadFirst(run + i * 4, n);
                     });
                     return;
                 }
-                const lanes::Channels rowWeight = lanes::perPixel(lanes::splat(rowStep.weight));
-                layOver(d, end - begin, t, [&](int i, int n) {
-                    const Column* c = column + i;
-                    const auto first = [&](int k) { return c[k].first; };
-                    const auto second = [&](int k) { return c[k].second; };
-                    Pixels weights{};
-                    for (int k = 0; k < n; ++k) {
-                        weights[k] = c[k].weight;
-                    }
-                    const lanes::Channels columnWeight = lanes::perPixel(weights);
-                    return lanes::mix(
-                        lanes::mix(gather(top, n, first), gather(top, n, second), columnWeight),
-                        lanes::mix(gather(bottom, n, first), gather(bottom, n, second),
-                                   columnWeight),
-                        rowWeight);
-                });
+                sampler.withRow(rows_[rowIndex], &columns_[column],
+                                [&](auto&& source) { layOver(d, end - begin, t, source); });
             });
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/backend/PixelQuad.h"
 #include "engine/backend/Renderer.h"
+#include "engine/backend/ResampledBlocks.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,17 +17,15 @@ namespace engine {
 // drawn at their own size are snapped to whole pixels and copied texel for texel. A pixel belongs
 // to a quad when its centre does; a centre on an edge goes to the quad right of or below it in
 // the frame (see PixelQuad), so shapes laid edge to edge tile without gap or overlap. The frame
-// target is its own frame buffer: the design space (640 × 1136 by default) stretched to the frame
-// buffer's pixels, x and y independently; render textures pushed with pushTarget are drawn 1:1 in
+// target is its own frame buffer: the design space stretched to the frame buffer's pixels, x and
+// y independently; render textures pushed with pushTarget are drawn 1:1 in
 // texture pixels. Every target keeps its own clip stack.
 class SoftwareRenderer final : public Renderer {
   public:
-    static constexpr Size kDesignSize{640.0f, 1136.0f};
-
-    // A frame buffer of the design size.
-    SoftwareRenderer();
+    // A frame buffer of the design size, a pixel per unit.
+    explicit SoftwareRenderer(Size designSize);
     // A frame buffer of framebufferWidth × framebufferHeight pixels showing `designSize`.
-    SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize = kDesignSize);
+    SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize);
 
     void beginFrame(Color4B clearColor) override;
     void endFrame() override;
@@ -65,14 +64,6 @@ class SoftwareRenderer final : public Renderer {
     PixelBox currentClip() const;
     Target makeTarget(Texture& texture, Size space) const;
 
-    // A sampled column of an axis-aligned draw: byte offsets of the two texels and the weight
-    // of the second (0..255).
-    struct Column {
-        int first = 0;
-        int second = 0;
-        std::uint32_t weight = 0;
-    };
-
     void fillQuad(const PixelQuad& area, Color4B premultiplied);
     // Fills the pixels of `area` with `source` sampled through the inverse of `texelToPixels`.
     void textureQuad(const Texture& texture, const Rect& source,
@@ -101,7 +92,11 @@ class SoftwareRenderer final : public Renderer {
     std::optional<Cover> cover_;
     Size designSize_;
     std::vector<Target> targets_;
-    std::vector<Column> columns_;
+    // The sampled columns and rows of an upright draw: byte offsets of the two texels (in the
+    // row, and of the rows in the picture) and the weight of the second.
+    std::vector<ResampledBlocks::Step> columns_;
+    std::vector<ResampledBlocks::Step> rows_;
+    ResampledBlocks resampled_;
 };
 
 }  // namespace engine

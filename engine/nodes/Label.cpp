@@ -75,6 +75,15 @@ void drawText(Texture& texture, TTF_Font* font, const std::string& text, int x, 
 }
 
 // The label's font followed by the fonts that stand in for the glyphs it lacks.
+// The font the label's settings ask for, from the font cache.
+TTF_Font* fontOf(const Label& label, int pixelSize) {
+    FontCache& fonts = FontCache::getInstance();
+    if (label.isSystemFont()) {
+        return fonts.getSystemFont(label.getSystemFontName(), pixelSize);
+    }
+    return fonts.getFont(label.getTTFConfig().fontFilePath, pixelSize);
+}
+
 GlyphRuns fallbackRuns(TTF_Font* font, int pixelSize) {
     std::vector<TTF_Font*> fonts{font};
     for (TTF_Font* fallback : FontCache::getInstance().getGlyphFallbackFonts(pixelSize)) {
@@ -207,14 +216,6 @@ int Label::fontPixelSize() const {
     return static_cast<int>(std::lround(getFontSize()));
 }
 
-TTF_Font* Label::currentFont() const {
-    FontCache& fonts = FontCache::getInstance();
-    if (systemFont_) {
-        return fonts.getSystemFont(systemFontName_, fontPixelSize());
-    }
-    return fonts.getFont(ttfConfig_.fontFilePath, fontPixelSize());
-}
-
 void Label::updateLayout() {
     textureDirty_ = true;
     lines_.clear();
@@ -225,7 +226,7 @@ void Label::updateLayout() {
     const std::string shown = LabelLayout::dropMalformedUtf8(text_);
     // The font is opened even for an empty text: a label made empty when its screen is built
     // (a balloon, a counter) then shows its first text without opening a font on that frame.
-    TTF_Font* font = currentFont();
+    TTF_Font* font = fontOf(*this, fontPixelSize());
     if (font == nullptr || shown.empty()) {
         setContentSize(dimensions_);
         return;
@@ -268,7 +269,7 @@ Texture* Label::getTexture() {
 
 void Label::renderTexture() {
     texture_.reset();
-    TTF_Font* font = lines_.empty() ? nullptr : currentFont();
+    TTF_Font* font = lines_.empty() ? nullptr : fontOf(*this, fontPixelSize());
     const Size& size = getContentSize();
     const int width = static_cast<int>(std::ceil(size.width));
     const int height = static_cast<int>(std::ceil(size.height));

@@ -7,8 +7,6 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/Node.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace engine {
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -104,7 +102,6 @@ class Label : public Node {
     static RefPtr<Label> createLaidOut(const std::string& text, const Size& dimensions,
                                        TextHAlignment hAlignment, TextVAlignment vAlignment);
     int fontPixelSize() const;
-    TTF_Font* currentFont() const;
     void updateLayout();
     void renderTexture();
 

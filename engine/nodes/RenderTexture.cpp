@@ -57,7 +57,7 @@ bool RenderTexture::init(int width, int height) {
         return false;
     }
     // The renderer's own frame buffer is never drawn to: every draw goes to the pushed texture.
-    renderer_ = std::make_unique<SoftwareRenderer>(1, 1);
+    renderer_ = std::make_unique<SoftwareRenderer>(Size(1.0f, 1.0f));
     setContentSize(texture_->getContentSize());
     setAnchorPoint({0.5f, 0.5f});
     return true;

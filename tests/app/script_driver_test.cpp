@@ -64,6 +64,8 @@ class TouchRecorder : public engine::Layer {
 
 class IdleApplication : public engine::Application {
   public:
+    std::string getWindowTitle() const override { return "idle"; }
+    engine::Size getDesignSize() const override { return {640.0f, 1136.0f}; }
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}

@@ -21,6 +21,8 @@ using testing::MarkerNode;
 // Records the notifications; its scene is a red marker square with a touch listener that logs.
 class RecordingApplication : public Application {
   public:
+    std::string getWindowTitle() const override { return "recording"; }
+    Size getDesignSize() const override { return {640.0f, 1136.0f}; }
     bool applicationDidFinishLaunching() override {
         log.push_back("launched");
         if (!launches) {

@@ -1,11 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "draw_test_support.h"
 
 namespace engine {
 namespace {
 
 using ImageIOTest = drawtest::AssetTest;
+
+std::string contentOf(const std::string& path) {
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// The CRC-32 a PNG chunk ends with, over its type and data.
+std::uint32_t chunkCrc(const std::string& typeAndData) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const unsigned char byte : typeAndData) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
 
 TEST_F(ImageIOTest, PngRoundTripKeepsColoursAndAlpha) {
     RefPtr<Texture> texture = Texture::create(3, 2);
@@ -38,6 +62,71 @@ TEST_F(ImageIOTest, UnreadableFilesGiveNoTextureAndNameTheFile) {
     EXPECT_NE(lines[0].find("absent.png"), std::string::npos);
 
     EXPECT_FALSE(ImageIO::savePng(*drawtest::solidTexture(1, 1, {}), pathOf("no/such/dir/x.png")));
+}
+
+TEST_F(ImageIOTest, DamagedOrOversizedPngsGiveNoTexture) {
+    ASSERT_TRUE(ImageIO::savePng(*drawtest::solidTexture(40, 30, {9, 8, 7, 255}), pathOf("a.png")));
+    const std::string whole = contentOf(pathOf("a.png"));
+    // The header says 2^19 × 2^19 pixels (libpng itself allows up to a million a side), checksum
+    // and all: refused before any pixel is made.
+    std::string huge = whole;
+    huge.replace(16, 8, std::string("\x00\x08\x00\x00\x00\x08\x00\x00", 8));
+    const std::uint32_t crc = chunkCrc(huge.substr(12, 17));
+    for (int i = 0; i < 4; ++i) {
+        huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } damaged[] = {{"cut.png", whole.substr(0, whole.size() / 2), ""},
+                   {"signature-only.png", whole.substr(0, 8), ""},
+                   {"huge.png", huge, "too large"}};
+    for (const auto& file : damaged) {
+        writeText(file.name, file.bytes);
+        std::string error;
+        EXPECT_FALSE(ImageIO::loadImage(pathOf(file.name), &error)) << file.name;
+        EXPECT_FALSE(error.empty()) << file.name;
+        EXPECT_NE(error.find(file.reason), std::string::npos) << error;
+        EXPECT_FALSE(ImageIO::decodeImage(file.bytes.data(), file.bytes.size(), file.name, &error))
+            << file.name;
+    }
+    const RefPtr<Texture> fromMemory = ImageIO::decodeImage(whole.data(), whole.size(), "a.png");
+    ASSERT_TRUE(fromMemory);
+    EXPECT_EQ(fromMemory->getPixel(39, 29), (Color4B{9, 8, 7, 255}));
+    EXPECT_TRUE(fromMemory->isOpaque());
+}
+
+TEST_F(ImageIOTest, PicturesOtherThanPngStillLoadThroughSdlImage) {
+    // A 3 × 2 BMP: its rows are padded, so the copy must follow the surface's pitch.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 100, 50));
+    ASSERT_EQ(SDL_SaveBMP(surface, pathOf("plain.bmp").c_str()), 0);
+    SDL_FreeSurface(surface);
+    const RefPtr<Texture> loaded = ImageIO::loadImage(pathOf("plain.bmp"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getWidth(), 3);
+    EXPECT_EQ(loaded->getPixel(2, 1), (Color4B{200, 100, 50, 255}));
+}
+
+TEST_F(ImageIOTest, SavingFollowsNoLinkPlantedBesideOrAtThePath) {
+    writeText("target.txt", "keep");
+    const std::filesystem::path target = pathOf("target.txt");
+    // A link under the name a partial file once had, and one at the picture's own path.
+    std::filesystem::create_symlink(target, pathOf("shot.png.partial"));
+    std::filesystem::create_symlink(target, pathOf("shot.png"));
+    ASSERT_TRUE(
+        ImageIO::savePng(*drawtest::solidTexture(2, 2, {1, 2, 3, 255}), pathOf("shot.png")));
+
+    EXPECT_EQ(contentOf(target.string()), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(pathOf("shot.png")));
+    EXPECT_TRUE(ImageIO::loadImage(pathOf("shot.png")));
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "target.txt" || name == "shot.png" || name == "shot.png.partial")
+            << "left behind: " << name;
+    }
 }
 
 TEST_F(ImageIOTest, TextureCacheLoadsOnceAndReportsMissingPicturesOnce) {

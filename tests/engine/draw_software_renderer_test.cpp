@@ -404,6 +404,61 @@ TEST(SoftwareRendererTest, EveryPathDrawsTheSameQuadAlike) {
     }
 }
 
+// Scaled upright pictures drawn alike again are laid from the samples kept the first time.
+// Frame after frame, a renderer that keeps them must show what a new renderer drawing that frame
+// alone shows, bit for bit: with a new tint, after the picture is written, a fraction of a pixel
+// further, and clipped.
+TEST(SoftwareRendererTest, ScaledPicturesDrawnAgainComeOutAsTheFirstTime) {
+    RefPtr<Texture> picture = Texture::create(9, 7);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            picture->setPixel(x, y, patternTexel(x, y));
+        }
+    }
+    const RefPtr<Texture> ground = solidTexture(32, 32, {30, 90, 150, 255});
+    struct Frame {
+        const char* name;
+        Color4B tint;
+        Vec2 at;
+        bool rewrite;
+        bool clipped;
+    };
+    const Frame frames[] = {
+        {"first", kWhite, {3.3f, 4.6f}, false, false},
+        {"again", kWhite, {3.3f, 4.6f}, false, false},
+        {"kept", kWhite, {3.3f, 4.6f}, false, false},
+        {"another tint", {200, 100, 50, 180}, {3.3f, 4.6f}, false, false},
+        {"the picture written", kWhite, {3.3f, 4.6f}, true, false},
+        {"written, again", kWhite, {3.3f, 4.6f}, false, false},
+        {"a fraction further", kWhite, {3.6f, 4.6f}, false, false},
+        {"clipped", kWhite, {3.3f, 4.6f}, false, true},
+    };
+    const auto drawFrame = [&](SoftwareRenderer& renderer, const Frame& frame) {
+        renderer.beginFrame(kBlack);
+        renderer.drawTexture(*ground, {0, 0, 32, 32}, {0, 0, 32, 32}, AffineTransform::identity(),
+                             kWhite, false, false);
+        if (frame.clipped) {
+            renderer.pushClip({0, 0, 8, 32});
+        }
+        // Twice in the frame, as two fans on the same seat row would be.
+        for (const float x : {frame.at.x, frame.at.x + 12.0f}) {
+            renderer.drawTexture(*picture, {0, 0, 9, 7}, {x, frame.at.y, 9 * 1.66f, 7 * 1.66f},
+                                 AffineTransform::identity(), frame.tint, false, false);
+        }
+        renderer.endFrame();
+    };
+    SoftwareRenderer keeping = pixelRenderer(32, 32);
+    for (const Frame& frame : frames) {
+        if (frame.rewrite) {
+            picture->setPixel(4, 3, {255, 255, 0, 255});
+        }
+        drawFrame(keeping, frame);
+        SoftwareRenderer fresh = pixelRenderer(32, 32);
+        drawFrame(fresh, frame);
+        EXPECT_EQ(maxDifference(keeping.getFramebuffer(), fresh.getFramebuffer()), 0) << frame.name;
+    }
+}
+
 // The clear waits for the first draw and an opaque picture covering the frame is held back until
 // something is drawn over it; what shows must be what drawing everything in order gives.
 TEST(SoftwareRendererTest, CoveringOpaquePicturesLeaveTheFrameAsDrawingAllWould) {

@@ -40,7 +40,7 @@ class VisualCheck : public drawtest::AssetTest {
                                                   1135 - static_cast<int>(design.y));
     }
 
-    SoftwareRenderer renderer;
+    SoftwareRenderer renderer{Size(640.0f, 1136.0f)};
 };
 
 TEST_F(VisualCheck, OneFrameOfTheTestScene) {

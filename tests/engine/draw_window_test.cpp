@@ -119,7 +119,7 @@ void withVideoDriver(const char* driver, F&& body) {
 
 TEST(SdlWindowTest, WithoutAVideoDeviceOpeningSaysNoDisplay) {
     withVideoDriver("no-such-driver", [] {
-        const SdlWindow::OpenResult result = SdlWindow::open();
+        const SdlWindow::OpenResult result = SdlWindow::open("test window", {640.0f, 1136.0f});
         EXPECT_FALSE(result.window);
         EXPECT_EQ(result.error.rfind("no display: ", 0), 0u) << result.error;
     });
@@ -128,7 +128,9 @@ TEST(SdlWindowTest, WithoutAVideoDeviceOpeningSaysNoDisplay) {
 class OffscreenWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        withVideoDriver("offscreen", [this] { opened = SdlWindow::open(); });
+        withVideoDriver("offscreen", [this] {
+            opened = SdlWindow::open("test window", {640.0f, 1136.0f});
+        });
         if (!opened.window) {
             GTEST_SKIP() << "SDL has no offscreen driver here: " << opened.error;
         }
@@ -276,7 +278,8 @@ TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {
 TEST_F(OffscreenWindowTest, ARememberedPlaceOffEveryDisplayIsNotUsed) {
     opened = {};
     withVideoDriver("offscreen", [this] {
-        opened = SdlWindow::open(kDesign, WindowPlacement{-50000, -50000, 400, 700, false});
+        opened = SdlWindow::open("test window", kDesign,
+                                 WindowPlacement{-50000, -50000, 400, 700, false});
     });
     ASSERT_TRUE(opened.window);
     EXPECT_NE(opened.window->getPlacement().x, -50000);

@@ -18,6 +18,8 @@ using namespace engine;
 
 class DemoApplication : public Application {
   public:
+    std::string getWindowTitle() const override { return "engine demo"; }
+    Size getDesignSize() const override { return {640.0f, 1136.0f}; }
     bool applicationDidFinishLaunching() override {
         Director::getInstance().runWithScene(EngineDemoScene::create().get());
         return true;
