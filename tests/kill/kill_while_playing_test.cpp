@@ -31,12 +31,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int LANES = 8;
-constexpr int KILLS_PER_LANE = 132;
-// Most runs are killed within their first seconds, start-up included; every tenth lives long
-// enough to close a month and read the next month's episode.
+constexpr int KILLS_PER_LANE = 125;
+// A run that ends on its own (its script played out) is checked like a killed one but is no kill;
+// past this many runs a lane gives up, as the program no longer lives until it is killed.
+constexpr int RUNS_PER_LANE_AT_MOST = 2 * KILLS_PER_LANE;
+// Most runs are killed within their first seconds, start-up included. Every tenth is killed only
+// after its save has moved on, however slowly a loaded machine steps its frames: the first of a
+// lane after it closed the month (its saved game is a few taps from the end), the others after
+// they saved a tap. Each is then killed a random moment later, while it goes on playing.
 constexpr int SHORT_LIFE_MILLISECONDS = 1500;
-constexpr int LONG_LIFE_MILLISECONDS = 5000;
 constexpr int LONG_LIFE_EVERY = 10;
+constexpr int POLL_MILLISECONDS = 50;
+constexpr int PROGRESS_WAIT_MILLISECONDS_AT_MOST = 60000;
 // Fans roam the corridor across the bottom of the room at this height.
 constexpr int CORRIDOR_Y = 350;
 // The month-clear screen's button, and the story's text band behind it.
@@ -159,30 +165,74 @@ struct LaneResult {
     int monthChanges = 0;
 };
 
-// One data folder, killed again and again.
+// How far a long-lived run's save must have moved on from the one before it.
+enum class Milestone { NONE, NEW_MONTH, HIGHER_LOVE };
+
+bool hasEnded(pid_t child) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == child;
+}
+
+// Polls the save of the running program until it reached the milestone, the run ended on its
+// own or the wait ran out. Reading beside the writer is what the log mode allows any reader.
+void awaitMilestone(pid_t child, const fs::path& folder, const SavedState& before,
+                    Milestone milestone) {
+    const auto reached = [&](const SavedState& now) {
+        const bool newMonth = valueOf(now, "month") != valueOf(before, "month");
+        return milestone == Milestone::NEW_MONTH
+                   ? newMonth
+                   : newMonth || valueOf(now, "love") > valueOf(before, "love");
+    };
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(PROGRESS_WAIT_MILLISECONDS_AT_MOST);
+    SavedState now;
+    while (milestone != Milestone::NONE && std::chrono::steady_clock::now() < deadline &&
+           !hasEnded(child) && !(readSave(folder, now).empty() && reached(now))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MILLISECONDS));
+    }
+}
+
+// One data folder, killed again and again until it was killed KILLS_PER_LANE times.
 LaneResult runLane(const fs::path& folder, const fs::path& script, unsigned seed) {
     LaneResult result;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> shortLife(0, SHORT_LIFE_MILLISECONDS);
-    std::uniform_int_distribution<int> longLife(SHORT_LIFE_MILLISECONDS, LONG_LIFE_MILLISECONDS);
+    std::uniform_int_distribution<int> life(0, SHORT_LIFE_MILLISECONDS);
     SavedState before;
     if (std::string why = readSave(folder, before); !why.empty()) {
         result.failure = "the seed: " + why;
         return result;
     }
-    for (int kill = 0; kill < KILLS_PER_LANE; ++kill) {
+    for (int run = 0; result.killed < KILLS_PER_LANE; ++run) {
+        if (run == RUNS_PER_LANE_AT_MOST) {
+            result.failure = std::to_string(run - result.killed) + " of " + std::to_string(run) +
+                             " runs ended before they were killed";
+            return result;
+        }
         const pid_t child = startProgram(folder, script);
         if (child == -1) {
             result.failure = "the program cannot be started";
             return result;
         }
-        const int life = kill % LONG_LIFE_EVERY == 0 ? longLife(random) : shortLife(random);
-        std::this_thread::sleep_for(std::chrono::milliseconds(life));
+        const Milestone milestone = run % LONG_LIFE_EVERY != 0 ? Milestone::NONE
+                                    : run == 0                 ? Milestone::NEW_MONTH
+                                                               : Milestone::HIGHER_LOVE;
+        awaitMilestone(child, folder, before, milestone);
+        std::this_thread::sleep_for(std::chrono::milliseconds(life(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        result.killed += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 1 : 0;
 
+        const std::string where =
+            "run " + std::to_string(run) + " (seed " + std::to_string(seed) + "): ";
+        // A run may play its script out before its kill comes: its save is checked all the same.
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            result.failure = where + "the program ended by itself with status " +
+                             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            return result;
+        }
+        result.killed += killed ? 1 : 0;
         SavedState after;
         std::string why = readSave(folder, after);
         if (why.empty()) {
@@ -192,8 +242,7 @@ LaneResult runLane(const fs::path& folder, const fs::path& script, unsigned seed
             why = unexpectedFiles(folder);
         }
         if (!why.empty()) {
-            result.failure =
-                "kill " + std::to_string(kill) + " (seed " + std::to_string(seed) + "): " + why;
+            result.failure = where + why;
             return result;
         }
         result.loveGains += valueOf(after, "love") > valueOf(before, "love") ? 1 : 0;
@@ -250,7 +299,6 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
     }
     std::cout << killed << " kills, love saved higher after " << loveGains << ", a new month after "
               << monthChanges << "\n";
-    EXPECT_GE(killed, 1000) << "the program was killed while it ran";
     EXPECT_GT(loveGains, 0) << "the runs saved taps";
     EXPECT_GT(monthChanges, 0) << "the runs closed months";
 }
