@@ -16,6 +16,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/ImageIO.h"
 #include "engine/core/Director.h"
+#include "game/Clock.h"
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "platform/Host.h"
@@ -49,10 +50,10 @@ engine::Director& director() {
 }
 
 // The game in one run over a headless loop: the desktop host and its overlay, the generated
-// assets, the data folder given.
+// assets, the data folder given; the game's time follows the loop's frames on `clock`.
 class DemoRun {
   public:
-    explicit DemoRun(const fs::path& data) {
+    DemoRun(const fs::path& data, FrameClock& clock) {
         host_ = std::make_shared<platform::DesktopHost>(data, [](const std::string&) {});
         host_->setAssetResolver([](const std::string& name) {
             return engine::FileUtils::getInstance().fullPathForFilename(name);
@@ -61,6 +62,7 @@ class DemoRun {
         overlay_ = DesktopHostOverlay::create(host_);
         director().setNotificationNode(overlay_.get());
         loop_.emplace(application_);
+        loop_->setFrameListener([&clock](float dt) { clock.advance(dt); });
         launched_ = loop_->launch();
         loop_->stepFrames(1, FRAME);
     }
@@ -191,6 +193,9 @@ Demo::Result Demo::run(const std::string& programPath, const std::vector<std::st
     files.setSearchPaths(AssetPaths::searchPaths(
         assetDirs, AssetPaths::findGeneratedAssets(AssetPaths::programFolder(programPath))));
 
+    // The demo plays in game time, as every headless run does, so that it shows the same on any
+    // machine however fast the frames are stepped.
+    FrameClock clock;
     std::vector<DemoContactSheet::Shot> shots;
     std::vector<std::string> names;
     const auto collect = [&shots, &names](DemoRun& run) {
@@ -198,7 +203,7 @@ Demo::Result Demo::run(const std::string& programPath, const std::vector<std::st
         names.insert(names.end(), run.names.begin(), run.names.end());
     };
     {
-        DemoRun opening(data);
+        DemoRun opening(data, clock);
         if (opening.launched()) {
             opening.leaveTitle(true);
             for (int line = 0; line < OPENING_TAPS; ++line) {
@@ -211,7 +216,7 @@ Demo::Result Demo::run(const std::string& programPath, const std::vector<std::st
     }
     saveAprilInTheRoom(data);
     {
-        DemoRun room(data);
+        DemoRun room(data, clock);
         if (room.launched()) {
             room.leaveTitle(false);
             room.runSeconds(1.0f);

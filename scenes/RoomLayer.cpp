@@ -111,9 +111,15 @@ void RoomLayer::firstUpdate() {
             idols[idol]->danceInRoom(level);
         }
     }
+    // Only the fans the rebuild sat down start cheering here: a fan tapped since then is on its
+    // way in (or one leaving is fading out), and stopping that action would leave the room busy.
     for (const engine::RefPtr<engine::Node>& child : fanContainer->getChildren()) {
-        if (child->getTag() == TAG_ROOM_FAN) {
-            static_cast<OtakuCharacter*>(child.get())->cheer();
+        if (child->getTag() != TAG_ROOM_FAN) {
+            continue;
+        }
+        auto* const fan = static_cast<OtakuCharacter*>(child.get());
+        if (fan->getState() == OtakuCharacter::OtakuState::Seated) {
+            fan->cheer();
         }
     }
     firstUpdateDone = true;

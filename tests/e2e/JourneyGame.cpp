@@ -136,9 +136,6 @@ bool JourneyGame::playRoomUntil(const std::function<bool()>& done, float limit) 
                                 READING_LIMIT_SECONDS)) {
                 return false;
             }
-            // A tap in the very frames the room comes back can reach a fan that the room is
-            // rebuilding; a player looks first.
-            runSeconds(1.0f);
             continue;
         }
         const bool tapped = tapCorridorFan();

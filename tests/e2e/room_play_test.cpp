@@ -47,6 +47,41 @@ TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
     EXPECT_FALSE(room->isVisible());
 }
 
+// The room is rebuilt on every return to it; a fan tapped in the first frames after that walks
+// in like any other, however quickly the player taps.
+TEST_F(RoomE2eTest, AFanTappedAsTheRoomComesBackFromTheStoryEventTakesItsSeat) {
+    saveGame([](GameManager& saved) {
+        passFirstRun(saved);
+        saved.month = MONTH_APRIL;
+        saved.love = saved.getNeedLoveToNextMonth(MONTH_APRIL) / 2;
+        saved.otakus.assign(4, FAN_BOY_STUDENT);
+    });
+    MainScene* const main = reachMainScene();
+    ASSERT_NE(main, nullptr);
+    auto* const room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
+    runSeconds(1.0f);
+    OtakuCharacter* const first = roamingCorridorFan(room);
+    ASSERT_NE(first, nullptr);
+    loop->tap(ScriptDriver::worldCentre(*first));
+    ASSERT_TRUE(runUntil([main] { return main->getCurrentTab() == TAB_STORY; }, 10.0f))
+        << "the pose end past half the month's love starts its story event";
+    ASSERT_TRUE(readStoryUntil([main, room] { return room->isVisible() && !main->isTabChanging(); },
+                               600.0f));
+
+    OtakuCharacter* const fan = roamingCorridorFan(room);
+    ASSERT_NE(fan, nullptr);
+    const int love = game->getLove();
+    loop->tap(ScriptDriver::worldCentre(*fan));
+    ASSERT_GT(game->getLove(), love);
+    ASSERT_TRUE(room->isBusy());
+
+    runSeconds(3.0f);
+    EXPECT_FALSE(room->isBusy()) << "the pose end frees the room";
+    EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
+    EXPECT_NE(roamingCorridorFan(room), nullptr);
+    EXPECT_TRUE(room->isOtakuTouchEnabled());
+}
+
 TEST_F(RoomE2eTest, JanuaryFillsEightyFrontSeatsUnderTheMonitorAndSpotlights) {
     saveRoomGame(MONTH_JANUARY, TAPS_TO_FINISH, 6, 80);
     MainScene* const main = reachMainScene();
