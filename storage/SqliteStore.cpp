@@ -139,7 +139,9 @@ SqliteStore::~SqliteStore() {
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& directory,
-                                               const ProblemReport& report) {
+                                               const ProblemReport& given) {
+    // A caller with nothing to say about problems still gets the store's answer.
+    const ProblemReport report = given ? given : [](const std::string&, const std::string&) {};
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sqlite3.h>
+
 #include "app/TitleScene.h"
 #include "characters/OtakuCharacter.h"
 #include "engine/assets/FileUtils.h"
@@ -79,9 +81,25 @@ void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) c
     });
 }
 
+// Read beside the running game as another program would, read-only: opening a store of our own
+// would write its check and judge the game's live log while the game is writing it.
 int E2eGame::savedInt(const std::string& key, int fallback) const {
-    const std::unique_ptr<SqliteStore> store = SqliteStore::open(data.getPath(), {});
-    return store ? store->getInt(key, fallback) : fallback;
+    const std::filesystem::path file = data.getPath() / SqliteStore::FILE_NAME;
+    sqlite3* database = nullptr;
+    int value = fallback;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(database, 1000);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT value FROM entries WHERE key = ?", -1, &statement,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return value;
 }
 
 void E2eGame::launch() {

@@ -251,4 +251,14 @@ TEST_F(StoreFileSafetyTest, TheLogStaysSmallOverManyFlushes) {
     EXPECT_LT(fs::file_size(storeFile().string() + "-wal"), FLUSHES * 4096u);
 }
 
+TEST(StoreOpenWithoutReportTest, AProblemWithNobodyToTellIsStillAnAnswerNotAThrow) {
+    const TemporaryDirectory folder;
+    const TemporaryDirectory elsewhere;
+    fs::create_symlink(elsewhere.getPath() / "outside.sqlite3",
+                       folder.getPath() / SqliteStore::FILE_NAME);
+    std::unique_ptr<SqliteStore> store;
+    EXPECT_NO_THROW(store = SqliteStore::open(folder.getPath(), {}));
+    EXPECT_EQ(store, nullptr);
+}
+
 }  // namespace
