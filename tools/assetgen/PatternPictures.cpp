@@ -102,7 +102,7 @@ void addCollection(PatternList& list) {
     for (int page = 0; page < RESOURCE_COLLECTION_PAGE_COUNT; ++page) {
         list.add(getResourceCollectionBgName(page), 640, 740, Look::Background);
         list.add(getResourceCollectionTabName(page), 150, 64, Look::Button);
-        list.add(getResourceDialogBgName(page), 600, 800, Look::Plate);
+        list.add(getResourceDialogBgName(page), 560, 736, Look::Plate);
         list.add(getResourceDialogCloseButtonName(page), 80, 80, Look::Button);
     }
     list.add(getResourceCollectionProfileIconName(), 420, 140, Look::Icon);
