@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <memory>
 #include <optional>
 
 #include "app/AssetPaths.h"
@@ -20,7 +19,6 @@
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "platform/Host.h"
-#include "platform/desktop/DesktopHost.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
 #include "scenes/SceneManager.h"
@@ -54,13 +52,7 @@ engine::Director& director() {
 class DemoRun {
   public:
     DemoRun(const fs::path& data, FrameClock& clock) {
-        host_ = std::make_shared<platform::DesktopHost>(data, [](const std::string&) {});
-        host_->setAssetResolver([](const std::string& name) {
-            return engine::FileUtils::getInstance().fullPathForFilename(name);
-        });
-        platform::setHost(host_);
-        overlay_ = DesktopHostOverlay::create(host_);
-        director().setNotificationNode(overlay_.get());
+        overlay_ = DesktopHostOverlay::install(data, [](const std::string&) {});
         loop_.emplace(application_);
         loop_->setFrameListener([&clock](float dt) { clock.advance(dt); });
         launched_ = loop_->launch();
@@ -111,7 +103,6 @@ class DemoRun {
     std::vector<std::string> names;
 
   private:
-    std::shared_ptr<platform::DesktopHost> host_;
     engine::RefPtr<DesktopHostOverlay> overlay_;
     GameApplication application_;
     std::optional<engine::HeadlessLoop> loop_;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
+#include "platform/Host.h"
 #include "ui/LabelCreation.h"
 #include "ui/NodeCreation.h"
 #include "ui/TouchListeners.h"
@@ -126,6 +128,18 @@ std::string alertButtonName(std::size_t index) {
 }
 
 }  // namespace
+
+RefPtr<DesktopHostOverlay> DesktopHostOverlay::install(const std::filesystem::path& dataDirectory,
+                                                       platform::HostLog log) {
+    const auto host = std::make_shared<platform::DesktopHost>(dataDirectory, std::move(log));
+    host->setAssetResolver([](const std::string& name) {
+        return engine::FileUtils::getInstance().fullPathForFilename(name);
+    });
+    platform::setHost(host);
+    RefPtr<DesktopHostOverlay> overlay = create(host);
+    engine::Director::getInstance().setNotificationNode(overlay.get());
+    return overlay;
+}
 
 RefPtr<DesktopHostOverlay> DesktopHostOverlay::create(std::shared_ptr<platform::DesktopHost> host) {
     if (!host) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@
 class DesktopHostOverlay : public engine::Node {
   public:
     static engine::RefPtr<DesktopHostOverlay> create(std::shared_ptr<platform::DesktopHost> host);
+    // The desktop host as the program runs it: the bridge talks to a new host of the data
+    // directory, which finds pictures named by the game on the asset search paths, and the host's
+    // overlay is drawn above every scene. platform::setHost(nullptr) and Director::reset undo it.
+    static engine::RefPtr<DesktopHostOverlay> install(
+        const std::filesystem::path& dataDirectory,
+        platform::HostLog log = platform::writeHostLogToStandardError);
 
     bool init() override;
     void update(float dt) override;

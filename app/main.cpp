@@ -22,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "game/Clock.h"
 #include "platform/Host.h"
-#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/PrintableText.h"
 
 namespace fs = std::filesystem;
@@ -142,14 +141,8 @@ int main(int argc, char** argv) {
     }
     files.setSearchPaths(AssetPaths::searchPaths(options.assetDirs, generated));
 
-    const auto host = std::make_shared<platform::DesktopHost>(dataDir);
-    host->setAssetResolver([](const std::string& name) {
-        return engine::FileUtils::getInstance().fullPathForFilename(name);
-    });
-    platform::setHost(host);
     engine::Director& director = engine::Director::getInstance();
-    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::create(host);
-    director.setNotificationNode(overlay.get());
+    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::install(dataDir);
 
     std::optional<ScriptDriver> driver;
     if (script) {
