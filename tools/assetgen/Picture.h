@@ -41,6 +41,16 @@ enum class Look {
     // A story character standing on a transparent ground, feet on the bottom edge: `kind` the
     // StoryCharacter, `variant` the outfit times four plus the expression (0-3).
     StoryFigure,
+    // A story background: a scene to the picture's edges, without the frame of backgrounds, so
+    // that the characters in front of it are not cut by one.
+    Scenery,
+    // The mini-live result page's picture: `kind` the outcome (0 failure, 1 success, 2 great
+    // success), `variant` the frame (0 or 1).
+    LiveOutcome,
+    Monitor,        // the room's big screen; `variant` the frame
+    PartyBalloons,  // the concerts' balloons; `variant` 1 adds a garland
+    Jacket,         // a record sleeve; `kind` the jacket type
+    JacketTitle,    // the title over a sleeve: the label small in a corner; `kind` the jacket
 };
 
 // One picture to write: its file (or frame) name, size in pixels, look and what the look needs.
