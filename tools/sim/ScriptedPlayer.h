@@ -21,17 +21,18 @@ class ScriptedPlayer {
     ScriptedPlayer(GameManager& game, BuyingStrategy strategy, double tapsPerSecond);
 
     // Plays until the month's love is complete or the player has nothing left to do in this
-    // second; counts what was done into the record. True when the love is complete: the level-up
-    // that starts the month-clear flow.
-    bool play(MonthRecord& record);
+    // second; counts what was done into the record, a second in which nothing could be done as
+    // waiting. True when the love is complete: the level-up that starts the month-clear flow.
+    bool play(MonthRecord& record, const PlayMoment& now);
 
     // The second is over: the finger is ready for the next second's taps.
     void onSecondPassed();
 
   private:
-    void buyWantedItems(MonthRecord& record);
-    bool runLives(MonthRecord& record);
-    bool tapFans(MonthRecord& record);
+    // Each returns whether it did something; a level-up is reported through `levelUp`.
+    bool buyWantedItems(MonthRecord& record, const PlayMoment& now);
+    bool runLives(MonthRecord& record, bool& levelUp);
+    bool tapFans(MonthRecord& record, bool& levelUp);
     int findMostLovedFanInCorridor() const;
 
     GameManager& game_;
@@ -46,6 +47,8 @@ class ScriptedPlayer {
     // The strategy's choice changes only with a purchase, so it is kept until the next one.
     std::optional<ShopItem> wantedItem_;
     bool wantedItemChosen_ = false;
+    // When the wanted item became the next thing to buy.
+    PlayMoment wantedSince_;
 };
 
 }  // namespace sim
