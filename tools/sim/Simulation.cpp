@@ -1,11 +1,11 @@
 #include "tools/sim/Simulation.h"
 
 #include <cstdlib>
-#include <tuple>
 
 #include "game/GameManager.h"
 #include "game/GameTablesView.h"
 #include "game/Random.h"
+#include "tools/sim/TimeAway.h"
 
 namespace sim {
 
@@ -13,9 +13,6 @@ namespace {
 
 // 1 April 2024, 09:00 in Japan: any fixed time would do, as long as every run starts at the same.
 constexpr long START_TIME = 1711929600;
-
-constexpr int FRAMES_PER_SECOND = 60;
-constexpr float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
 
 GameManager& startNewGame(const SimulationOptions& options) {
     useGameTables(options.tables ? options.tables->view() : GameTablesView{});
@@ -25,12 +22,6 @@ GameManager& startNewGame(const SimulationOptions& options) {
     GameManager& game = *GameManager::getInstance();
     game.resetToNewGame();
     return game;
-}
-
-// What a frame of the model's tick can change.
-auto getTickState(const GameManager& game) {
-    return std::make_tuple(game.getAppearingOtaNum(), game.getLastOtaAppearedTime(),
-                           game.getLivePoint(), game.getLastLivePointRecoveredTime());
 }
 
 }  // namespace
@@ -76,7 +67,7 @@ MonthRecord Simulation::playMonth(int year, const PlayMoment& yearStart) {
     const PlayMoment monthStart = now();
     const int totalMoneyAtStart = game_.getTotalMoney();
     while (playSeconds_ - monthStart.playSeconds < options_.monthTimeCapSeconds) {
-        runFramesOfOneSecond();
+        runFramesOfOneSecond(game_);
         const PlayMoment sinceYearStart{playSeconds_ - yearStart.playSeconds,
                                         clock_.now() - yearStart.calendarSeconds};
         if (player_.play(record, sinceYearStart)) {
@@ -108,19 +99,7 @@ void Simulation::passOneSecondOfPlay() {
         return;
     }
     sessionPlayed_ = 0;
-    game_.onEnterBackground();
-    clock_.advance(options_.sessions->periodSeconds - options_.sessions->playSeconds);
-    game_.onEnterForeground();
-}
-
-void Simulation::runFramesOfOneSecond() {
-    for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) {
-        const auto before = getTickState(game_);
-        game_.update(FRAME_SECONDS);
-        if (getTickState(game_) == before) {
-            return;
-        }
-    }
+    spendTimeAway(game_, clock_, options_.sessions->periodSeconds - options_.sessions->playSeconds);
 }
 
 }  // namespace sim

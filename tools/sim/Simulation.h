@@ -45,9 +45,6 @@ class Simulation {
     // One second of play is over; at the end of a session the player leaves until the next.
     void passOneSecondOfPlay();
     PlayMoment now() const { return {playSeconds_, clock_.now()}; }
-    // The frames of one second: the model ticks until a frame changes nothing, which is all that
-    // the rest of the second's frames would do, since the model's clock has whole seconds.
-    void runFramesOfOneSecond();
 
     SimulationOptions options_;
     SimulatedClock clock_;
