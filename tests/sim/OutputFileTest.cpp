@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,10 @@ TEST(OutputFileTest, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::filesystem::path directory = folder.getPath() / "folder.csv";
     std::filesystem::create_directory(directory);
+    // A null device of the test's own: a writer that failed to refuse would replace this one, not
+    // the system's.
+    const std::filesystem::path device = folder.getPath() / "null.csv";
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
 
     const struct {
         std::string path;
@@ -51,10 +56,13 @@ TEST(OutputFileTest, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
     } cases[] = {
         {link.string(), "a symbolic link"},
         {fifo.string(), "a FIFO"},
-        {"/dev/null", "a device"},
+        {device.string(), "a device"},
         {directory.string(), "a directory"},
     };
     for (const auto& c : cases) {
+        if (c.path == device.string() && !haveDevice) {
+            continue;
+        }
         std::string error;
         EXPECT_FALSE(writeOutputFile(c.path, "replaced", StandardOutput::Allowed, error)) << c.path;
         EXPECT_NE(error.find(c.said), std::string::npos) << error;
@@ -63,7 +71,10 @@ TEST(OutputFileTest, WhatIsNotARegularFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(readWhole(target), "keep me");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
-    EXPECT_EQ(countEntries(folder.getPath()), 4);
+    if (haveDevice) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+    EXPECT_EQ(countEntries(folder.getPath()), haveDevice ? 5 : 4);
 }
 
 TEST(OutputFileTest, DashIsStandardOutputOnlyWhereAllowed) {
