@@ -19,6 +19,8 @@ std::vector<MonthRecord> twoMonths() {
     april.calendarSeconds = 120;
     april.yearCalendarSeconds = 120;
     april.taps = 25;
+    april.fevers = 1;
+    april.videos = 2;
     april.loveFromTaps = 500;
     april.loveFromBonuses = 60;
     april.moneyEarned = 300;
@@ -49,10 +51,10 @@ TEST(MonthCsvTest, OneLinePerMonthWithRatesPerMinuteOfPlay) {
 
     EXPECT_EQ(csv.str(),
               "year,month,month_name,seconds,year_seconds,calendar_seconds,year_calendar_seconds,"
-              "taps,lives,love_taps_per_min,love_lives_per_min,love_bonuses_per_min,"
+              "taps,lives,fevers,videos,love_taps_per_min,love_lives_per_min,love_bonuses_per_min,"
               "money_per_min,waiting_share,money,fame,rank,nickname,finished,bought\n"
-              "1,0,Apr,120,120,120,120,25,0,250,0,30,150,0.75,270,50,2,土井高のアイドル,1,F1 R1\n"
-              "1,1,May,600,720,10800,10920,3,2,0,60,0,0,0,0,0,1,土井中高校アイドル部,0,L1\n");
+              "1,0,Apr,120,120,120,120,25,0,1,2,250,0,30,150,0.75,270,50,2,土井高のアイドル,1,F1 R1\n"
+              "1,1,May,600,720,10800,10920,3,2,0,0,0,60,0,0,0,0,0,1,土井中高校アイドル部,0,L1\n");
 }
 
 TEST(MonthCsvTest, OneLinePerPurchaseWithItsTimeAndItsWait) {
@@ -76,7 +78,7 @@ TEST(MonthCsvTest, ARunWritesOneLinePerMonthPlayed) {
     int lineCount = 0;
     while (std::getline(lines, line)) {
         ++lineCount;
-        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 21) << line;
     }
     EXPECT_EQ(lineCount, static_cast<int>(records.size()) + 1);
     EXPECT_EQ(records.size(), 12u);

@@ -33,6 +33,8 @@ money allows, finishes each month the moment its love is complete and restarts
 the year at its end. Stories, screen changes and the month-clear screens take
 no time. A new game starts as a new player's: the power-up and live tabs open,
 and rare fans start to appear, when the first-run tutorial would allow them.
+The player starts every random fever the room arms (from October) with a tap
+on an idol and taps its running fans like any other.
 By default the play is continuous: the player never leaves the game. With
 --play-sessions the player comes back now and then, and the time away counts
 as the game counts it: the corridor fills up to its capacity, one fan per 10 s
@@ -45,6 +47,9 @@ Options:
                        cheapest  the cheapest next item of the four chains
                        fans      the next fan kind, then the cheapest item
                        none      nothing
+  --videos WHAT      watch: take every advertising offer of the room and watch
+                     its rewarded video (30 s) for money or a fever; skip:
+                     leave the offer's button standing (default skip)
   --seed N           seed of the game's random numbers, 0 to 4294967295
                      (default 1); the same seed gives the same table
   --month-cap HOURS  give a month up after this much play (default 720);
@@ -86,10 +91,11 @@ replaced only when it is a regular file; a link, a device or a FIFO is refused.
 
 Columns: time is the month's play, total the year's play so far, days the
 calendar days since the year began (with play sessions); taps and lives are
-those of the month; tap/m, live/m and bonus/m are the love earned per minute
+those of the month, fev and ads its fevers and watched videos; tap/m, live/m and bonus/m are the love earned per minute
 of play by taps and by lives as their table rows give it, and what the love
 bonus added to both (love in the tables' units, tenths of the points shown);
-zeny/m the money earned per minute of play (lives and the month's reward);
+zeny/m the money earned per minute of play (lives, videos and the month's
+reward);
 wait the share of play in which there was nothing to do, waiting for fans or
 live points; money, fame, rank and nickname are those at the month's end, its
 reward included; done says whether the month was finished.
@@ -135,6 +141,11 @@ std::string applyOption(std::string_view option, std::string_view value, Command
             return describe(option, "cheapest, fans or none", value);
         }
         simulation.strategy = *strategy;
+    } else if (option == "--videos") {
+        if (value != "watch" && value != "skip") {
+            return describe(option, "watch or skip", value);
+        }
+        simulation.watchesVideos = value == "watch";
     } else if (option == "--seed") {
         const auto seed = parseNumber<std::uint32_t>(value);
         if (!seed) {
@@ -223,7 +234,7 @@ bool takesValue(std::string_view option) {
            option == "--seed" || option == "--month-cap" || option == "--csv" ||
            option == "--plot" || option == "--plot-size" || option == "--plot-strategies" ||
            option == "--plot-tap-rates" || option == "--play-sessions" || option == "--purchases" ||
-           option == "--dump-tables" || option == "--tables";
+           option == "--dump-tables" || option == "--tables" || option == "--videos";
 }
 
 }  // namespace

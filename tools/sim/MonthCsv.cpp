@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view MONTH_HEADER =
     "year,month,month_name,seconds,year_seconds,calendar_seconds,year_calendar_seconds,taps,"
-    "lives,love_taps_per_min,love_lives_per_min,love_bonuses_per_min,money_per_min,"
+    "lives,fevers,videos,love_taps_per_min,love_lives_per_min,love_bonuses_per_min,money_per_min,"
     "waiting_share,money,fame,rank,nickname,finished,bought";
 
 constexpr std::string_view PURCHASE_HEADER =
@@ -26,10 +26,10 @@ void writeMonthCsv(std::ostream& out, const std::vector<MonthRecord>& records) {
         out << record.year << ',' << record.month << ',' << getMonthLabel(record.month) << ','
             << record.seconds << ',' << record.yearSeconds << ',' << record.calendarSeconds << ','
             << record.yearCalendarSeconds << ',' << record.taps << ',' << record.lives << ','
-            << perMinute(record.loveFromTaps, play) << ',' << perMinute(record.loveFromLives, play)
-            << ',' << perMinute(record.loveFromBonuses, play) << ','
-            << perMinute(record.moneyEarned, play) << ','
-            << (play > 0 ? static_cast<double>(record.waitingSeconds) / play : 0.0) << ','
+            << record.fevers << ',' << record.videos << ',' << perMinute(record.loveFromTaps, play)
+            << ',' << perMinute(record.loveFromLives, play) << ','
+            << perMinute(record.loveFromBonuses, play) << ',' << perMinute(record.moneyEarned, play)
+            << ',' << (play > 0 ? static_cast<double>(record.waitingSeconds) / play : 0.0) << ','
             << record.money << ',' << record.fame << ',' << record.rank << ','
             << toCsvField(getTextNickname(record.nickname)) << ',' << (record.finished ? 1 : 0)
             << ',' << toCsvField(joinShopItemCodes(record.purchases)) << '\n';

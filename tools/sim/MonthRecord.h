@@ -42,6 +42,9 @@ struct MonthRecord {
     long yearCalendarSeconds = 0;
     int taps = 0;
     int lives = 0;
+    // Fevers started and rewarded videos watched.
+    int fevers = 0;
+    int videos = 0;
     // The love the month earned: what the rows give for the taps and the lives, and what the love
     // bonus added on top of both.
     long loveFromTaps = 0;

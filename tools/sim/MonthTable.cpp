@@ -15,8 +15,8 @@ namespace {
 void writeOptionsLine(std::ostream& out, const SimulationOptions& options) {
     out << "pomerune-sim: " << options.years << (options.years == 1 ? " year" : " years") << ", "
         << options.tapsPerSecond << " taps/s, strategy " << getBuyingStrategyName(options.strategy)
-        << ", seed " << options.seed << ", month cap "
-        << formatDuration(options.monthTimeCapSeconds);
+        << ", videos " << (options.watchesVideos ? "watched" : "skipped") << ", seed "
+        << options.seed << ", month cap " << formatDuration(options.monthTimeCapSeconds);
     if (options.sessions) {
         out << ", play " << formatDuration(options.sessions->playSeconds) << " every "
             << formatDuration(options.sessions->periodSeconds);
@@ -65,10 +65,11 @@ void writeMonthTable(std::ostream& out, const SimulationOptions& options,
     if (withSessions) {
         out << std::setw(8) << "days";
     }
-    out << std::setw(8) << "taps" << std::setw(6) << "lives" << std::setw(8) << "tap/m"
-        << std::setw(8) << "live/m" << std::setw(8) << "bonus/m" << std::setw(7) << "zeny/m"
-        << std::setw(5) << "wait" << std::setw(10) << "money" << std::setw(10) << "fame"
-        << std::setw(5) << "rank" << ' ' << std::left << std::setw(4) << "done" << ' '
+    out << std::setw(8) << "taps" << std::setw(6) << "lives" << std::setw(4) << "fev"
+        << std::setw(4) << "ads" << std::setw(8) << "tap/m" << std::setw(8) << "live/m"
+        << std::setw(8) << "bonus/m" << std::setw(7) << "zeny/m" << std::setw(5) << "wait"
+        << std::setw(10) << "money" << std::setw(10) << "fame" << std::setw(5) << "rank" << ' '
+        << std::left << std::setw(4) << "done" << ' '
         << padToDisplayWidth("nickname", nicknameWidth) << ' ' << "bought" << '\n';
 
     int monthsInYear = 0;
@@ -85,7 +86,8 @@ void writeMonthTable(std::ostream& out, const SimulationOptions& options,
         if (withSessions) {
             out << std::setw(8) << formatDays(record.yearCalendarSeconds);
         }
-        out << std::setw(8) << record.taps << std::setw(6) << record.lives << std::setw(8)
+        out << std::setw(8) << record.taps << std::setw(6) << record.lives << std::setw(4)
+            << record.fevers << std::setw(4) << record.videos << std::setw(8)
             << roundedRate(perMinute(record.loveFromTaps, play)) << std::setw(8)
             << roundedRate(perMinute(record.loveFromLives, play)) << std::setw(8)
             << roundedRate(perMinute(record.loveFromBonuses, play)) << std::setw(7)

@@ -24,23 +24,31 @@ long getLoveOfLiveWithoutBonus(const LiveInfo& live, int result) {
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(GameManager& game, BuyingStrategy strategy, double tapsPerSecond)
+ScriptedPlayer::ScriptedPlayer(GameManager& game, BuyingStrategy strategy, double tapsPerSecond,
+                               bool watchesVideos)
     : game_(game),
       strategy_(strategy),
       shop_(game),
       tutorial_(game),
+      room_(game, watchesVideos),
       tapsPerSecond_(tapsPerSecond),
       maxTapCredit_(std::ceil(tapsPerSecond)),
       tapCredit_(maxTapCredit_) {}
 
 bool ScriptedPlayer::play(MonthRecord& record, const PlayMoment& now) {
     tutorial_.update();
+    if (room_.update(record)) {
+        return false;
+    }
     bool levelUp = false;
     const bool bought = buyWantedItems(record, now);
     const bool ranLives = runLives(record, levelUp);
     const bool tapped = !levelUp && tapFans(record, levelUp);
     if (!bought && !ranLives && !tapped) {
         ++record.waitingSeconds;
+    }
+    if (levelUp) {
+        room_.onLevelUp();
     }
     return levelUp;
 }
@@ -104,6 +112,7 @@ bool ScriptedPlayer::tapFans(MonthRecord& record, bool& levelUp) {
                               ? static_cast<long>(RARE_OTAKU_LOVE_MULTIPLIER) * fan->lovePerTap
                               : fan->lovePerTap;
         game_.disappearOneOta(kind, &levelUp);
+        room_.onFanTapped(kind);
         record.loveFromTaps += base;
         record.loveFromBonuses += gainedLove - base;
         tapCredit_ -= 1.0;

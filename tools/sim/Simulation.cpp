@@ -30,7 +30,7 @@ Simulation::Simulation(const SimulationOptions& options)
     : options_(options),
       clock_(START_TIME),
       game_(startNewGame(options_)),
-      player_(game_, options.strategy, options.tapsPerSecond) {}
+      player_(game_, options.strategy, options.tapsPerSecond, options.watchesVideos) {}
 
 Simulation::~Simulation() {
     useGameTables(GameTablesView{});

@@ -23,6 +23,8 @@ struct SimulationOptions {
     // Taps per simulated second while a fan waits in the corridor.
     double tapsPerSecond = 2.0;
     BuyingStrategy strategy = BuyingStrategy::Cheapest;
+    // Whether the player takes the room's advertising offers and watches their videos.
+    bool watchesVideos = false;
     // Seeds both of the game's random sources.
     std::uint32_t seed = 1;
     // A month still short of its love after this much play is reported as not finished and ends
