@@ -49,12 +49,13 @@ TEST(MonthCsvTest, OneLinePerMonthWithRatesPerMinuteOfPlay) {
     std::ostringstream csv;
     writeMonthCsv(csv, twoMonths());
 
-    EXPECT_EQ(csv.str(),
-              "year,month,month_name,seconds,year_seconds,calendar_seconds,year_calendar_seconds,"
-              "taps,lives,fevers,videos,love_taps_per_min,love_lives_per_min,love_bonuses_per_min,"
-              "money_per_min,waiting_share,money,fame,rank,nickname,finished,bought\n"
-              "1,0,Apr,120,120,120,120,25,0,1,2,250,0,30,150,0.75,270,50,2,土井高のアイドル,1,F1 R1\n"
-              "1,1,May,600,720,10800,10920,3,2,0,0,0,60,0,0,0,0,0,1,土井中高校アイドル部,0,L1\n");
+    EXPECT_EQ(
+        csv.str(),
+        "year,month,month_name,seconds,year_seconds,calendar_seconds,year_calendar_seconds,"
+        "taps,lives,fevers,videos,love_taps_per_min,love_lives_per_min,love_bonuses_per_min,"
+        "money_per_min,waiting_share,money,fame,rank,nickname,finished,bought\n"
+        "1,0,Apr,120,120,120,120,25,0,1,2,250,0,30,150,0.75,270,50,2,土井高のアイドル,1,F1 R1\n"
+        "1,1,May,600,720,10800,10920,3,2,0,0,0,60,0,0,0,0,0,1,土井中高校アイドル部,0,L1\n");
 }
 
 TEST(MonthCsvTest, OneLinePerPurchaseWithItsTimeAndItsWait) {
