@@ -72,9 +72,12 @@ void CommitQueue::run() {
             // Writes handed over meanwhile are newer than the failed ones.
             pending.merge(batch);
         }
+        const bool failed = why.has_value();
         failure = std::move(why);
         settled.notify_all();
-        if (stopping) {
+        // At the close, what was handed over during the last commit is committed too; what failed
+        // has had its one more try.
+        if (stopping && failed) {
             return;
         }
     }
