@@ -10,8 +10,10 @@
 #include "scenes/SceneManager.h"
 #include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
+#include "ui/TouchRipple.h"
 
 GameApplication::~GameApplication() {
+    uninstallTouchRipple();
     getSaveManager()->closeStore();
 }
 
@@ -39,6 +41,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     saves.loadAll();
 
+    installTouchRipple();
     director.runWithScene(TitleScene::createScene().get());
     return true;
 }

@@ -25,6 +25,7 @@ constexpr LiteralPicture kPictures[] = {
     {"drovek_footer_banner.png", 640, 100, Look::Button},
     {"drovek_footer_banner_selected.png", 640, 100, Look::DisabledButton},
     {"collection_new_badge.png", 56, 56, Look::Badge},
+    {"touch_ripple.png", 96, 96, Look::Ripple},
     // Room: status header, balloon, advertising offer, fever aura.
     {"status.png", 640, 110, Look::LabelHeader},
     {"status_month.png", 96, 96, Look::Badge},

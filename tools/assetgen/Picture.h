@@ -51,6 +51,7 @@ enum class Look {
     PartyBalloons,  // the concerts' balloons; `variant` 1 adds a garland
     Jacket,         // a record sleeve; `kind` the jacket type
     JacketTitle,    // the title over a sleeve: the label small in a corner; `kind` the jacket
+    Ripple,         // the ring that answers a touch: light, with a soft edge, clear inside
 };
 
 // One picture to write: its file (or frame) name, size in pixels, look and what the look needs.

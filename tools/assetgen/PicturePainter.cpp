@@ -166,6 +166,9 @@ class Painter {
             case Look::JacketTitle:
                 paintJacketTitle(canvas_, picture_.kind, label_);
                 break;
+            case Look::Ripple:
+                ripple();
+                break;
         }
         if (picture_.withFileName) {
             writeFileName();
@@ -273,6 +276,14 @@ class Painter {
         text.minPixelSize = 18;
         const float textTop = top + 14 + pictureHeight + 14;
         TextPainter::drawParagraph(canvas_, body, 46, textTop, w_ - 92, h_ - textTop - 34, text);
+    }
+
+    // Readable on light and dark screens alike: a white ring around a pink one.
+    void ripple() {
+        const float radius = std::min(w_, h_) * 0.5f - 5;
+        canvas_.fillEllipse(w_ * 0.5f, h_ * 0.5f, radius, radius, withAlpha(kWhite, 50));
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.5f, radius, radius, 7, withAlpha(kWhite, 235));
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.5f, radius - 4, radius - 4, 3, {238, 33, 138, 200});
     }
 
     // A story background: the backdrop's ground without its frame.

@@ -171,6 +171,14 @@ void corridor(Scene& scene, const std::vector<std::string>& fans) {
     }
 }
 
+// The clear screen's plate with one of its icons and what it brought.
+void clearPlate(Scene& scene, const std::string& icon, const std::string& amount) {
+    scene.layers.push_back({"clear_plate.png", 40, 40, 0.7f});
+    scene.layers.push_back({icon, 110, 75, 1.2f});
+    scene.words.push_back({amount, 180, 70, 220, 60, kOrange});
+    scene.ring = Box{36, 36, 400, 128};
+}
+
 Scene sceneOf(int type) {
     Scene scene;
     switch (type) {
@@ -219,10 +227,7 @@ Scene sceneOf(int type) {
             scene.ring = Box{40, 0, 392, 140};
             break;
         case TUTORIAL_MONEY:
-            scene.layers.push_back({"clear_plate.png", 40, 40, 0.7f});
-            scene.layers.push_back({"clear_money.png", 110, 75, 1.2f});
-            scene.words.push_back({"＋300 ゼニー", 180, 70, 220, 60, kOrange});
-            scene.ring = Box{36, 36, 400, 128};
+            clearPlate(scene, "clear_money.png", "＋300 ゼニー");
             break;
         case TUTORIAL_MONTH_CLEAR:
             scene.layers.push_back({"clear_text.png", 68, 2, 0.6f});
@@ -297,10 +302,7 @@ Scene sceneOf(int type) {
             scene.ring = Box{10, 16, 452, 82};
             break;
         case TUTORIAL_TOTAL_LOVE:
-            scene.layers.push_back({"clear_plate.png", 40, 40, 0.7f});
-            scene.layers.push_back({"clear_fame.png", 110, 75, 1.2f});
-            scene.words.push_back({"総合人気 ＋100", 180, 70, 220, 60, kOrange});
-            scene.ring = Box{36, 36, 400, 128};
+            clearPlate(scene, "clear_fame.png", "総合人気 ＋100");
             break;
         case TUTORIAL_ALBUM_JACKET:
             scene.layers.push_back({"portrait_jacket_2.png", 121, 6, 0.36f});
