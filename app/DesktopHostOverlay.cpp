@@ -130,8 +130,10 @@ std::string alertButtonName(std::size_t index) {
 }  // namespace
 
 RefPtr<DesktopHostOverlay> DesktopHostOverlay::install(const std::filesystem::path& dataDirectory,
-                                                       platform::HostLog log) {
-    const auto host = std::make_shared<platform::DesktopHost>(dataDirectory, std::move(log));
+                                                       platform::HostLog log,
+                                                       platform::HostLog errorLog) {
+    const auto host =
+        std::make_shared<platform::DesktopHost>(dataDirectory, std::move(log), std::move(errorLog));
     host->setAssetResolver([](const std::string& name) {
         return engine::FileUtils::getInstance().fullPathForFilename(name);
     });

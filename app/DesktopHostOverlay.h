@@ -27,7 +27,8 @@ class DesktopHostOverlay : public engine::Node {
     // overlay is drawn above every scene. platform::setHost(nullptr) and Director::reset undo it.
     static engine::RefPtr<DesktopHostOverlay> install(
         const std::filesystem::path& dataDirectory,
-        platform::HostLog log = platform::writeHostLogToStandardError);
+        platform::HostLog log = platform::writeHostLogToStandardError,
+        platform::HostLog errorLog = {});
 
     bool init() override;
     void update(float dt) override;

@@ -15,6 +15,7 @@
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowPlacementFile.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/backend/SdlWindow.h"
@@ -28,7 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int BAD_ARGUMENTS = 2;
 constexpr int CANNOT_START = 1;
 
 std::string defaultDataDirectory() {
@@ -37,6 +37,14 @@ std::string defaultDataDirectory() {
     std::string path = engine::FileUtils::getInstance().getWritablePath();
     engine::setLogSink({});
     return path;
+}
+
+// Where a file the run wrote is, in one line, so that a relative path given from anywhere is found.
+void announceOutput(const std::string& program, const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    std::cout << program << ": wrote "
+              << platform::printableText((error ? fs::path(path) : absolute).string()) << "\n";
 }
 
 // Without a window the game is shown as the demo, unless a script was meant for the window.
@@ -82,33 +90,43 @@ int main(int argc, char** argv) {
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << platform::printableText(parsed.error) << "\n"
-                  << ProgramOptions::usage(program);
-        return BAD_ARGUMENTS;
+        return engine::CommandLine::refuse(std::cerr, program,
+                                           platform::printableText(parsed.error),
+                                           ProgramOptions::usage(program));
     }
     const ProgramOptions& options = parsed.options;
     if (options.help) {
         std::cout << ProgramOptions::usage(program);
         return 0;
     }
+    if (options.version) {
+        std::cout << engine::CommandLine::versionLine(program) << "\n";
+        return 0;
+    }
+    const fs::path generated = AssetPaths::findGeneratedAssets(AssetPaths::programFolder(argv[0]));
+    if (generated.empty() && options.assetDirs.empty()) {
+        std::cerr << program << ": " << AssetPaths::whyNoneFound(AssetPaths::programFolder(argv[0]))
+                  << "\n";
+        return CANNOT_START;
+    }
     for (const std::string& folder : options.assetDirs) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) {
             std::cerr << program << ": --assets " << platform::printableText(folder)
                       << ": no such folder\n";
-            return BAD_ARGUMENTS;
+            return engine::CommandLine::BAD_ARGUMENTS;
         }
     }
     if (const std::string why = whyNotAnOutputFile(options.engine.screenshot); !why.empty()) {
         std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
-        return BAD_ARGUMENTS;
+        return engine::CommandLine::BAD_ARGUMENTS;
     }
     std::optional<Script> script;
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
         if (!script->error.empty()) {
             std::cerr << program << ": " << platform::printableText(script->error) << "\n";
-            return BAD_ARGUMENTS;
+            return engine::CommandLine::BAD_ARGUMENTS;
         }
     }
 
@@ -133,16 +151,14 @@ int main(int argc, char** argv) {
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setWritablePath(dataDir);
-    const fs::path generated = AssetPaths::findGeneratedAssets(AssetPaths::programFolder(argv[0]));
-    if (generated.empty()) {
-        std::cerr << program
-                  << ": no generated assets found (build the target pomerune_assets); pictures "
-                     "and sounds will be missing\n";
-    }
     files.setSearchPaths(AssetPaths::searchPaths(options.assetDirs, generated));
 
     engine::Director& director = engine::Director::getInstance();
-    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::install(dataDir);
+    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::install(
+        dataDir,
+        options.verbose ? platform::HostLog(platform::writeHostLogToStandardError)
+                        : platform::HostLog([](const std::string&) {}),
+        platform::writeHostLogToStandardError);
 
     std::optional<ScriptDriver> driver;
     if (script) {
@@ -175,6 +191,17 @@ int main(int argc, char** argv) {
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
                                         windowHooks(program, options, argv[0], dataDir));
+    if (driver) {
+        for (const std::string& file : driver->getWrittenFiles()) {
+            announceOutput(program, file);
+        }
+    }
+    if (status == 0 && !options.engine.screenshot.empty()) {
+        announceOutput(program, options.engine.screenshot);
+    }
+    if (status == 0 && options.engine.screenshotEvery > 0) {
+        announceOutput(program, options.engine.screenshotDir);
+    }
     if (driver && !driver->getFailure().empty()) {
         std::cerr << program << ": " << platform::printableText(driver->getFailure()) << "\n";
         status = driver->getExitStatus();
