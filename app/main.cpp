@@ -18,6 +18,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/ImageIO.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int CANNOT_START = 1;
+// The icon the asset generator draws for the window's title bar.
+constexpr const char* WINDOW_ICON = "icons/pomerune-64.png";
 
 std::string defaultDataDirectory() {
     // A default folder that cannot be made is reported once, by the check below.
@@ -59,9 +62,10 @@ int runWithoutWindow(const std::string& program, const std::string& why,
     return Demo::runAndReport(programPath, options.assetDirs, std::cout, std::cerr);
 }
 
-// The window's keys, its remembered place and what it does without a display.
+// The window's keys, its icon, its remembered place and mute, and what it does without a display.
 engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions& options,
-                                const std::string& programPath, const std::string& dataDir) {
+                                const std::string& programPath, const std::string& dataDir,
+                                const engine::RefPtr<DesktopHostOverlay>& overlay) {
     engine::WindowHooks hooks;
     if (options.engine.headless) {
         return hooks;
@@ -71,13 +75,25 @@ engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions
     if (!problem.empty()) {
         std::cerr << program << ": " << platform::printableText(problem) << "\n";
     }
-    hooks.placementAtEnd = [program, dataDir](const engine::WindowPlacement& placement) {
+    const auto muted = std::make_shared<bool>(WindowPlacementFile::loadMuted(dataDir));
+    hooks.startMuted = *muted;
+    hooks.muteSwitched = [muted, overlay](bool nowMuted) {
+        *muted = nowMuted;
+        if (overlay) {
+            overlay->showMuteSign(nowMuted);
+        }
+    };
+    hooks.placementAtEnd = [program, dataDir, muted](const engine::WindowPlacement& placement) {
         std::string why;
-        if (!WindowPlacementFile::save(dataDir, placement, &why)) {
+        if (!WindowPlacementFile::save(dataDir, placement, &why, *muted)) {
             std::cerr << program << ": " << platform::printableText(why) << "\n";
         }
     };
     hooks.keyPressed = [](engine::WindowKey key) { DesktopKeys::press(key); };
+    const std::string icon = engine::FileUtils::getInstance().fullPathForFilename(WINDOW_ICON);
+    if (!icon.empty()) {
+        hooks.icon = engine::ImageIO::loadImage(icon);
+    }
     hooks.withoutWindow = [program, options, programPath](const std::string& why) {
         return runWithoutWindow(program, why, options, programPath);
     };
@@ -190,7 +206,7 @@ int main(int argc, char** argv) {
 
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
-                                        windowHooks(program, options, argv[0], dataDir));
+                                        windowHooks(program, options, argv[0], dataDir, overlay));
     if (driver) {
         for (const std::string& file : driver->getWrittenFiles()) {
             announceOutput(program, file);
