@@ -31,7 +31,8 @@ class DesktopHostOverlay : public engine::Node {
         platform::HostLog log = platform::writeHostLogToStandardError,
         platform::HostLog errorLog = {});
 
-    bool init() override;
+    // False without a host.
+    bool init(const engine::InitKey& key, std::shared_ptr<platform::DesktopHost> host);
     void update(float dt) override;
 
     // Presses button index of the open alert; false when no alert is open or it has no such
@@ -42,8 +43,6 @@ class DesktopHostOverlay : public engine::Node {
     void showMuteSign(bool muted);
 
   private:
-    explicit DesktopHostOverlay(std::shared_ptr<platform::DesktopHost> host);
-
     // Brings the nodes in line with the host's state.
     void refresh();
     void refreshAlert();
