@@ -37,7 +37,7 @@ constexpr Color4B TEXT_COLOR{70, 45, 60, 255};
 constexpr Color4B BUTTON_COLOR{236, 110, 150, 255};
 constexpr Color4B BUTTON_TEXT_COLOR{255, 255, 255, 255};
 constexpr Color4B VIDEO_COLOR{18, 14, 24, 240};
-constexpr Color4B NOTICE_COLOR{30, 30, 40, 200};
+constexpr Color4B NOTICE_COLOR{30, 30, 40, 235};
 
 constexpr float PANEL_WIDTH = 520.0f;
 constexpr float PANEL_PADDING = 30.0f;
@@ -66,10 +66,13 @@ constexpr float NOTICE_FONT_SIZE = 22.0f;
 // holds no button on any screen and no header; more than one stack upwards from there, over the
 // room's corridor, and take no touches.
 constexpr float NOTICE_FIRST_CENTRE_Y = 172.0f;
+// The mute sign stands at the banner's right end, beside the notices.
+constexpr float MUTE_SIGN_WIDTH = 120.0f;
+constexpr float MUTE_SIGN_MARGIN = 10.0f;
 constexpr int MUTE_SIGN_Z = 40;
 constexpr float MUTE_SIGN_SECONDS = 1.5f;
 constexpr const char* MUTED_TEXT = "ミュート";
-constexpr const char* UNMUTED_TEXT = "サウンド オン";
+constexpr const char* UNMUTED_TEXT = "音 オン";
 // A notice fades out over its last second.
 constexpr float NOTICE_FADE_SECONDS = 1.0f;
 
@@ -374,9 +377,9 @@ void DesktopHostOverlay::showMuteSign(bool muted) {
         muteSign_->removeFromParent();
     }
     const Size screen = getContentSize();
-    RefPtr<engine::LayerColor> sign =
-        createLayerColor(this, NOTICE_COLOR, MUTE_SIGN_Z, {NOTICE_WIDTH * 0.5f, NOTICE_HEIGHT},
-                         CENTER_ANCHOR, {screen.width * 0.5f, NOTICE_FIRST_CENTRE_Y});
+    RefPtr<engine::LayerColor> sign = createLayerColor(
+        this, NOTICE_COLOR, MUTE_SIGN_Z, {MUTE_SIGN_WIDTH, NOTICE_HEIGHT}, CENTER_ANCHOR,
+        {screen.width - MUTE_SIGN_MARGIN - MUTE_SIGN_WIDTH * 0.5f, NOTICE_FIRST_CENTRE_Y});
     sign->setName("mute_sign");
     createText(sign, muted ? MUTED_TEXT : UNMUTED_TEXT, NOTICE_FONT_SIZE, BUTTON_TEXT_COLOR,
                CENTER_ANCHOR, {sign->getContentSize().width * 0.5f, NOTICE_HEIGHT * 0.5f},

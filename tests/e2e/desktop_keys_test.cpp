@@ -194,7 +194,7 @@ TEST_F(DesktopKeysTest, MMutesAndUnmutesTheSoundWithASignForAMoment) {
         {0.2f,
          [&] {
              EXPECT_FALSE(muted());
-             EXPECT_EQ(signText(), "サウンド オン");
+             EXPECT_EQ(signText(), "音 オン");
          }},
     });
 }

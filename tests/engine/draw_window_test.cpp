@@ -202,6 +202,15 @@ class OffscreenWindowTest : public ::testing::Test {
         return result;
     }
 
+    // The window the fixture opened is the newest one; SDL numbers windows as it makes them.
+    static SDL_Window* newestWindow() {
+        SDL_Window* newest = nullptr;
+        for (Uint32 id = 1; id < 4096; ++id) {
+            newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
+        }
+        return newest;
+    }
+
     SdlWindow::OpenResult opened;
     Size size;
 };
@@ -286,11 +295,7 @@ TEST_F(OffscreenWindowTest, KeysAreSentOnceAndF11TogglesFullScreen) {
 }
 
 TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {
-    // The window the fixture opened is the newest one; SDL numbers windows as it makes them.
-    SDL_Window* newest = nullptr;
-    for (Uint32 id = 1; id < 4096; ++id) {
-        newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
-    }
+    SDL_Window* newest = newestWindow();
     ASSERT_NE(newest, nullptr);
     // Wide, and no lower than the window's least height.
     SDL_SetWindowSize(newest, 2000, 1136);
@@ -311,10 +316,7 @@ TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {
 }
 
 TEST_F(OffscreenWindowTest, TheWindowDoesNotShrinkBelowItsLeastSize) {
-    SDL_Window* newest = nullptr;
-    for (Uint32 id = 1; id < 4096; ++id) {
-        newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
-    }
+    SDL_Window* newest = newestWindow();
     ASSERT_NE(newest, nullptr);
     SDL_SetWindowSize(newest, 365, 648);
     opened.window->pollEvents();
@@ -330,10 +332,7 @@ TEST_F(OffscreenWindowTest, TheWindowDoesNotShrinkBelowItsLeastSize) {
 // Without a window manager, full screen is a window as large as the display with no flag to say
 // so: that size is never kept as the window's.
 TEST_F(OffscreenWindowTest, AWindowTheSizeOfTheDisplayIsNotRememberedAsItsSize) {
-    SDL_Window* newest = nullptr;
-    for (Uint32 id = 1; id < 4096; ++id) {
-        newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
-    }
+    SDL_Window* newest = newestWindow();
     ASSERT_NE(newest, nullptr);
     const WindowPlacement windowed = opened.window->getPlacement();
     SDL_Rect display{0, 0, 0, 0};
