@@ -219,16 +219,33 @@ SDL_Rect SdlWindow::displayBounds() const {
 }
 
 bool SdlWindow::isFullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return fullScreenByHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::toggleFullScreen() {
     rememberWindowedPlacement();
     if (!isFullScreen()) {
+        // A window manager frames the window and makes it full screen when asked. Without one
+        // (no frame around the window) nobody would: SDL would draw at the screen's size into
+        // the old window. The window is then made as large as its display by hand, and the
+        // picture follows its new size.
+        const SDL_Rect display = displayBounds();
+        if (framedByNobody_ && display.w > 0) {
+            fullScreenByHand_ = true;
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            return;
+        }
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
-    SDL_SetWindowFullscreen(window_, 0);
+    if (fullScreenByHand_) {
+        fullScreenByHand_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+    }
     // Without a window manager nobody gives the window its old size back.
     SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
@@ -250,9 +267,12 @@ void SdlWindow::rememberWindowedPlacement() {
     windowed_ = now;
     int top = 0;
     int left = 0;
+    // Where the system can tell the frame (X11) and says there is none, no window manager is
+    // there; where it cannot tell (Wayland), one is.
     if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
         borderTop_ = top;
         borderLeft_ = left;
+        framedByNobody_ = top == 0 && left == 0;
     }
 }
 

@@ -148,6 +148,10 @@ class SdlWindow {
     WindowPlacement windowed_;
     int borderLeft_ = 0;
     int borderTop_ = 0;
+    // No window manager frames the window: full screen is then made by sizing the window to its
+    // display, as nobody else would.
+    bool framedByNobody_ = false;
+    bool fullScreenByHand_ = false;
     // The full bounds of the display the window is on, which no windowed size is.
     SDL_Rect displayBounds() const;
 };

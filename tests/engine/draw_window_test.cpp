@@ -289,9 +289,17 @@ TEST_F(OffscreenWindowTest, KeysAreSentOnceAndF11TogglesFullScreen) {
     EXPECT_TRUE(opened.window->getPlacement().fullScreen);
     EXPECT_EQ(opened.window->getPlacement().width, windowed.width)
         << "the place to come back to is the window's";
+    // No window manager frames an offscreen window: the window itself becomes the display's size,
+    // and the picture, drawn at the window's size, with it.
+    SDL_Rect display{0, 0, 0, 0};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_EQ(opened.window->getWindowSize().width, static_cast<float>(display.w));
+    EXPECT_EQ(opened.window->getWindowSize().height, static_cast<float>(display.h));
     key(SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(types().empty());
     EXPECT_FALSE(opened.window->isFullScreen());
+    EXPECT_EQ(opened.window->getPlacement(), windowed) << "back where it was";
+    EXPECT_EQ(opened.window->getWindowSize().width, static_cast<float>(windowed.width));
 }
 
 TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {
