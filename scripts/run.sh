@@ -9,6 +9,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
     cd "$root"
     scripts/setup.sh
     cmake --preset release >/dev/null
-    cmake --build --preset release -j "$(nproc)" --target pomerune pomerune_assets >/dev/null
+    # Quiet when it builds; the whole output when it does not.
+    if ! log=$(cmake --build --preset release -j "$(nproc)" --target pomerune pomerune_assets 2>&1); then
+        echo "$log" >&2
+        exit 1
+    fi
 )
 exec "$root/build/release/app/pomerune" "$@"
