@@ -43,5 +43,23 @@ TEST_F(AssetStreamTest, PicturesAndFontsLoadFromTheSearchFolderThroughTheStream)
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
+// On the phone the assets are names inside the package, which SDL's streams open relative to
+// it; here the working directory stands in for the package.
+TEST_F(AssetStreamTest, WithPackageAssetsANameNoFolderHoldsIsOpenedAsTheStreamsName) {
+    std::filesystem::create_directories(pathOf("package/fonts"));
+    std::ofstream(pathOf("package/fonts/inside.ttf")) << "font";
+    std::error_code error;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(pathOf("package"));
+    FileUtils& files = FileUtils::getInstance();
+    EXPECT_EQ(files.fullPathForFilename("fonts/inside.ttf"), "");
+    files.setPackageAssets(true);
+    EXPECT_EQ(files.fullPathForFilename("fonts/inside.ttf"), "fonts/inside.ttf");
+    EXPECT_EQ(files.fullPathForFilename("fonts/absent.ttf"), "");
+    EXPECT_EQ(files.fullPathForFilename("../outside.ttf"), "") << "no climbing out";
+    files.setPackageAssets(false);
+    std::filesystem::current_path(before, error);
+}
+
 }  // namespace
 }  // namespace engine
