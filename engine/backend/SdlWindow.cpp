@@ -196,7 +196,15 @@ void SdlWindow::setIcon(const Texture& icon) {
 }
 
 WindowPlacement SdlWindow::getPlacement() const {
-    WindowPlacement placement = framePlacement(windowed_, borderLeft_, borderTop_);
+    // The frame may have come after the window's last move (a window manager adds it once the
+    // window is shown); while windowed, the frame now is the one to go by.
+    int top = borderTop_;
+    int left = borderLeft_;
+    if (!isFullScreen() && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) {
+        top = borderTop_;
+        left = borderLeft_;
+    }
+    WindowPlacement placement = framePlacement(windowed_, left, top);
     placement.fullScreen = isFullScreen();
     return placement;
 }
