@@ -75,6 +75,8 @@ std::string getTextRareOtakuSerif(int kind, int level);
 std::string getTextNickname(int index);
 std::string getTextStatusNickname(int index);
 std::string getTextUnknownNickname();
+// The rank-up popup's line for the nickname just won: "新しい称号「" + nickname + "」".
+std::string getTextFamePopupNickname(int index);
 // The share of nicknames reached, ratio 0..1, as a whole percentage: 0.5 gives "50％".
 std::string getTextNicknameComplete(double ratio);
 

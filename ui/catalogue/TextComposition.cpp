@@ -130,6 +130,14 @@ std::string getTextStatusNickname(int index) {
     return getTextNickname(index);
 }
 
+std::string getTextFamePopupNickname(int index) {
+    const std::string nickname = getTextNickname(index);
+    if (nickname.empty()) {
+        return "";
+    }
+    return "新しい称号「" + nickname + "」";
+}
+
 std::string getTextUnknownNickname() {
     return "??????";
 }
