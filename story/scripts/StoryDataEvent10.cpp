@@ -73,7 +73,7 @@ const StoryData StoryData_event_10[] = {
     {STORY_COMMAND_TEXT, "こんにちは。お先に、いただいてます。"},
     {STORY_COMMAND_NAME, "アリサ"},
     {STORY_COMMAND_TEXT,
-     "「いただいてます」じゃないわよ！　決勝の相手の家で、なにくつろいでるのよ！"},
+     "「いただいてます」じゃないわよ！　ライバルの家で、なにくつろいでるのよ！"},
     {STORY_COMMAND_NAME, "杏"},
     {STORY_COMMAND_TEXT, "今日はお休みの日だから、ライバルもお休み。……だめ？"},
     {STORY_COMMAND_NAME, "姫奈子"},

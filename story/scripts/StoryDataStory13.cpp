@@ -59,7 +59,7 @@ const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_TEXT, "ま、一位は来年までとっておいてあげるわ。杏に、そう伝えておかなきゃ。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT,
-     "よーし、ここからまた一年！　次こそてっぺん目指して、<UNIT>、再始動だよ！"},
+     "よーし！　来月のドームも、その先の一年も！　次こそてっぺん目指して、<UNIT>、再始動だよ！"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "ゆっくりフェードアウト"},
 };

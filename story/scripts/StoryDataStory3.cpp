@@ -128,7 +128,7 @@ const StoryData StoryData_story_3[] = {
     {STORY_COMMAND_TEXT,
      "ううん。まだ聴いたことがないから、わからないだけ。だから、楽しみにしてる。"},
     {STORY_COMMAND_TEXT,
-     "わたしは前回の優勝者だから、決勝で待ってる。予選を勝ち上がってきたら、そこであなたたちの歌を"
+     "わたしは去年の優勝者だから、決勝で待ってる。予選を勝ち上がってきたら、そこであなたたちの歌を"
      "聴かせてね。"},
     {STORY_COMMAND_IMAGE, "<HIDE_OTHER>"},
     {STORY_COMMAND_SE, "footsteps"},
