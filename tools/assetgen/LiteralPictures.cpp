@@ -64,7 +64,7 @@ constexpr LiteralPicture kPictures[] = {
     {"live_ad_recover_button.png", 360, 80, Look::Button},
     {"live_back_button.png", 240, 80, Look::Button},
     {"live_love.png", 48, 48, Look::Icon},
-    {"live_image_none.png", 480, 360, Look::Plate},
+    {"live_image_none.png", 480, 360, Look::ClosedStage},
     {"live_success_image_a.png", 480, 360, Look::LiveOutcome, 1, 0},
     {"live_success_image_b.png", 480, 360, Look::LiveOutcome, 1, 1},
     {"live_excellent_image_a.png", 480, 360, Look::LiveOutcome, 2, 0},
@@ -114,8 +114,9 @@ constexpr LiteralPicture kPictures[] = {
     {"story_skip_button.png", 150, 60, Look::Button},
     // Month clear and the fame popup.
     {"clear_text.png", 560, 100, Look::Text},
-    {"clear_image_a.png", 560, 400, Look::Plate},
-    {"clear_image_b.png", 560, 400, Look::Plate},
+    // The month clear celebrates as a great live does.
+    {"clear_image_a.png", 560, 400, Look::LiveOutcome, 2, 0},
+    {"clear_image_b.png", 560, 400, Look::LiveOutcome, 2, 1},
     {"clear_plate.png", 560, 170, Look::Plate},
     // The two rows' words, read beside their amounts.
     {"clear_fame.png", 150, 48, Look::Text},

@@ -83,7 +83,8 @@ void addRoom(PatternList& list) {
 
 void addLivesAndPowerups(PatternList& list) {
     for (int live = 0; live < RESOURCE_LIVE_COUNT; ++live) {
-        list.add(getResourceLiveIllustName(live), 480, 360, Look::Plate);
+        list.add(getResourceLiveIllustName(live), 480, 360, Look::LiveVenue, live,
+                 TEXT_EVENT_NAME[static_cast<std::size_t>(live)]);
         list.add(getResourcePowerupEventListName(live), 640, 220, Look::Plate);
         list.add(getResourcePowerupEventListUnknownName(live), 640, 220, Look::Plate);
     }
@@ -115,7 +116,7 @@ void addCollection(PatternList& list) {
     // Portraits are cut to their top 650 points in the dialog and shown whole when enlarged.
     for (int idol = 0; idol < RESOURCE_IDOL_COUNT; ++idol) {
         const std::string name = getTextIdolFullName(idol);
-        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::Icon, name);
+        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::IdolIcon, idol, name);
         list.add(getResourceCollectionIdolPortraitName(idol), 640, 960, Look::Portrait, idol, name);
         list.add(getResourceCollectionRareIdolPortraitName(idol), 640, 960, Look::Portrait, idol,
                  name);

@@ -154,6 +154,12 @@ class Painter {
                 StagePainter(canvas_).liveOutcome(
                     static_cast<LiveOutcome>(std::clamp(picture_.kind, 0, 2)), picture_.variant);
                 break;
+            case Look::LiveVenue:
+                StagePainter(canvas_).venue(picture_.kind, label_);
+                break;
+            case Look::ClosedStage:
+                StagePainter(canvas_).closedStage();
+                break;
             case Look::Monitor:
                 StagePainter(canvas_).monitor(picture_.variant);
                 break;
@@ -168,6 +174,10 @@ class Painter {
                 break;
             case Look::Ripple:
                 ripple();
+                break;
+            case Look::IdolIcon:
+                icon();
+                idolFace();
                 break;
         }
         if (picture_.withFileName) {
@@ -375,6 +385,27 @@ class Painter {
         TextPainter::Style style = labelStyle(family_.ink);
         style.maxPixelSize = static_cast<int>(h_ * 0.2f);
         TextPainter::drawCentred(canvas_, label_, 8, h_ * 0.62f, w_ - 16, h_ * 0.34f, style);
+    }
+
+    // The idol's head and shoulders in her stage costume, cut to the icon's round window.
+    void idolFace() {
+        const float radius = std::min(w_, h_) * 0.28f;
+        const int size = static_cast<int>(2 * radius);
+        const engine::RefPtr<engine::Texture> window = engine::Texture::create(size, size);
+        if (!window) {
+            return;
+        }
+        Canvas face(window);
+        face.verticalGradient(blend(accent(), kWhite, 0.4f), accent());
+        // The head (grid centre 90, 66, radius 38) fills the window's upper part.
+        const float scale = radius * 0.6f / 38.0f;
+        FigurePainter(face, radius - 90 * scale, radius * 0.95f - 66 * scale, scale)
+            .drawStageIdol(picture_.kind, Arms::Down, 1);
+        face.clipToRoundedRect(0, 0, 2 * radius, 2 * radius, radius);
+        const float left = w_ * 0.5f - radius;
+        const float top = h_ * 0.38f - radius;
+        canvas_.drawTexture(*window, static_cast<int>(left), static_cast<int>(top));
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.38f, radius, radius, 3, family_.dark);
     }
 
     void lockedIcon() {

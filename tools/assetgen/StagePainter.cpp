@@ -203,6 +203,57 @@ void StagePainter::liveOutcome(LiveOutcome outcome, int frame) {
         failed ? engine::Color4B{110, 110, 140, 255} : engine::Color4B{238, 33, 138, 255});
 }
 
+namespace {
+
+void sign(Canvas& canvas, const std::string& words, float x, float y, float w, float h) {
+    canvas.fillRoundedRect(x, y + 3, w, h, 12, {0, 0, 0, 70});
+    canvas.fillRoundedRect(x, y, w, h, 12, {255, 248, 230, 255});
+    canvas.strokeRoundedRect(x, y, w, h, 12, 3, {238, 33, 138, 255});
+    TextPainter::Style style;
+    style.colour = {238, 33, 138, 255};
+    style.maxPixelSize = static_cast<int>(h * 0.62f);
+    TextPainter::drawCentred(canvas, words, x + 10, y, w - 20, h, style);
+}
+
+}  // namespace
+
+void StagePainter::venue(int live, const std::string& name) {
+    const float hue = static_cast<float>((live * 37 + 250) % 360);
+    canvas_.verticalGradient(colourFromHue(hue, 0.6f, 0.45f), colourFromHue(hue + 30, 0.5f, 0.8f));
+    // Bigger venues hang more lights.
+    const int lights = 4 + live;
+    for (int light = 0; light < lights; ++light) {
+        const float x = w_ * (0.14f + 0.72f * static_cast<float>(light) / (lights - 1));
+        canvas_.fillEllipse(x, h_ * 0.3f, 4, 4, kGold);
+    }
+    const float floorTop = h_ * 0.68f;
+    canvas_.fillRoundedRectGradient(0, floorTop, w_, h_ * 0.16f, 0, {170, 110, 60, 255},
+                                    {120, 72, 40, 255});
+    spotlight(w_ * 0.5f, w_ * 0.5f, h_ * 0.8f, w_ * 0.26f, kWhite);
+    curtains(colourFromHue(hue + 180, 0.7f, 0.7f));
+    idolTrio(w_ * 0.5f, h_ * 0.8f, h_ * 0.5f, {Arms::WaveLeft, Arms::Down, Arms::Down}, 1, 0);
+    sign(canvas_, name, w_ * 0.2f, h_ * 0.1f, w_ * 0.6f, h_ * 0.13f);
+    canvas_.fillRoundedRect(0, h_ * 0.84f, w_, h_ * 0.16f, 0, {255, 252, 246, 255});
+    canvas_.clipToRoundedRect(0, 0, w_, h_, kCornerRadius);
+    canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, kCornerRadius, 4, {238, 33, 138, 255});
+}
+
+void StagePainter::closedStage() {
+    canvas_.verticalGradient({60, 40, 70, 255}, {90, 60, 90, 255});
+    const engine::Color4B curtain = {170, 30, 60, 255};
+    const engine::Color4B fold = {130, 20, 45, 255};
+    canvas_.fillRoundedRect(0, 0, w_, h_ * 0.86f, 0, curtain);
+    for (float x = w_ * 0.04f; x < w_; x += w_ * 0.07f) {
+        canvas_.fillCapsule(x, h_ * 0.08f, x, h_ * 0.86f, w_ * 0.012f, fold);
+    }
+    curtains(curtain);
+    canvas_.fillRoundedRectGradient(0, h_ * 0.86f, w_, h_ * 0.14f, 0, {150, 100, 56, 255},
+                                    {110, 66, 36, 255});
+    sign(canvas_, "ただいま準備中", w_ * 0.22f, h_ * 0.4f, w_ * 0.56f, h_ * 0.16f);
+    canvas_.clipToRoundedRect(0, 0, w_, h_, kCornerRadius);
+    canvas_.strokeRoundedRect(2, 2, w_ - 4, h_ - 4, kCornerRadius, 4, {238, 33, 138, 255});
+}
+
 void StagePainter::monitor(int frame) {
     canvas_.fillRoundedRect(0, 0, w_, h_, 14, {40, 40, 48, 255});
     const float inset = 10;

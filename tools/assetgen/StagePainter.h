@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/FigurePainter.h"
@@ -21,6 +22,12 @@ class StagePainter {
     // cheering for a success, a bigger show (confetti, fireworks, an audience) for a great
     // success, dim and downcast for a failure. The corners are rounded off.
     void liveOutcome(LiveOutcome outcome, int frame);
+    // The stage of a live kind (0 to 9) before the show: the venue's colours and lights, its
+    // name on a sign above the idols, who wait ready; a pale band along the bottom for the
+    // success rate the screen writes there.
+    void venue(int live, const std::string& name);
+    // No live to run: the curtain is drawn and a sign on it says the stage is being prepared.
+    void closedStage();
     // A screen in a dark bezel: the idols on it, and along its bottom, the part that shows
     // below the room's header, a lit ticker.
     void monitor(int frame);

@@ -9,6 +9,7 @@
 #include "tools/assetgen/PicturePainter.h"
 #include "tools/assetgen/SpriteSheets.h"
 #include "tools/assetgen/TextPainter.h"
+#include "ui/catalogue/TextCatalogue.h"
 #include "ui/catalogue/TutorialType.h"
 
 namespace assetgen {
@@ -213,6 +214,7 @@ Scene sceneOf(int type) {
             break;
         case TUTORIAL_FAN:
             scene.layers.push_back({"powerup_fan_icon_2.png", 44, 4, 0.6f});
+            scene.words.push_back({getTextOtakuName(1), 80, 30, 312, 50, kDark});
             scene.layers.push_back({"fan_2_6.png", 150, 126, 0.66f});
             scene.layers.push_back({"fan_3_6.png", 250, 126, 0.66f});
             scene.ring = Box{40, 0, 392, 140};
@@ -220,6 +222,7 @@ Scene sceneOf(int type) {
             break;
         case TUTORIAL_POWERUP_VARIETY:
             scene.layers.push_back({"powerup_goods_icon_1.png", 44, 4, 0.6f});
+            scene.words.push_back({getTextGoodsName(0), 80, 30, 312, 50, kDark});
             scene.layers.push_back({"fan_1_6.png", 150, 126, 0.66f});
             scene.layers.push_back({"goods_happi_1_6.png", 150, 126, 0.66f});
             scene.layers.push_back({"fan_2_2.png", 250, 126, 0.66f});
