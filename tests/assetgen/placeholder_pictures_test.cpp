@@ -83,6 +83,24 @@ TEST(PlaceholderTextTest, UnderscoresMarkLineBreaksAndAreNeverDrawn) {
     EXPECT_GT(differingShare(*paint("live_bg_1", 480, false), *paint("livebg1", 480, false)), 0.0);
 }
 
+// A paragraph is drawn at the size at which all its lines fit the box, the last one included.
+TEST(PlaceholderTextTest, AParagraphDrawsItsLastLineInsideTheBox) {
+    std::string error;
+    ASSERT_TRUE(TextPainter::initialise(error)) << error;
+    const auto paint = [](const std::string& lastLine) {
+        engine::RefPtr<engine::Texture> texture = engine::Texture::create(300, 240);
+        Canvas canvas(texture);
+        TextPainter::Style style;
+        style.maxPixelSize = 40;
+        style.minPixelSize = 10;
+        TextPainter::drawParagraph(
+            canvas, "あいう\nかきく\nさしす\nたちつ\nなにぬ\nはひふ\nまみむ\n" + lastLine, 0, 0,
+            300, 240, style);
+        return texture;
+    };
+    EXPECT_GT(differingShare(*paint("やゆよ"), *paint("らりる")), 0.0);
+}
+
 // The result page animates two frames at 0.1 s: they must differ enough to read as movement,
 // the three outcomes must look unlike each other, and the corners are rounded off.
 TEST(PlaceholderPicturesTest, LiveResultPicturesMoveAndTellTheOutcomeApart) {

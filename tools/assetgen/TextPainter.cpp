@@ -312,15 +312,19 @@ bool TextPainter::drawParagraph(Canvas& canvas, const std::string& text, float b
     if (threadFonts().get(style.weight, style.minPixelSize, 0).empty()) {
         return false;
     }
+    // Lines stand a quarter of the size further apart than the font's own line skip; the size is
+    // chosen with that spacing, so that the last line fits the box too.
+    const auto spacing = [&style](int pixelSize) {
+        return lineSkip(pixelSize, style.weight) + pixelSize / 4;
+    };
     int size = style.maxPixelSize;
     std::vector<std::string> lines = wrapped(text, boxWidth, size, style);
     while (size > style.minPixelSize &&
-           static_cast<float>(lineSkip(size, style.weight) * static_cast<int>(lines.size())) >
-               boxHeight) {
+           static_cast<float>(spacing(size) * static_cast<int>(lines.size())) > boxHeight) {
         --size;
         lines = wrapped(text, boxWidth, size, style);
     }
-    const int skip = lineSkip(size, style.weight) + size / 4;
+    const int skip = spacing(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int top = static_cast<int>(boxY) + static_cast<int>(i) * skip;
         if (static_cast<float>(top + skip) > boxY + boxHeight + static_cast<float>(size / 4)) {

@@ -175,8 +175,8 @@ void corridor(Scene& scene, const std::vector<std::string>& fans) {
 // The clear screen's plate with one of its icons and what it brought.
 void clearPlate(Scene& scene, const std::string& icon, const std::string& amount) {
     scene.layers.push_back({"clear_plate.png", 40, 40, 0.7f});
-    scene.layers.push_back({icon, 110, 75, 1.2f});
-    scene.words.push_back({amount, 180, 70, 220, 60, kOrange});
+    scene.layers.push_back({icon, 64, 76, 1.0f});
+    scene.words.push_back({amount, 226, 70, 196, 60, kOrange});
     scene.ring = Box{36, 36, 400, 128};
 }
 
@@ -305,7 +305,7 @@ Scene sceneOf(int type) {
             scene.ring = Box{10, 16, 452, 82};
             break;
         case TUTORIAL_TOTAL_LOVE:
-            clearPlate(scene, "clear_fame.png", "総合人気 ＋100");
+            clearPlate(scene, "clear_fame.png", "＋100");
             break;
         case TUTORIAL_ALBUM_JACKET:
             scene.layers.push_back({"portrait_jacket_2.png", 121, 6, 0.36f});
