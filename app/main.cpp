@@ -11,12 +11,12 @@
 #include "app/DesktopHostOverlay.h"
 #include "app/DesktopKeys.h"
 #include "app/GameApplication.h"
-#include "app/OutputFile.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowPlacementFile.h"
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/OutputFile.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
             return BAD_ARGUMENTS;
         }
     }
-    if (const std::string why = whyNotAnOutputFile(options.engine.screenshot); !why.empty()) {
+    if (const std::string why = engine::whyNotAnOutputFile(options.engine.screenshot);
+        !why.empty()) {
         std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
         return BAD_ARGUMENTS;
     }

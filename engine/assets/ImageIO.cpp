@@ -2,16 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/OutputFile.h"
 #include "engine/assets/PngFile.h"
 #include "engine/core/Log.h"
 
@@ -79,14 +76,13 @@ bool startsAsPng(const std::string& path) {
     return PngFile::isPng(head.data(), read);
 }
 
-bool cannotWrite(const std::string& path, const std::string& reason) {
-    logLine("cannot write picture: " + path + " (" + reason + ")");
-    return false;
-}
-
 }  // namespace
 
 RefPtr<Texture> ImageIO::loadImage(const std::string& path, std::string* error) {
+    std::error_code sizeError;
+    if (std::filesystem::file_size(path, sizeError) > MAX_FILE_BYTES && !sizeError) {
+        return fail(path, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", error);
+    }
     if (startsAsPng(path)) {
         std::string reason;
         RefPtr<Texture> texture = PngFile::readFile(path, reason);
@@ -112,35 +108,13 @@ RefPtr<Texture> ImageIO::decodeImage(const void* bytes, std::size_t size, const 
 }
 
 bool ImageIO::savePng(const Texture& texture, const std::string& path) {
-    // Written beside the target under a name of its own and moved over it, so a reader never
-    // sees half a picture. The name is made new here (mkstemp opens it exclusively), so a link
-    // or a file planted beside the target is neither followed nor written.
-    std::string partial = path + ".partial-XXXXXX";
-    const int descriptor = ::mkostemp(partial.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        return cannotWrite(path, std::error_code(errno, std::generic_category()).message());
-    }
-    // mkstemp makes it private; a picture is readable by others as any file written plainly.
-    ::fchmod(descriptor, 0644);
-    std::error_code removal;
-    std::FILE* const file = ::fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        ::close(descriptor);
-        std::filesystem::remove(partial, removal);
-        return cannotWrite(path, "cannot open the partial file");
-    }
-    std::string reason;
-    const bool encoded = PngFile::write(texture, file, reason);
-    const bool closed = std::fclose(file) == 0;
-    if (!encoded || !closed) {
-        std::filesystem::remove(partial, removal);
-        return cannotWrite(path, encoded ? "the partial file could not be closed" : reason);
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::filesystem::remove(partial, removal);
-        return cannotWrite(path, error.message());
+    std::string failure;
+    const OutputWriter encode = [&texture](std::FILE* file, std::string& reason) {
+        return PngFile::write(texture, file, reason);
+    };
+    if (!writeOutputFile(path, encode, failure)) {
+        logLine("cannot write picture: " + failure);
+        return false;
     }
     return true;
 }

@@ -372,7 +372,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile,
         reportMissingOnce("sprite sheet", plistFile);
         return false;
     }
-    const auto text = files.getStringFromFile(plistPath);
+    const auto text = files.getStringFromFile(plistPath, MAX_SHEET_BYTES);
     if (!text) {
         reportMalformed(plistFile, "unreadable");
         return false;

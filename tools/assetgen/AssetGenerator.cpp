@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "engine/assets/ImageIO.h"
+#include "engine/assets/OutputFile.h"
 #include "tools/assetgen/AtlasLayout.h"
 #include "tools/assetgen/FontFiles.h"
 #include "tools/assetgen/PictureCatalogue.h"
@@ -66,14 +66,7 @@ bool savePicture(const engine::Texture& texture, const fs::path& path, std::stri
 }
 
 bool writeText(const std::string& text, const fs::path& path, std::string& error) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
+    return engine::writeOutputFile(path.string(), text, error);
 }
 
 // A sprite sheet whose frames are painted by separate jobs and then copied into the atlas.
