@@ -37,7 +37,14 @@ constexpr const char* CREATE_TABLE_SQL =
 constexpr const char* SELECT_ALL_SQL = "SELECT key, kind, value FROM entries";
 constexpr const char* WRITE_SQL =
     "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)";
-constexpr const char* ENTRIES_TYPE_SQL = "SELECT type FROM sqlite_schema WHERE name = 'entries'";
+constexpr const char* SCHEMA_SQL = "SELECT type, name, sql FROM sqlite_schema";
+// What the store puts into its file, as SQLite keeps it: the table (its text as created, without
+// IF NOT EXISTS) and the index of its primary key.
+constexpr const char* ENTRIES_TABLE_SQL =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+constexpr const char* ENTRIES_KEY_INDEX = "sqlite_autoindex_entries_1";
+// A name in a report is cut here: it comes from the file.
+constexpr std::size_t MAX_NAME_SHOWN = 64;
 // A key no save uses, written only inside a transaction that is rolled back.
 constexpr const char* PROBE_KEY = "";
 
@@ -270,11 +277,9 @@ int SqliteStore::prepare(std::string& failure) {
         }
     }
     if (result == SQLITE_OK) {
-        std::string type;
-        result = run(db, ENTRIES_TYPE_SQL, &type);
-        if (result == SQLITE_OK && !type.empty() && type != "table") {
-            failure = "its entries are a " + type + ", not a table";
-            return SQLITE_ERROR;
+        result = checkSchema(failure);
+        if (!failure.empty()) {
+            return result;
         }
     }
     if (result == SQLITE_OK) {
@@ -306,6 +311,30 @@ int SqliteStore::prepare(std::string& failure) {
         failure = describe(db, result);
     }
     return result;
+}
+
+int SqliteStore::checkSchema(std::string& failure) {
+    SqliteStatement select(database.get(), SCHEMA_SQL);
+    if (select.getPrepareResult() != SQLITE_OK) {
+        return select.getPrepareResult();
+    }
+    int result = select.step();
+    for (; result == SQLITE_ROW; result = select.step()) {
+        const std::string type = select.getColumnText(0);
+        const std::string name = select.getColumnText(1);
+        const bool ours = (type == "table" && name == "entries" &&
+                           select.getColumnText(2) == ENTRIES_TABLE_SQL) ||
+                          (type == "index" && name == ENTRIES_KEY_INDEX &&
+                           select.getColumnType(2) == SQLITE_NULL);
+        if (!ours) {
+            // A trigger would run on every save, another table's shape or type refuse its rows,
+            // and what else is there is not the game's: the file is someone else's.
+            failure = "it holds the " + type + " " + name.substr(0, MAX_NAME_SHOWN) +
+                      ", which the game did not put there";
+            return SQLITE_ERROR;
+        }
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int SqliteStore::checkIdentity(std::string& failure) {

@@ -66,6 +66,9 @@ class SqliteStore final : public KeyValueStore {
     // Sets the file up, reads every entry and prepares the statements of a flush; the SQLite
     // result code of the first step that failed, or SQLITE_OK.
     int prepare(std::string& failure);
+    // The file holds the store's table and its key index, and nothing else: nothing another
+    // program or a hand edit put there that a save would run into.
+    int checkSchema(std::string& failure);
     int checkIdentity(std::string& failure);
     // Writes and rolls back, so that a file that cannot be written is found before any save.
     int checkWritable(std::string& failure);

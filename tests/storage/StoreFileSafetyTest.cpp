@@ -173,39 +173,51 @@ TEST_F(StoreFileSafetyTest, AHotJournalBesideAFileThatKeepsALogIsMovedAside) {
     EXPECT_THAT(filesStartingWith("save.sqlite3-journal.foreign-"), SizeIs(1));
 }
 
-TEST_F(StoreFileSafetyTest, ATableOfAnotherSchemaIsMovedAsideSayingWhy) {
-    struct Case {
-        const char* what;
-        const char* sql;
-        const char* why;
+// What the store did not put into its file is found at the open, before any save runs into it:
+// a trigger would run on every save (growing the file, or changing the money without a word), a
+// typed, STRICT or checked table refuse the rows of other kinds at every save.
+TEST_F(StoreFileSafetyTest, AFileHoldingWhatTheStoreDidNotPutThereIsMovedAsideSayingWhy) {
+    const std::string table =
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"CREATE TABLE t (key, kind, value); CREATE VIEW entries AS SELECT * FROM t",
+         "it holds the table t"},
+        {table + "); CREATE TRIGGER no BEFORE INSERT ON entries BEGIN "
+                 "SELECT RAISE(ABORT, 'read only'); END",
+         "it holds the trigger no"},
+        {table + "); CREATE TRIGGER zero AFTER INSERT ON entries BEGIN "
+                 "UPDATE entries SET value = 0 WHERE key = 'love'; END",
+         "it holds the trigger zero"},
+        {table + ", owner TEXT NOT NULL)", "it holds the table entries"},
+        {table + " INTEGER) STRICT", "it holds the table entries"},
+        {table + " INTEGER)", "it holds the table entries"},
+        {table + ", CHECK (kind <> 'double'))", "it holds the table entries"},
+        {"CREATE TABLE entries (key, kind, value)", "it holds the table entries"},
+        {table + "); CREATE TABLE padding (bytes BLOB)", "it holds the table padding"},
+        {table + "); CREATE INDEX by_kind ON entries (kind)", "it holds the index by_kind"},
+        {table + "); CREATE VIEW everything AS SELECT * FROM entries",
+         "it holds the view everything"},
     };
-    const std::vector<Case> cases = {
-        {"a view", "CREATE TABLE t (key, kind, value); CREATE VIEW entries AS SELECT * FROM t",
-         "view"},
-        {"a trigger that refuses writes",
-         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value); "
-         "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'read only'); END",
-         "read only"},
-        {"a column more",
-         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, "
-         "owner TEXT NOT NULL)",
-         "NOT NULL"},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.what);
+    for (const auto& [sql, why] : cases) {
+        SCOPED_TRACE(sql);
         fs::remove_all(directory.getPath());
         fs::create_directory(directory.getPath());
         problems.clear();
-        runSql(testCase.sql);
+        runSql(sql);
 
-        const std::unique_ptr<SqliteStore> store = open();
-        ASSERT_NE(store, nullptr);
-        store->setInt("love", 3);
-        EXPECT_TRUE(store->flush());
+        {
+            const std::unique_ptr<SqliteStore> store = open();
+            ASSERT_NE(store, nullptr);
+            store->setInt("love", 3);
+            store->setDouble("rate", 0.5);
+            EXPECT_TRUE(store->flush()) << store->getFlushFailure();
+        }
         ASSERT_THAT(problems, SizeIs(1));
         EXPECT_EQ(problems[0].problem, SqliteStore::PROBLEM_FILE_BROKEN);
-        EXPECT_THAT(problems[0].detail, HasSubstr(testCase.why));
+        EXPECT_THAT(problems[0].detail, HasSubstr(why));
         EXPECT_THAT(brokenFiles(), SizeIs(1));
+        EXPECT_EQ(open()->getInt("love", -1), 3);
+        EXPECT_THAT(problems, SizeIs(1)) << "the new file is the store's own";
     }
 }
 
