@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -43,6 +44,9 @@ constexpr const char* SCHEMA_SQL = "SELECT type, name, sql FROM sqlite_schema";
 constexpr const char* ENTRIES_TABLE_SQL =
     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
 constexpr const char* ENTRIES_KEY_INDEX = "sqlite_autoindex_entries_1";
+// A broken file's report: MOVED_TO, the name it is kept under, KEPT_NAME_END and why.
+constexpr const char* MOVED_TO = "moved to ";
+constexpr const char* KEPT_NAME_END = ": ";
 // A name in a report is cut here: it comes from the file.
 constexpr std::size_t MAX_NAME_SHOWN = 64;
 // A key no save uses, written only inside a transaction that is rolled back.
@@ -176,12 +180,22 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dire
         report(PROBLEM_CANNOT_OPEN, "cannot move the broken file aside: " + attempt.failure);
         return nullptr;
     }
-    report(PROBLEM_FILE_BROKEN, "moved to " + aside->filename().string() + ": " + attempt.failure);
+    report(PROBLEM_FILE_BROKEN,
+           MOVED_TO + aside->filename().string() + KEPT_NAME_END + attempt.failure);
     attempt = tryOpen(file);
     if (attempt.store == nullptr) {
         report(attempt.problem, attempt.failure);
     }
     return std::move(attempt.store);
+}
+
+std::string SqliteStore::keptFileOf(const std::string& problem, const std::string& detail) {
+    if (problem != PROBLEM_FILE_BROKEN || !detail.starts_with(MOVED_TO)) {
+        return {};
+    }
+    const std::size_t start = std::string_view(MOVED_TO).size();
+    const std::size_t end = detail.find(KEPT_NAME_END, start);
+    return detail.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 bool SqliteStore::moveForeignCompanionsAside(const std::filesystem::path& file,

@@ -40,6 +40,10 @@ class SqliteStore final : public KeyValueStore {
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& directory,
                                              const ProblemReport& report);
 
+    // The name the broken file was kept under (in the same directory), from the detail of its
+    // PROBLEM_FILE_BROKEN report; empty for any other report.
+    static std::string keptFileOf(const std::string& problem, const std::string& detail);
+
     ~SqliteStore() override;
 
     bool flush() override;
