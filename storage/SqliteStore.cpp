@@ -167,6 +167,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dire
     if (!moveForeignCompanionsAside(file, report)) {
         return nullptr;
     }
+    matchCompanionPermissions(file);
     OpenAttempt attempt = tryOpen(file);
     if (attempt.store != nullptr) {
         return std::move(attempt.store);

@@ -221,6 +221,32 @@ TEST_F(StoreFileSafetyTest, AFileHoldingWhatTheStoreDidNotPutThereIsMovedAsideSa
     }
 }
 
+// A start while the save was read-only leaves a log and an index made read-only like it; once
+// the save is writable again they are too, so that the next start plays instead of failing on a
+// read-only log (to root, which this test may run as, every file is writable: the modes tell).
+TEST_F(StoreFileSafetyTest, TheLogAndItsIndexTakeTheSavesPermissionsAtTheOpen) {
+    writeStoreWithLove(directory.getPath(), 7);
+    const fs::path wal = storeFile().string() + "-wal";
+    const fs::path shm = storeFile().string() + "-shm";
+    writeFile(wal, "");
+    writeFile(shm, std::string(32768, '\0'));
+    fs::permissions(wal, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(shm, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::unique_ptr<SqliteStore> store = open();
+    ASSERT_NE(store, nullptr);
+    for (const fs::path& companion : {wal, shm}) {
+        EXPECT_EQ(fs::status(companion).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << companion.filename();
+    }
+    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_EQ(store->getInt("love", -1), 7);
+    store->setInt("love", 8);
+    EXPECT_TRUE(store->flush()) << store->getFlushFailure();
+}
+
 TEST_F(StoreFileSafetyTest, AFileThatCannotBeWrittenIsRefusedAtTheStart) {
     writeStoreWithLove(directory.getPath(), 7);
     sqlite3* locker = nullptr;
