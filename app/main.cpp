@@ -1,4 +1,7 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
+#include <signal.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -30,6 +33,25 @@ namespace {
 
 constexpr int BAD_ARGUMENTS = 2;
 constexpr int CANNOT_START = 1;
+
+void quitOnHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+// A closed terminal or a logged-out session ends the game as a request to quit does, with its
+// final save: the window turns SIGTERM into its quit, so a hang-up is passed on as one. A hang-up
+// that is ignored (nohup) stays ignored.
+void quitOnHangUpLikeTerminate() {
+    struct sigaction previous {};
+    if (::sigaction(SIGHUP, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) {
+        return;
+    }
+    struct sigaction hangUp {};
+    hangUp.sa_handler = quitOnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    ::sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 std::string defaultDataDirectory() {
     // A default folder that cannot be made is reported once, by the check below.
@@ -173,6 +195,7 @@ int main(int argc, char** argv) {
         };
     }
 
+    quitOnHangUpLikeTerminate();
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
                                         windowHooks(program, options, argv[0], dataDir));
