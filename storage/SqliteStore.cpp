@@ -49,16 +49,20 @@ constexpr const char* MOVED_TO = "moved to ";
 constexpr const char* KEPT_NAME_END = ": ";
 // A name in a report is cut here: it comes from the file.
 constexpr std::size_t MAX_NAME_SHOWN = 64;
+// The longest row the game writes is a key and a text of a hundred flags; a row past this is no
+// save of the game's, and reading it would cost its size in memory (up to a gigabyte).
+constexpr int MAX_ROW_BYTES = 1024 * 1024;
 // A key no save uses, written only inside a transaction that is rolled back.
 constexpr const char* PROBE_KEY = "";
 
 // Result codes that say the file itself is not a store we can read; any other failure (a lock
 // held by another process, no permission, a full disk) says nothing about the file's contents.
-// A table that refuses our rows (a constraint or trigger of another schema) says the same.
+// A table that refuses our rows (a constraint or trigger of another schema) says the same, and so
+// does a row larger than any the store writes.
 bool meansUnreadableFile(int result) {
     const int primary = result & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-           primary == SQLITE_CONSTRAINT;
+           primary == SQLITE_CONSTRAINT || primary == SQLITE_TOOBIG;
 }
 
 StoreIdentity newIdentity() {
@@ -268,6 +272,7 @@ int SqliteStore::onCommit(void* store, sqlite3*, const char*, int logFrames) {
 int SqliteStore::prepare(std::string& failure) {
     sqlite3* const db = database.get();
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, MAX_ROW_BYTES);
     sqlite3_busy_timeout(db, OPEN_BUSY_TIMEOUT_MILLISECONDS);
 
     std::string journalMode;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,6 +103,15 @@ struct SdlMixerAudio::Device {
         const std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
         if (fullPath.empty()) {
             reportMissingOnce("sound", path);
+            return nullptr;
+        }
+        std::error_code sizeError;
+        if (std::filesystem::file_size(fullPath, sizeError) >
+                SdlMixerAudio::MAX_EFFECT_FILE_BYTES &&
+            !sizeError) {
+            reportMissingOnce(
+                "sound", path,
+                "larger than " + std::to_string(SdlMixerAudio::MAX_EFFECT_FILE_BYTES) + " bytes");
             return nullptr;
         }
         Mix_Chunk* const loaded = Mix_LoadWAV(fullPath.c_str());

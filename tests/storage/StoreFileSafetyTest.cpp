@@ -224,6 +224,33 @@ TEST_F(StoreFileSafetyTest, AFileHoldingWhatTheStoreDidNotPutThereIsMovedAsideSa
 // A start while the save was read-only leaves a log and an index made read-only like it; once
 // the save is writable again they are too, so that the next start plays instead of failing on a
 // read-only log (to root, which this test may run as, every file is writable: the modes tell).
+// A row far larger than any the game writes (a megabyte against its hundred bytes) is no save of
+// the game's: the file is set aside before the row costs its size in memory.
+TEST_F(StoreFileSafetyTest, ARowLargerThanAMegabyteSetsTheFileAside) {
+    const std::string table =
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value); ";
+    runSql(table +
+           "INSERT INTO entries VALUES "
+           "('unitName', 'string', replace(hex(zeroblob(250000)), '0', 'x'))");
+    {
+        const std::unique_ptr<SqliteStore> store = open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getString("unitName", "").size(), 500000u);
+    }
+    EXPECT_THAT(problems, IsEmpty());
+
+    fs::remove(storeFile());
+    runSql(table +
+           "INSERT INTO entries VALUES "
+           "('unitName', 'string', replace(hex(zeroblob(600000)), '0', 'x'))");
+    const std::unique_ptr<SqliteStore> store = open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getString("unitName", "none"), "none");
+    ASSERT_THAT(problems, SizeIs(1));
+    EXPECT_EQ(problems[0].problem, SqliteStore::PROBLEM_FILE_BROKEN);
+    EXPECT_THAT(brokenFiles(), SizeIs(1));
+}
+
 TEST_F(StoreFileSafetyTest, TheLogAndItsIndexTakeTheSavesPermissionsAtTheOpen) {
     writeStoreWithLove(directory.getPath(), 7);
     const fs::path wal = storeFile().string() + "-wal";
