@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/assets/OutputFile.h"
 #include "engine/core/Log.h"
 
@@ -177,6 +178,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         const fs::path candidate = (fs::path(folder) / name).lexically_normal();
         if (isRegularFile(candidate)) {
             return candidate.string();
+        }
+    }
+    if (packageAssets_) {
+        if (SDL_RWops* stream = AssetStream::open(filename)) {
+            SDL_RWclose(stream);
+            return filename;
         }
     }
     return {};

@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/assets/OutputFile.h"
 #include "engine/assets/PngFile.h"
 #include "engine/core/Log.h"
@@ -65,31 +68,22 @@ RefPtr<Texture> pngResult(RefPtr<Texture> texture, const std::string& reason,
     return texture ? texture : fail(name, reason, error);
 }
 
-bool startsAsPng(const std::string& path) {
-    std::array<unsigned char, 8> head{};
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    const std::size_t read = std::fread(head.data(), 1, head.size(), file);
-    std::fclose(file);
-    return PngFile::isPng(head.data(), read);
-}
-
 }  // namespace
 
 RefPtr<Texture> ImageIO::loadImage(const std::string& path, std::string* error) {
+    // A file's size is known before it is opened on the desktop; the stream's cap holds where it
+    // is not (inside an APK).
     std::error_code sizeError;
     if (std::filesystem::file_size(path, sizeError) > MAX_FILE_BYTES && !sizeError) {
         return fail(path, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", error);
     }
-    if (startsAsPng(path)) {
-        std::string reason;
-        RefPtr<Texture> texture = PngFile::readFile(path, reason);
-        return pngResult(std::move(texture), reason, path, error);
+    // Through SDL's stream, which reads a folder here and the APK's assets on Android.
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        AssetStream::read(path, static_cast<std::size_t>(MAX_FILE_BYTES));
+    if (!bytes) {
+        return fail(path, std::string("cannot be read: ") + SDL_GetError(), error);
     }
-    initDecodersOnce();
-    return textureFromSurface(IMG_Load(path.c_str()), path, error);
+    return decodeImage(bytes->data(), bytes->size(), path, error);
 }
 
 RefPtr<Texture> ImageIO::decodeImage(const void* bytes, std::size_t size, const std::string& name,

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -80,7 +79,7 @@ struct SdlMixerAudio::Device {
             reportMissingOnce("sound", path);
             return nullptr;
         }
-        Mix_Music* const loaded = Mix_LoadMUS(fullPath.c_str());
+        Mix_Music* const loaded = Mix_LoadMUS_RW(AssetStream::open(fullPath), 1);
         if (loaded == nullptr) {
             reportMissingOnce("sound", path, unreadable());
             return nullptr;
@@ -105,16 +104,16 @@ struct SdlMixerAudio::Device {
             reportMissingOnce("sound", path);
             return nullptr;
         }
-        std::error_code sizeError;
-        if (std::filesystem::file_size(fullPath, sizeError) >
-                SdlMixerAudio::MAX_EFFECT_FILE_BYTES &&
-            !sizeError) {
+        SDL_RWops* const stream = AssetStream::open(fullPath);
+        if (stream != nullptr &&
+            SDL_RWsize(stream) > static_cast<Sint64>(SdlMixerAudio::MAX_EFFECT_FILE_BYTES)) {
+            SDL_RWclose(stream);
             reportMissingOnce(
                 "sound", path,
                 "larger than " + std::to_string(SdlMixerAudio::MAX_EFFECT_FILE_BYTES) + " bytes");
             return nullptr;
         }
-        Mix_Chunk* const loaded = Mix_LoadWAV(fullPath.c_str());
+        Mix_Chunk* const loaded = Mix_LoadWAV_RW(stream, 1);
         if (loaded == nullptr) {
             reportMissingOnce("sound", path, unreadable());
             return nullptr;
