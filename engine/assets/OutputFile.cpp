@@ -31,6 +31,25 @@ bool flushed(std::FILE* file, bool durable, std::string& reason) {
     return true;
 }
 
+std::string describeKind(mode_t mode) {
+    if (S_ISLNK(mode)) {
+        return "a symbolic link";
+    }
+    if (S_ISDIR(mode)) {
+        return "a directory";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "of another kind";
+}
+
 }  // namespace
 
 std::string whyNotAnOutputFile(const std::string& path) {
@@ -41,7 +60,8 @@ std::string whyNotAnOutputFile(const std::string& path) {
     if (S_ISREG(found.st_mode)) {
         return {};
     }
-    return path + " is there and is not a regular file, so it is not replaced";
+    return path + " is there and is not a regular file (" + describeKind(found.st_mode) +
+           "), so it is not replaced";
 }
 
 bool writeOutputFile(const std::string& path, const OutputWriter& write, std::string& failure,
