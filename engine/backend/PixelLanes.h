@@ -24,15 +24,46 @@ inline void store(std::uint8_t* p, Pixels v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// The first `count` (0..4) pixels at p; the lanes after them are transparent.
+// The first `count` (0..4) pixels at p; the lanes after them are transparent. Each count is a
+// read of a fixed size, so tails cost no call.
 inline Pixels loadFirst(const std::uint8_t* p, int count) {
     Pixels v{};
-    std::memcpy(&v, p, static_cast<std::size_t>(count) * 4);
+    switch (count) {
+        case 4:
+            std::memcpy(&v, p, 16);
+            break;
+        case 3:
+            std::memcpy(&v, p, 12);
+            break;
+        case 2:
+            std::memcpy(&v, p, 8);
+            break;
+        case 1:
+            std::memcpy(&v, p, 4);
+            break;
+        default:
+            break;
+    }
     return v;
 }
 
 inline void storeFirst(std::uint8_t* p, Pixels v, int count) {
-    std::memcpy(p, &v, static_cast<std::size_t>(count) * 4);
+    switch (count) {
+        case 4:
+            std::memcpy(p, &v, 16);
+            break;
+        case 3:
+            std::memcpy(p, &v, 12);
+            break;
+        case 2:
+            std::memcpy(p, &v, 8);
+            break;
+        case 1:
+            std::memcpy(p, &v, 4);
+            break;
+        default:
+            break;
+    }
 }
 
 inline Pixels splat(std::uint32_t pixel) {

@@ -1,0 +1,152 @@
+#include "engine/backend/TexelRuns.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// A row cut finer than one run in this many texels is kept as one mixed run: it would save a
+// draw little and cost the tables much.
+constexpr int kTexelsPerRunAtLeast = 8;
+constexpr std::size_t kTableOverhead = sizeof(void*) * 4;
+
+// Stands for a row that could not be cut: blending every texel is always right.
+constexpr TexelRuns::Run kWholeRowMixed{std::numeric_limits<std::int32_t>::max(),
+                                        TexelRuns::Kind::Mixed};
+
+TexelRuns::Kind kindOf(std::uint32_t texel) {
+    if (texel == 0) {
+        return TexelRuns::Kind::Clear;
+    }
+    return (texel >> 24) == 255u ? TexelRuns::Kind::Opaque : TexelRuns::Kind::Mixed;
+}
+
+}  // namespace
+
+std::size_t TexelRuns::Table::bytes() const {
+    return sizeof(Table) + kTableOverhead + rowBegin.capacity() * sizeof(std::uint32_t) +
+           rowCount.capacity() * sizeof(std::uint32_t) + runs.capacity() * sizeof(Run);
+}
+
+const TexelRuns::Run* TexelRuns::Table::row(int row) {
+    const auto index = static_cast<std::size_t>(row);
+    if (rowBegin[index] == kNotCut && !owner->cut(*this, row)) {
+        return &kWholeRowMixed;
+    }
+    return runs.data() + rowBegin[index];
+}
+
+const TexelRuns::Run* TexelRuns::Table::runAt(int row, int column) {
+    const Run* first = this->row(row);
+    if (first == &kWholeRowMixed) {
+        return first;
+    }
+    const Run* last = first + rowCount[static_cast<std::size_t>(row)];
+    return std::upper_bound(first, last, column, [](int c, const Run& run) { return c < run.end; });
+}
+
+bool TexelRuns::cut(Table& table, int row) {
+    const int width = table.texture->getWidth();
+    const std::uint8_t* texels =
+        table.texture->getData() + static_cast<std::ptrdiff_t>(row) * table.texture->getPitch();
+    const int most = std::max(1, width / kTexelsPerRunAtLeast);
+    scratch_.clear();
+    Kind kind = Kind::Clear;
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t texel;
+        std::memcpy(&texel, texels + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        const Kind next = kindOf(texel);
+        if (x == 0) {
+            kind = next;
+        } else if (next != kind) {
+            scratch_.push_back({x, kind});
+            kind = next;
+        }
+    }
+    scratch_.push_back({width, kind});
+    settle();
+    if (static_cast<int>(scratch_.size()) > most) {
+        scratch_.assign(1, {width, Kind::Mixed});
+    }
+    const std::size_t before = table.bytes();
+    const std::size_t grown = table.runs.size() + scratch_.size();
+    if (grown > table.runs.capacity() &&
+        totalBytes_ +
+                (std::max(grown, table.runs.capacity() * 2) - table.runs.capacity()) * sizeof(Run) >
+            MAX_TOTAL_BYTES) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(row);
+    table.rowBegin[index] = static_cast<std::uint32_t>(table.runs.size());
+    table.rowCount[index] = static_cast<std::uint32_t>(scratch_.size());
+    table.runs.insert(table.runs.end(), scratch_.begin(), scratch_.end());
+    totalBytes_ += table.bytes() - before;
+    return true;
+}
+
+void TexelRuns::settle() {
+    std::size_t kept = 0;
+    std::int32_t begin = 0;
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Run run = scratch_[i];
+        if (run.end - begin < SHORTEST_RUN) {
+            run.kind = Kind::Mixed;
+        }
+        begin = run.end;
+        if (kept > 0 && scratch_[kept - 1].kind == run.kind) {
+            scratch_[kept - 1].end = run.end;
+            continue;
+        }
+        scratch_[kept++] = run;
+    }
+    scratch_.resize(kept);
+}
+
+void TexelRuns::drop(std::uint64_t olderThan) {
+    for (auto it = tables_.begin(); it != tables_.end();) {
+        if (it->second.lastFrame < olderThan) {
+            totalBytes_ -= it->second.bytes();
+            it = tables_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TexelRuns::beginFrame() {
+    ++frame_;
+    if (frame_ > KEEP_FRAMES) {
+        drop(frame_ - KEEP_FRAMES);
+    }
+}
+
+TexelRuns::Table* TexelRuns::table(const Texture& texture) {
+    const std::uint64_t generation = texture.getGeneration();
+    auto found = tables_.find(generation);
+    if (found == tables_.end()) {
+        const auto height = static_cast<std::size_t>(texture.getHeight());
+        const std::size_t needed = sizeof(Table) + kTableOverhead + height * 8;
+        if (totalBytes_ + needed > MAX_TOTAL_BYTES) {
+            // Make room from the tables this frame has not drawn with.
+            drop(frame_);
+            if (totalBytes_ + needed > MAX_TOTAL_BYTES) {
+                return nullptr;
+            }
+        }
+        found = tables_.emplace(generation, Table{}).first;
+        Table& made = found->second;
+        made.rowBegin.assign(height, Table::kNotCut);
+        made.rowCount.assign(height, 0);
+        totalBytes_ += made.bytes();
+    }
+    Table& table = found->second;
+    table.texture = &texture;
+    table.owner = this;
+    table.lastFrame = frame_;
+    return &table;
+}
+
+}  // namespace engine

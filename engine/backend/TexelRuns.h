@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+
+namespace engine {
+
+// The rows of pictures cut into runs of alike texels: clear (every byte zero, which leaves what
+// is below untouched), opaque (alpha 255, which replaces it) or mixed. A draw walks the runs
+// instead of testing its pixels: clear runs are skipped, opaque ones stored without reading what
+// is below, only mixed ones blended. A row is cut when a draw first needs it, and kept while the
+// texture's generation stays; tables nobody drew for KEEP_FRAMES frames are dropped, and all of
+// them together, bookkeeping included, stay under MAX_TOTAL_BYTES.
+class TexelRuns {
+  public:
+    enum class Kind : std::uint8_t { Clear = 0, Opaque = 1, Mixed = 2 };
+    // A run ends where its successor begins; `end` is one past its last texel.
+    struct Run {
+        std::int32_t end;
+        Kind kind;
+    };
+    // Clear and opaque runs are this long at least; shorter ones count as mixed, so that every
+    // run but a row's last can be laid in whole lanes of four.
+    static constexpr int SHORTEST_RUN = 4;
+    static constexpr std::size_t MAX_TOTAL_BYTES = std::size_t{4} << 20;
+    static constexpr std::uint64_t KEEP_FRAMES = 60;
+
+    // The runs of one texture; valid until the next beginFrame or table().
+    class Table {
+      public:
+        // The runs covering row `row` (0 … height - 1) from texel 0 to the width, cut now if
+        // they were not yet; cutting a row may move the runs of the others.
+        const Run* row(int row);
+        // The first run of `row` that ends after texel `column`, cutting the row if needed.
+        const Run* runAt(int row, int column);
+
+      private:
+        friend class TexelRuns;
+        static constexpr std::uint32_t kNotCut = ~std::uint32_t{0};
+
+        const Texture* texture = nullptr;
+        TexelRuns* owner = nullptr;
+        // Per row: where its runs begin in `runs`, and how many there are.
+        std::vector<std::uint32_t> rowBegin;
+        std::vector<std::uint32_t> rowCount;
+        std::vector<Run> runs;
+        std::uint64_t lastFrame = 0;
+        std::size_t bytes() const;
+    };
+
+    // Starts a frame: drops the tables the last KEEP_FRAMES frames did not use.
+    void beginFrame();
+    // The table of `texture` as it is now; none when there is no room for it.
+    Table* table(const Texture& texture);
+
+    // What the tables hold, bookkeeping included.
+    std::size_t getTotalBytes() const { return totalBytes_; }
+
+  private:
+    // Cuts one row; false when the tables would grow past MAX_TOTAL_BYTES.
+    bool cut(Table& table, int row);
+    // Makes the runs just cut shorter than SHORTEST_RUN mixed.
+    void settle();
+    void drop(std::uint64_t olderThan);
+
+    std::unordered_map<std::uint64_t, Table> tables_;
+    std::size_t totalBytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::vector<Run> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,481 @@
+#include "engine/backend/UprightQuad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+using lanes::Pixels;
+using spans::loadRun;
+using spans::loadTexel;
+using Kind = TexelRuns::Kind;
+using Step = ResampledBlocks::Step;
+
+inline int clampInt(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// A sample position split into a texel index and a weight towards the next texel (0..255).
+struct SampleStep {
+    int first;
+    int second;
+    std::uint32_t weight;
+};
+
+// floor for the clamped sample positions, which lie well inside int: std::floor is a call where
+// the instruction set has no rounding instruction.
+inline float floorOf(float s) {
+    const int truncated = static_cast<int>(s);
+    return static_cast<float>(s < static_cast<float>(truncated) ? truncated - 1 : truncated);
+}
+
+// How far whole texels lie from whole pixels along an axis that maps pixel p to texel
+// scale * (p + 0.5) + offset, when the scale is one and the offset whole: every sample then
+// falls on a texel's centre and `sampleStep` would give that texel, weightless. None otherwise.
+constexpr float kExactOffsetsBelow = 4194304.0f;
+inline std::optional<int> wholeTexelShift(float scale, float offset) {
+    if (scale != 1.0f || !(std::fabs(offset) < kExactOffsetsBelow) ||
+        offset != static_cast<float>(static_cast<int>(offset))) {
+        return std::nullopt;
+    }
+    return static_cast<int>(offset);
+}
+
+// The step of a sample at a texel's centre, `texel` (clamped to the source as sampleStep does).
+inline SampleStep wholeTexelStep(int texel, int lowest, int highest) {
+    const int first = clampInt(texel, lowest, highest);
+    return {first, clampInt(texel + 1, lowest, highest), 0};
+}
+
+inline SampleStep sampleStep(float position, int lowest, int highest) {
+    // Beyond the outermost texel both neighbours clamp to it, so the weight no longer matters.
+    const float s = std::clamp(position - 0.5f, static_cast<float>(lowest - 1),
+                               static_cast<float>(highest + 1));
+    if (!(s == s)) {
+        return {lowest, lowest, 0};
+    }
+    const float base = floorOf(s);
+    int weight = static_cast<int>((s - base) * 256.0f + 0.5f);
+    int first = static_cast<int>(base);
+    if (weight >= 256) {
+        ++first;
+        weight = 0;
+    }
+    return {clampInt(first, lowest, highest), clampInt(first + 1, lowest, highest),
+            static_cast<std::uint32_t>(weight)};
+}
+
+// The samples of one row of an upright draw, from its row step and its columns' steps: texels
+// copied where both fall on whole texels (straight from the row when the columns run texel
+// after texel), mixed bilinearly otherwise.
+struct RowSampler {
+    const std::uint8_t* picture;
+    bool columnsExact;
+    bool columnsConsecutive;
+
+    // Calls sink(source) with source(i, n) giving the samples of columns i … i + n - 1 from
+    // `column`.
+    template <typename Sink>
+    void withRow(const Step& row, const Step* column, Sink&& sink) const {
+        const std::uint8_t* const top = picture + row.first;
+        const std::uint8_t* const bottom = picture + row.second;
+        if (columnsExact && row.weight == 0) {
+            if (columnsConsecutive) {
+                const std::uint8_t* run = top + column->first;
+                sink([&](int i, int n) { return loadRun(run, i, n); });
+                return;
+            }
+            sink([&](int i, int n) {
+                return spans::gather(top, n, [&](int k) { return column[i + k].first; });
+            });
+            return;
+        }
+        const lanes::Channels rowWeight = lanes::perPixel(lanes::splat(row.weight));
+        sink([&](int i, int n) {
+            const Step* c = column + i;
+            const auto first = [&](int k) { return c[k].first; };
+            const auto second = [&](int k) { return c[k].second; };
+            Pixels weights{};
+            for (int k = 0; k < n; ++k) {
+                weights[k] = c[k].weight;
+            }
+            const lanes::Channels columnWeight = lanes::perPixel(weights);
+            return lanes::mix(lanes::mix(spans::gather(top, n, first),
+                                         spans::gather(top, n, second), columnWeight),
+                              lanes::mix(spans::gather(bottom, n, first),
+                                         spans::gather(bottom, n, second), columnWeight),
+                              rowWeight);
+        });
+    }
+};
+
+// Calls f(row, begin, end) for the rows of `area` within the canvas, as forEachRowSpan does;
+// a box covers the same columns in every row, so its rows need no edges.
+template <typename F>
+void forEachRow(const PixelQuad& area, PixelQuad::Span columns, const UprightQuad::Canvas& canvas,
+                F&& f) {
+    if (!area.isAxisAlignedBox()) {
+        area.forEachRowSpan(columns.begin, canvas.minY, columns.end, canvas.maxY, f);
+        return;
+    }
+    const PixelQuad::Span rows = area.rowsWithin(canvas.minY, canvas.maxY);
+    for (int row = rows.begin; row < rows.end; ++row) {
+        f(row, columns.begin, columns.end);
+    }
+}
+
+inline Kind combined(Kind a, Kind b) {
+    return a == b ? a : Kind::Mixed;
+}
+
+}  // namespace
+
+void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
+                             const AffineTransform& inverse, PixelQuad::Span columns,
+                             PixelQuad::Span rows) {
+    const int count = columns.end - columns.begin;
+    const auto size = static_cast<std::size_t>(count);
+    columns_.resize(size);
+    columnWeights_.resize(size);
+    firstTexel_.resize(size);
+    lastTexel_.resize(size);
+    columnsExact_ = true;
+    columnsConsecutive_ = true;
+    columnsIncreasing_ = true;
+    int firstPaired = -1;
+    int lastPaired = -1;
+    bool pairsUnbroken = true;
+    const std::optional<int> columnShift = wholeTexelShift(inverse.a, inverse.tx);
+    for (int i = 0; i < count; ++i) {
+        const int x = columns.begin + i;
+        const SampleStep step =
+            columnShift ? wholeTexelStep(x + *columnShift, bounds.lowestU, bounds.highestU)
+                        : sampleStep(inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx,
+                                     bounds.lowestU, bounds.highestU);
+        const auto k = static_cast<std::size_t>(i);
+        columns_[k] = {static_cast<std::ptrdiff_t>(step.first) * 4,
+                       static_cast<std::ptrdiff_t>(step.second) * 4, step.weight};
+        columnWeights_[k] = step.weight | (step.weight << 16);
+        firstTexel_[k] = step.first;
+        lastTexel_[k] = step.weight != 0 ? step.second : step.first;
+        columnsExact_ = columnsExact_ && step.weight == 0;
+        columnsConsecutive_ = columnsConsecutive_ && step.first == firstTexel_[0] + i;
+        columnsIncreasing_ =
+            columnsIncreasing_ &&
+            (i == 0 || (step.first >= firstTexel_[k - 1] && lastTexel_[k] >= lastTexel_[k - 1]));
+        if (step.second == step.first + 1) {
+            pairsUnbroken = pairsUnbroken && (lastPaired < 0 || lastPaired == i - 1);
+            firstPaired = firstPaired < 0 ? i : firstPaired;
+            lastPaired = i;
+        }
+    }
+    pairedBegin_ = pairsUnbroken && firstPaired >= 0 ? firstPaired : 0;
+    pairedEnd_ = pairsUnbroken && firstPaired >= 0 ? lastPaired + 1 : 0;
+
+    const int pitch = texture.getPitch();
+    rows_.resize(static_cast<std::size_t>(rows.end - rows.begin));
+    rowsExact_ = true;
+    const std::optional<int> rowShift = wholeTexelShift(inverse.d, inverse.ty);
+    for (int row = rows.begin; row < rows.end; ++row) {
+        const SampleStep step =
+            rowShift ? wholeTexelStep(row + *rowShift, bounds.lowestV, bounds.highestV)
+                     : sampleStep(inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty,
+                                  bounds.lowestV, bounds.highestV);
+        rows_[static_cast<std::size_t>(row - rows.begin)] = {
+            static_cast<std::ptrdiff_t>(step.first) * pitch,
+            static_cast<std::ptrdiff_t>(step.second) * pitch, step.weight};
+        rowsExact_ = rowsExact_ && step.weight == 0;
+    }
+    if (!columnsIncreasing_) {
+        return;
+    }
+    // Which columns read only texels at or after (or up to) each texel.
+    lowestTexel_ = firstTexel_.front();
+    const int texels = lastTexel_.back() - lowestTexel_ + 1;
+    startAt_.resize(static_cast<std::size_t>(texels));
+    endAt_.resize(static_cast<std::size_t>(texels));
+    int start = 0;
+    int end = 0;
+    for (int t = 0; t < texels; ++t) {
+        const int texel = lowestTexel_ + t;
+        while (start < count && firstTexel_[static_cast<std::size_t>(start)] < texel) {
+            ++start;
+        }
+        while (end < count && lastTexel_[static_cast<std::size_t>(end)] <= texel) {
+            ++end;
+        }
+        startAt_[static_cast<std::size_t>(t)] = start;
+        endAt_[static_cast<std::size_t>(t)] = end;
+    }
+}
+
+void UprightQuad::addSegment(Kind kind, int begin, int end) {
+    if (begin >= end) {
+        return;
+    }
+    if (!segments_.empty() && segments_.back().kind == kind && segments_.back().end == begin) {
+        segments_.back().end = end;
+        return;
+    }
+    segments_.push_back({kind, begin, end});
+}
+
+void UprightQuad::cut(TexelRuns::Table& table, int top, int bottom) {
+    segments_.clear();
+    const int count = static_cast<int>(columns_.size());
+    const int highest = lastTexel_.back();
+    // Both rows are cut before either is read: cutting one may move the other's runs.
+    table.row(top);
+    if (bottom >= 0) {
+        table.row(bottom);
+    }
+    const TexelRuns::Run* a = table.runAt(top, lowestTexel_);
+    const TexelRuns::Run* b = bottom >= 0 ? table.runAt(bottom, lowestTexel_) : nullptr;
+    int texel = lowestTexel_;
+    int column = 0;
+    while (texel <= highest) {
+        int end = std::min(a->end, highest + 1);
+        Kind kind = a->kind;
+        if (b != nullptr) {
+            end = std::min(end, b->end);
+            kind = combined(kind, b->kind);
+        }
+        // The columns reading only texels of [texel, end); those before them straddle the
+        // last boundary and read two kinds.
+        const int inside = startAt_[static_cast<std::size_t>(texel - lowestTexel_)];
+        const int past = endAt_[static_cast<std::size_t>(end - 1 - lowestTexel_)];
+        addSegment(Kind::Mixed, column, inside);
+        column = std::max(column, inside);
+        addSegment(kind, column, past);
+        column = std::max(column, past);
+        if (a->end == end) {
+            ++a;
+        }
+        if (b != nullptr && b->end == end) {
+            ++b;
+        }
+        texel = end;
+    }
+    addSegment(Kind::Mixed, column, count);
+    settleShortSegments();
+}
+
+void UprightQuad::settleShortSegments() {
+    // A stretch too short for a lane of four is blended with its neighbours: blending is right
+    // for every kind, and every stretch left is long enough to end on a whole lane.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        Segment segment = segments_[i];
+        if (segment.end - segment.begin < lanes::kWidth) {
+            segment.kind = Kind::Mixed;
+        }
+        if (kept > 0 && segments_[kept - 1].kind == segment.kind) {
+            segments_[kept - 1].end = segment.end;
+            continue;
+        }
+        segments_[kept++] = segment;
+    }
+    segments_.resize(kept);
+}
+
+void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out) const {
+    const int count = static_cast<int>(columns_.size());
+    const auto scalar = [&](int from, int to) {
+        for (int i = from; i < to; i += lanes::kWidth) {
+            const int n = std::min(lanes::kWidth, to - i);
+            const Step* c = &columns_[static_cast<std::size_t>(i)];
+            const Pixels first = spans::gather(row, n, [&](int k) { return c[k].first; });
+            const Pixels second = spans::gather(row, n, [&](int k) { return c[k].second; });
+            Pixels weights{};
+            std::memcpy(&weights, &columnWeights_[static_cast<std::size_t>(i)],
+                        static_cast<std::size_t>(n) * 4);
+            lanes::storeFirst(out + i * 4,
+                              lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weights)),
+                              n);
+        }
+    };
+    scalar(0, pairedBegin_);
+    int i = pairedBegin_;
+    // Both texels of a column side by side: one 8-byte read each.
+    for (; i + lanes::kWidth <= pairedEnd_; i += lanes::kWidth) {
+        const Step* c = &columns_[static_cast<std::size_t>(i)];
+        std::uint64_t pair[4];
+        for (int k = 0; k < 4; ++k) {
+            std::memcpy(&pair[k], row + c[k].first, 8);
+        }
+        const Pixels first{static_cast<std::uint32_t>(pair[0]), static_cast<std::uint32_t>(pair[1]),
+                           static_cast<std::uint32_t>(pair[2]),
+                           static_cast<std::uint32_t>(pair[3])};
+        const Pixels second{
+            static_cast<std::uint32_t>(pair[0] >> 32), static_cast<std::uint32_t>(pair[1] >> 32),
+            static_cast<std::uint32_t>(pair[2] >> 32), static_cast<std::uint32_t>(pair[3] >> 32)};
+        const Pixels weights = lanes::load(
+            reinterpret_cast<const std::uint8_t*>(&columnWeights_[static_cast<std::size_t>(i)]));
+        lanes::store(out + i * 4,
+                     lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weights)));
+    }
+    scalar(i, count);
+}
+
+const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::ptrdiff_t offset,
+                                             std::ptrdiff_t alsoNeeded) {
+    for (int s = 0; s < 2; ++s) {
+        if (filteredOffset_[s] == offset) {
+            return filtered_[s].data();
+        }
+    }
+    const int slot = filteredOffset_[0] == alsoNeeded ? 1 : 0;
+    filterRow(picture + offset, filtered_[slot].data());
+    filteredOffset_[slot] = offset;
+    return filtered_[slot].data();
+}
+
+void UprightQuad::drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
+                              const spans::Tint& tint, PixelQuad::Span columns,
+                              PixelQuad::Span rows) {
+    const RowSampler sampler{texture.getData(), columnsExact_, columnsConsecutive_};
+    area.forEachRowSpan(
+        columns.begin, canvas.minY, columns.end, canvas.maxY, [&](int row, int begin, int end) {
+            std::uint8_t* d = canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.pitch +
+                              static_cast<std::ptrdiff_t>(begin) * 4;
+            const auto column = static_cast<std::size_t>(begin - columns.begin);
+            sampler.withRow(rows_[static_cast<std::size_t>(row - rows.begin)], &columns_[column],
+                            [&](auto&& source) { spans::layOver(d, end - begin, tint, source); });
+        });
+}
+
+void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const AffineTransform& inverse,
+                       const PixelQuad& area, const Canvas& canvas, const spans::Tint& tint,
+                       Way way, ResampledBlocks& resampled, TexelRuns& runs) {
+    const PixelQuad::Span columns = area.columnsWithin(canvas.minX, canvas.maxX);
+    const PixelQuad::Span rows = area.rowsWithin(canvas.minY, canvas.maxY);
+    if (columns.begin >= columns.end || rows.begin >= rows.end) {
+        return;
+    }
+    makeTables(texture, bounds, inverse, columns, rows);
+    if (way == Way::General) {
+        drawGeneral(texture, area, canvas, tint, columns, rows);
+        return;
+    }
+    const std::uint8_t* const picture = texture.getData();
+    const int count = static_cast<int>(columns_.size());
+    const std::size_t rowBytes = columns_.size() * 4;
+    const std::uint8_t* block = nullptr;
+    if (!(columnsExact_ && rowsExact_)) {
+        const RowSampler sampler{picture, columnsExact_, columnsConsecutive_};
+        block = resampled.find(texture, columns_, rows_, [&](std::uint8_t* samples) {
+            for (std::size_t r = 0; r < rows_.size(); ++r) {
+                sampler.withRow(rows_[r], columns_.data(), [&](auto&& source) {
+                    spans::copyOut(samples + r * rowBytes, count, source);
+                });
+            }
+        });
+    }
+    // Whole texel rows are read in place; filtered ones, with room for a read of four past
+    // the last column.
+    const bool inPlace = columnsExact_ && columnsConsecutive_;
+    if (!inPlace && block == nullptr) {
+        for (int s = 0; s < 2; ++s) {
+            filtered_[s].resize(rowBytes + 16);
+            filteredOffset_[s] = -1;
+        }
+    }
+    // An opaque picture is one opaque run whatever the row.
+    const bool opaque = texture.isOpaque() && columnsIncreasing_;
+    TexelRuns::Table* const table = columnsIncreasing_ && !opaque ? runs.table(texture) : nullptr;
+    const int pitch = texture.getPitch();
+    int cutTop = -1;
+    int cutBottom = -1;
+
+    forEachRow(area, columns, canvas, [&](int row, int begin, int end) {
+        std::uint8_t* const d = canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.pitch +
+                                static_cast<std::ptrdiff_t>(begin) * 4;
+        const auto rowIndex = static_cast<std::size_t>(row - rows.begin);
+        const Step& step = rows_[rowIndex];
+        const int first = begin - columns.begin;
+        const int last = end - columns.begin;
+
+        // The samples of the row, from one run or two mixed by the row's weight.
+        const std::uint8_t* upper;
+        const std::uint8_t* lower = nullptr;
+        if (block != nullptr) {
+            upper = block + rowIndex * rowBytes;
+        } else if (inPlace) {
+            upper = picture + step.first + columns_.front().first;
+            lower = step.weight != 0 ? picture + step.second + columns_.front().first : nullptr;
+        } else {
+            const std::ptrdiff_t below = step.weight != 0 ? step.second : -1;
+            upper = filteredRow(picture, step.first, below);
+            lower = step.weight != 0 ? filteredRow(picture, step.second, step.first) : nullptr;
+        }
+
+        // A row of whole texels, texel after texel, takes its stretches straight from the runs.
+        const bool runsAsTheyAre = columnsExact_ && columnsConsecutive_ && step.weight == 0;
+        const int top = static_cast<int>(step.first / pitch);
+        if (table != nullptr && !runsAsTheyAre) {
+            const int bottom = step.weight != 0 ? static_cast<int>(step.second / pitch) : -1;
+            if (top != cutTop || bottom != cutBottom) {
+                cut(*table, top, bottom);
+                cutTop = top;
+                cutBottom = bottom;
+            }
+        }
+        const auto layWith = [&](auto&& sample) {
+            // Lays columns [from, to) of the row, which are all of `kind`.
+            const auto lay = [&](Kind kind, int from, int to) {
+                from = std::max(from, first);
+                to = std::min(to, last);
+                if (from >= to || kind == Kind::Clear) {
+                    return;
+                }
+                std::uint8_t* const at = d + static_cast<std::ptrdiff_t>(from - first) * 4;
+                const auto source = [&](int i, int n) { return sample(from + i, n); };
+                if (table == nullptr && !opaque) {
+                    spans::layOver(at, to - from, tint, source);
+                } else if (kind == Kind::Opaque && tint.identity && lower == nullptr) {
+                    std::memcpy(at, upper + static_cast<std::ptrdiff_t>(from) * 4,
+                                static_cast<std::size_t>(to - from) * 4);
+                } else if (kind == Kind::Opaque && tint.opaque) {
+                    spans::replace(at, to - from, tint, source);
+                } else {
+                    // The stretch after a mixed one is clear or opaque: blending into it is
+                    // undone by nothing (clear) or overwritten next (opaque).
+                    spans::blendOver(at, to - from, last - from, tint, source);
+                }
+            };
+            if (table == nullptr) {
+                lay(opaque ? Kind::Opaque : Kind::Mixed, first, last);
+                return;
+            }
+            if (runsAsTheyAre) {
+                const int texel = firstTexel_.front();
+                int from = first;
+                for (const TexelRuns::Run* run = table->runAt(top, texel + first);; ++run) {
+                    const int runEnd = run->end - texel;
+                    lay(run->kind, from, runEnd);
+                    if (runEnd >= last) {
+                        return;
+                    }
+                    from = runEnd;
+                }
+            }
+            for (const Segment& segment : segments_) {
+                lay(segment.kind, segment.begin, segment.end);
+            }
+        };
+        if (lower == nullptr) {
+            layWith([&](int i, int n) { return loadRun(upper, i, n); });
+            return;
+        }
+        const lanes::Channels weight = lanes::perPixel(lanes::splat(step.weight));
+        layWith([&](int i, int n) {
+            return lanes::mix(loadRun(upper, i, n), loadRun(lower, i, n), weight);
+        });
+    });
+}
+
+}  // namespace engine
