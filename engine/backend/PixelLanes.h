@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::lanes {
 
 // Four premultiplied RGBA pixels in one 128-bit register (SSE2 on x86-64, NEON on ARM), one pixel
@@ -80,9 +84,16 @@ inline Channels perPixel(Pixels values) {
     return reinterpret_cast<Channels>(values | (values << 16));
 }
 
+// x / 255 rounded, for x up to 255 * 255. ((x + 128) * 257) >> 16 is the same number in one
+// multiply where the instruction set keeps the high half of a product.
 inline Channels div255(Channels x) {
     x += 128;
+#if defined(__SSE2__)
+    return reinterpret_cast<Channels>(
+        _mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(257)));
+#else
     return (x + (x >> 8)) >> 8;
+#endif
 }
 
 // Multipliers 0..255 per channel: `redBlue` for the r and b lanes, `greenAlpha` for g and a.

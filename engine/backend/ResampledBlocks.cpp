@@ -81,8 +81,8 @@ ResampledBlocks::Block* ResampledBlocks::lookUp(const Texture& texture,
     }
     if (seenNow_.count(hash) == 0 && seenBefore_.count(hash) == 0) {
         // A sighting costs its node, and its set may double its buckets.
-        const std::size_t sighting =
-            sizeof(std::uint64_t) + kNodeOverhead + (seenNow_.bucket_count() + 1) * sizeof(void*);
+        const std::size_t sighting = sizeof(std::uint64_t) + kNodeOverhead +
+                                     (2 * seenNow_.bucket_count() + 2) * sizeof(void*);
         if (getTotalBytes() + sighting <= MAX_TOTAL_BYTES) {
             seenNow_.insert(hash);
         }
@@ -91,7 +91,7 @@ ResampledBlocks::Block* ResampledBlocks::lookUp(const Texture& texture,
     const std::size_t tableBytes = (columns.size() + rows.size()) * sizeof(Step);
     const std::size_t blockBytes = sizeof(std::uint64_t) + sizeof(Block) + kNodeOverhead +
                                    tableBytes + pixelBytes +
-                                   (blocks_.bucket_count() + 1) * sizeof(void*);
+                                   (2 * blocks_.bucket_count() + 2) * sizeof(void*);
     if (getTotalBytes() + blockBytes > MAX_TOTAL_BYTES) {
         return nullptr;
     }

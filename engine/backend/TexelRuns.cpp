@@ -8,9 +8,10 @@ namespace engine {
 
 namespace {
 
-// A row cut finer than one run in this many texels is kept as one mixed run: it would save a
-// draw little and cost the tables much.
+// A row cut finer than one run in this many texels (and into more than kFewRuns) is kept as one
+// mixed run: it would save a draw little and cost the tables much.
 constexpr int kTexelsPerRunAtLeast = 8;
+constexpr int kFewRuns = 16;
 constexpr std::size_t kTableOverhead = sizeof(void*) * 4;
 
 // Stands for a row that could not be cut: blending every texel is always right.
@@ -39,20 +40,11 @@ const TexelRuns::Run* TexelRuns::Table::row(int row) {
     return runs.data() + rowBegin[index];
 }
 
-const TexelRuns::Run* TexelRuns::Table::runAt(int row, int column) {
-    const Run* first = this->row(row);
-    if (first == &kWholeRowMixed) {
-        return first;
-    }
-    const Run* last = first + rowCount[static_cast<std::size_t>(row)];
-    return std::upper_bound(first, last, column, [](int c, const Run& run) { return c < run.end; });
-}
-
 bool TexelRuns::cut(Table& table, int row) {
     const int width = table.texture->getWidth();
     const std::uint8_t* texels =
         table.texture->getData() + static_cast<std::ptrdiff_t>(row) * table.texture->getPitch();
-    const int most = std::max(1, width / kTexelsPerRunAtLeast);
+    const int most = std::max(kFewRuns, width / kTexelsPerRunAtLeast);
     scratch_.clear();
     Kind kind = Kind::Clear;
     for (int x = 0; x < width; ++x) {

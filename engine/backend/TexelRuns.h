@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -36,11 +37,24 @@ class TexelRuns {
         // they were not yet; cutting a row may move the runs of the others.
         const Run* row(int row);
         // The first run of `row` that ends after texel `column`, cutting the row if needed.
-        const Run* runAt(int row, int column);
+        const Run* runAt(int row, int column) {
+            const Run* run = this->row(row);
+            const std::uint32_t count = rowCount[static_cast<std::size_t>(row)];
+            if (count > kScannedRuns) {
+                return std::upper_bound(run, run + count, column,
+                                        [](int c, const Run& r) { return c < r.end; });
+            }
+            while (run->end <= column) {
+                ++run;
+            }
+            return run;
+        }
 
       private:
         friend class TexelRuns;
         static constexpr std::uint32_t kNotCut = ~std::uint32_t{0};
+        // Rows of more runs than this are searched by halves.
+        static constexpr std::uint32_t kScannedRuns = 8;
 
         const Texture* texture = nullptr;
         TexelRuns* owner = nullptr;

@@ -143,57 +143,81 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
     columnWeights_.resize(size);
     firstTexel_.resize(size);
     lastTexel_.resize(size);
-    columnsExact_ = true;
-    columnsConsecutive_ = true;
-    columnsIncreasing_ = true;
-    int firstPaired = -1;
-    int lastPaired = -1;
-    bool pairsUnbroken = true;
-    const std::optional<int> columnShift = wholeTexelShift(inverse.a, inverse.tx);
-    for (int i = 0; i < count; ++i) {
-        const int x = columns.begin + i;
-        const SampleStep step =
-            columnShift ? wholeTexelStep(x + *columnShift, bounds.lowestU, bounds.highestU)
-                        : sampleStep(inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx,
-                                     bounds.lowestU, bounds.highestU);
-        const auto k = static_cast<std::size_t>(i);
+    runIndexMade_ = false;
+    const auto setColumn = [&](std::size_t k, const SampleStep& step) {
         columns_[k] = {static_cast<std::ptrdiff_t>(step.first) * 4,
                        static_cast<std::ptrdiff_t>(step.second) * 4, step.weight};
         columnWeights_[k] = step.weight | (step.weight << 16);
         firstTexel_[k] = step.first;
         lastTexel_[k] = step.weight != 0 ? step.second : step.first;
-        columnsExact_ = columnsExact_ && step.weight == 0;
-        columnsConsecutive_ = columnsConsecutive_ && step.first == firstTexel_[0] + i;
-        columnsIncreasing_ =
-            columnsIncreasing_ &&
-            (i == 0 || (step.first >= firstTexel_[k - 1] && lastTexel_[k] >= lastTexel_[k - 1]));
-        if (step.second == step.first + 1) {
-            pairsUnbroken = pairsUnbroken && (lastPaired < 0 || lastPaired == i - 1);
-            firstPaired = firstPaired < 0 ? i : firstPaired;
-            lastPaired = i;
+    };
+    if (const std::optional<int> shift = wholeTexelShift(inverse.a, inverse.tx)) {
+        // Texel after texel from `from`, clamped to the source where the columns run past it.
+        const int from = columns.begin + *shift;
+        for (int i = 0; i < count; ++i) {
+            setColumn(static_cast<std::size_t>(i),
+                      wholeTexelStep(from + i, bounds.lowestU, bounds.highestU));
         }
+        columnsExact_ = true;
+        columnsIncreasing_ = true;
+        columnsConsecutive_ = from >= bounds.lowestU && from + count - 1 <= bounds.highestU;
+        pairedBegin_ = std::clamp(bounds.lowestU - from, 0, count);
+        pairedEnd_ = std::clamp(bounds.highestU - from, pairedBegin_, count);
+    } else {
+        columnsExact_ = true;
+        columnsConsecutive_ = true;
+        columnsIncreasing_ = true;
+        int firstPaired = -1;
+        int lastPaired = -1;
+        bool pairsUnbroken = true;
+        for (int i = 0; i < count; ++i) {
+            const float x = static_cast<float>(columns.begin + i) + 0.5f;
+            const SampleStep step =
+                sampleStep(inverse.a * x + inverse.tx, bounds.lowestU, bounds.highestU);
+            const auto k = static_cast<std::size_t>(i);
+            setColumn(k, step);
+            columnsExact_ = columnsExact_ && step.weight == 0;
+            columnsConsecutive_ = columnsConsecutive_ && step.first == firstTexel_[0] + i;
+            columnsIncreasing_ =
+                columnsIncreasing_ && (i == 0 || (step.first >= firstTexel_[k - 1] &&
+                                                  lastTexel_[k] >= lastTexel_[k - 1]));
+            if (step.second == step.first + 1) {
+                pairsUnbroken = pairsUnbroken && (lastPaired < 0 || lastPaired == i - 1);
+                firstPaired = firstPaired < 0 ? i : firstPaired;
+                lastPaired = i;
+            }
+        }
+        pairedBegin_ = pairsUnbroken && firstPaired >= 0 ? firstPaired : 0;
+        pairedEnd_ = pairsUnbroken && firstPaired >= 0 ? lastPaired + 1 : 0;
     }
-    pairedBegin_ = pairsUnbroken && firstPaired >= 0 ? firstPaired : 0;
-    pairedEnd_ = pairsUnbroken && firstPaired >= 0 ? lastPaired + 1 : 0;
 
-    const int pitch = texture.getPitch();
+    const std::ptrdiff_t pitch = texture.getPitch();
     rows_.resize(static_cast<std::size_t>(rows.end - rows.begin));
-    rowsExact_ = true;
-    const std::optional<int> rowShift = wholeTexelShift(inverse.d, inverse.ty);
-    for (int row = rows.begin; row < rows.end; ++row) {
-        const SampleStep step =
-            rowShift ? wholeTexelStep(row + *rowShift, bounds.lowestV, bounds.highestV)
-                     : sampleStep(inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty,
-                                  bounds.lowestV, bounds.highestV);
-        rows_[static_cast<std::size_t>(row - rows.begin)] = {
-            static_cast<std::ptrdiff_t>(step.first) * pitch,
-            static_cast<std::ptrdiff_t>(step.second) * pitch, step.weight};
-        rowsExact_ = rowsExact_ && step.weight == 0;
-    }
-    if (!columnsIncreasing_) {
+    const auto setRow = [&](int row, const SampleStep& step) {
+        rows_[static_cast<std::size_t>(row - rows.begin)] = {step.first * pitch,
+                                                             step.second * pitch, step.weight};
+    };
+    if (const std::optional<int> shift = wholeTexelShift(inverse.d, inverse.ty)) {
+        for (int row = rows.begin; row < rows.end; ++row) {
+            setRow(row, wholeTexelStep(row + *shift, bounds.lowestV, bounds.highestV));
+        }
+        rowsExact_ = true;
         return;
     }
+    rowsExact_ = true;
+    for (int row = rows.begin; row < rows.end; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const SampleStep step =
+            sampleStep(inverse.d * y + inverse.ty, bounds.lowestV, bounds.highestV);
+        setRow(row, step);
+        rowsExact_ = rowsExact_ && step.weight == 0;
+    }
+}
+
+void UprightQuad::makeRunIndex() {
     // Which columns read only texels at or after (or up to) each texel.
+    runIndexMade_ = true;
+    const int count = static_cast<int>(columns_.size());
     lowestTexel_ = firstTexel_.front();
     const int texels = lastTexel_.back() - lowestTexel_ + 1;
     startAt_.resize(static_cast<std::size_t>(texels));
@@ -225,6 +249,9 @@ void UprightQuad::addSegment(Kind kind, int begin, int end) {
 }
 
 void UprightQuad::cut(TexelRuns::Table& table, int top, int bottom) {
+    if (!runIndexMade_) {
+        makeRunIndex();
+    }
     segments_.clear();
     const int count = static_cast<int>(columns_.size());
     const int highest = lastTexel_.back();
@@ -442,9 +469,11 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
                 } else if (kind == Kind::Opaque && tint.opaque) {
                     spans::replace(at, to - from, tint, source);
                 } else {
-                    // The stretch after a mixed one is clear or opaque: blending into it is
-                    // undone by nothing (clear) or overwritten next (opaque).
-                    spans::blendOver(at, to - from, last - from, tint, source);
+                    // Under an opaque tint, the stretch after a mixed one is clear or opaque:
+                    // blending on into it changes nothing (clear) or is overwritten next
+                    // (opaque).
+                    const bool runOn = kind == Kind::Mixed && tint.opaque;
+                    spans::blendOver(at, to - from, runOn ? last - from : to - from, tint, source);
                 }
             };
             if (table == nullptr) {

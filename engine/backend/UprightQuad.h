@@ -52,6 +52,7 @@ class UprightQuad {
 
     void makeTables(const Texture& texture, const Bounds& bounds, const AffineTransform& inverse,
                     PixelQuad::Span columns, PixelQuad::Span rows);
+    void makeRunIndex();
     void drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                      const spans::Tint& tint, PixelQuad::Span columns, PixelQuad::Span rows);
     // The texel row at byte offset `offset` filtered across every column, kept beside the row
@@ -80,6 +81,7 @@ class UprightQuad {
     int pairedEnd_ = 0;
     // For the texels lowestTexel_ + k: the first column reading only texels from there on, and
     // the end of the columns reading only texels up to there.
+    bool runIndexMade_ = false;
     int lowestTexel_ = 0;
     std::vector<int> startAt_;
     std::vector<int> endAt_;
