@@ -30,6 +30,12 @@ class TexelRuns {
     static constexpr std::size_t MAX_TOTAL_BYTES = std::size_t{4} << 20;
     static constexpr std::uint64_t KEEP_FRAMES = 60;
 
+    // Texels [begin, end) of a row.
+    struct Span {
+        int begin = 0;
+        int end = 0;
+    };
+
     // The runs of one texture; valid until the next beginFrame or table().
     class Table {
       public:
@@ -48,6 +54,20 @@ class TexelRuns {
                 ++run;
             }
             return run;
+        }
+
+        // The texels from the row's first that is not clear to past its last.
+        Span visible(int row) {
+            const Run* first = this->row(row);
+            const std::uint32_t count = rowCount[static_cast<std::size_t>(row)];
+            const int width = texture->getWidth();
+            if (count == 0) {
+                return {0, width};
+            }
+            const Run* last = first + count - 1;
+            const int begin = first->kind == Kind::Clear ? first->end : 0;
+            const int end = last->kind == Kind::Clear ? (count > 1 ? (last - 1)->end : 0) : width;
+            return {begin, std::max(begin, end)};
         }
 
       private:

@@ -309,8 +309,12 @@ void UprightQuad::settleShortSegments() {
     segments_.resize(kept);
 }
 
-void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out) const {
+void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out, int from, int to) const {
     const int count = static_cast<int>(columns_.size());
+    // Columns outside [from, to) read clear texels only, which mix to clear.
+    std::memset(out, 0, static_cast<std::size_t>(from) * 4);
+    std::memset(out + static_cast<std::ptrdiff_t>(to) * 4, 0,
+                static_cast<std::size_t>(count - to) * 4);
     const auto scalar = [&](int from, int to) {
         for (int i = from; i < to; i += lanes::kWidth) {
             const int n = std::min(lanes::kWidth, to - i);
@@ -325,10 +329,12 @@ void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out) const {
                               n);
         }
     };
-    scalar(0, pairedBegin_);
-    int i = pairedBegin_;
+    const int pairedFrom = std::clamp(pairedBegin_, from, to);
+    const int pairedTo = std::clamp(pairedEnd_, pairedFrom, to);
+    scalar(from, pairedFrom);
+    int i = pairedFrom;
     // Both texels of a column side by side: one 8-byte read each.
-    for (; i + lanes::kWidth <= pairedEnd_; i += lanes::kWidth) {
+    for (; i + lanes::kWidth <= pairedTo; i += lanes::kWidth) {
         const Step* c = &columns_[static_cast<std::size_t>(i)];
         std::uint64_t pair[4];
         for (int k = 0; k < 4; ++k) {
@@ -345,18 +351,41 @@ void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out) const {
         lanes::store(out + i * 4,
                      lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weights)));
     }
-    scalar(i, count);
+    scalar(i, to);
 }
 
 const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::ptrdiff_t offset,
-                                             std::ptrdiff_t alsoNeeded) {
+                                             std::ptrdiff_t alsoNeeded, TexelRuns::Table* table) {
     for (int s = 0; s < 2; ++s) {
         if (filteredOffset_[s] == offset) {
             return filtered_[s].data();
         }
     }
     const int slot = filteredOffset_[0] == alsoNeeded ? 1 : 0;
-    filterRow(picture + offset, filtered_[slot].data());
+    const int count = static_cast<int>(columns_.size());
+    int from = 0;
+    int to = count;
+    if (table != nullptr) {
+        // Only the columns reading some texel of the row's visible stretch.
+        if (!runIndexMade_) {
+            makeRunIndex();
+        }
+        const TexelRuns::Span visible = table->visible(static_cast<int>(offset / pitch_));
+        const int highest = lastTexel_.back();
+        if (visible.begin > highest || visible.end <= lowestTexel_ ||
+            visible.begin >= visible.end) {
+            to = 0;
+        } else {
+            from = visible.begin > lowestTexel_
+                       ? endAt_[static_cast<std::size_t>(visible.begin - 1 - lowestTexel_)]
+                       : 0;
+            to = visible.end <= highest
+                     ? startAt_[static_cast<std::size_t>(visible.end - lowestTexel_)]
+                     : count;
+            to = std::max(from, to);
+        }
+    }
+    filterRow(picture + offset, filtered_[slot].data(), from, to);
     filteredOffset_[slot] = offset;
     return filtered_[slot].data();
 }
@@ -415,6 +444,7 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
     const bool opaque = texture.isOpaque() && columnsIncreasing_;
     TexelRuns::Table* const table = columnsIncreasing_ && !opaque ? runs.table(texture) : nullptr;
     const int pitch = texture.getPitch();
+    pitch_ = pitch;
     int cutTop = -1;
     int cutBottom = -1;
 
@@ -436,8 +466,9 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
             lower = step.weight != 0 ? picture + step.second + columns_.front().first : nullptr;
         } else {
             const std::ptrdiff_t below = step.weight != 0 ? step.second : -1;
-            upper = filteredRow(picture, step.first, below);
-            lower = step.weight != 0 ? filteredRow(picture, step.second, step.first) : nullptr;
+            upper = filteredRow(picture, step.first, below, table);
+            lower =
+                step.weight != 0 ? filteredRow(picture, step.second, step.first, table) : nullptr;
         }
 
         // A row of whole texels, texel after texel, takes its stretches straight from the runs.

@@ -58,8 +58,9 @@ class UprightQuad {
     // The texel row at byte offset `offset` filtered across every column, kept beside the row
     // at `alsoNeeded` when that one is kept.
     const std::uint8_t* filteredRow(const std::uint8_t* picture, std::ptrdiff_t offset,
-                                    std::ptrdiff_t alsoNeeded);
-    void filterRow(const std::uint8_t* row, std::uint8_t* out) const;
+                                    std::ptrdiff_t alsoNeeded, TexelRuns::Table* table);
+    // Filters columns [from, to) of `row`; the others are clear.
+    void filterRow(const std::uint8_t* row, std::uint8_t* out, int from, int to) const;
     // Cuts a target row sampling texel row `top` (and `bottom`, unless negative) into segments.
     void cut(TexelRuns::Table& table, int top, int bottom);
     void addSegment(TexelRuns::Kind kind, int begin, int end);
@@ -89,6 +90,7 @@ class UprightQuad {
     // Two texel rows filtered across, by their byte offsets (-1: none).
     std::vector<std::uint8_t> filtered_[2];
     std::ptrdiff_t filteredOffset_[2] = {-1, -1};
+    int pitch_ = 0;
 };
 
 }  // namespace engine
