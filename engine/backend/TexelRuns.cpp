@@ -25,11 +25,31 @@ TexelRuns::Kind kindOf(std::uint32_t texel) {
     return (texel >> 24) == 255u ? TexelRuns::Kind::Opaque : TexelRuns::Kind::Mixed;
 }
 
+TexelRuns::Outline outlineOf(const std::vector<TexelRuns::Run>& runs) {
+    TexelRuns::Outline outline;
+    const int width = runs.back().end;
+    const bool clearFirst = runs.front().kind == TexelRuns::Kind::Clear;
+    const bool clearLast = runs.back().kind == TexelRuns::Kind::Clear;
+    outline.visible.begin = clearFirst ? runs.front().end : 0;
+    outline.visible.end = clearLast ? (runs.size() > 1 ? runs[runs.size() - 2].end : 0) : width;
+    outline.visible.end = std::max(outline.visible.begin, outline.visible.end);
+    int begin = 0;
+    for (const TexelRuns::Run& run : runs) {
+        if (run.kind == TexelRuns::Kind::Opaque &&
+            run.end - begin > outline.core.end - outline.core.begin) {
+            outline.core = {begin, run.end};
+        }
+        begin = run.end;
+    }
+    return outline;
+}
+
 }  // namespace
 
 std::size_t TexelRuns::Table::bytes() const {
     return sizeof(Table) + kTableOverhead + rowBegin.capacity() * sizeof(std::uint32_t) +
-           rowCount.capacity() * sizeof(std::uint32_t) + runs.capacity() * sizeof(Run);
+           rowCount.capacity() * sizeof(std::uint32_t) + outlines.capacity() * sizeof(Outline) +
+           runs.capacity() * sizeof(Run);
 }
 
 const TexelRuns::Run* TexelRuns::Table::row(int row) {
@@ -72,6 +92,7 @@ bool TexelRuns::cut(Table& table, int row) {
         return false;
     }
     const auto index = static_cast<std::size_t>(row);
+    table.outlines[index] = outlineOf(scratch_);
     table.rowBegin[index] = static_cast<std::uint32_t>(table.runs.size());
     table.rowCount[index] = static_cast<std::uint32_t>(scratch_.size());
     table.runs.insert(table.runs.end(), scratch_.begin(), scratch_.end());
@@ -120,7 +141,7 @@ TexelRuns::Table* TexelRuns::table(const Texture& texture) {
     auto found = tables_.find(generation);
     if (found == tables_.end()) {
         const auto height = static_cast<std::size_t>(texture.getHeight());
-        const std::size_t needed = sizeof(Table) + kTableOverhead + height * 8;
+        const std::size_t needed = sizeof(Table) + kTableOverhead + height * (8 + sizeof(Outline));
         if (totalBytes_ + needed > MAX_TOTAL_BYTES) {
             // Make room from the tables this frame has not drawn with.
             drop(frame_);
@@ -132,6 +153,8 @@ TexelRuns::Table* TexelRuns::table(const Texture& texture) {
         Table& made = found->second;
         made.rowBegin.assign(height, Table::kNotCut);
         made.rowCount.assign(height, 0);
+        // A row that finds no room to be cut shows everything and hides its opaque runs.
+        made.outlines.assign(height, {{0, texture.getWidth()}, {0, 0}});
         totalBytes_ += made.bytes();
     }
     Table& table = found->second;

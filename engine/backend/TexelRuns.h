@@ -36,6 +36,13 @@ class TexelRuns {
         int end = 0;
     };
 
+    // What a row shows: from its first texel that is not clear to past its last (`visible`),
+    // and its longest opaque run (`core`, empty when it has none).
+    struct Outline {
+        Span visible;
+        Span core;
+    };
+
     // The runs of one texture; valid until the next beginFrame or table().
     class Table {
       public:
@@ -56,18 +63,10 @@ class TexelRuns {
             return run;
         }
 
-        // The texels from the row's first that is not clear to past its last.
-        Span visible(int row) {
-            const Run* first = this->row(row);
-            const std::uint32_t count = rowCount[static_cast<std::size_t>(row)];
-            const int width = texture->getWidth();
-            if (count == 0) {
-                return {0, width};
-            }
-            const Run* last = first + count - 1;
-            const int begin = first->kind == Kind::Clear ? first->end : 0;
-            const int end = last->kind == Kind::Clear ? (count > 1 ? (last - 1)->end : 0) : width;
-            return {begin, std::max(begin, end)};
+        // The row's visible stretch and its longest opaque run, cutting the row if needed.
+        const Outline& outline(int row) {
+            this->row(row);
+            return outlines[static_cast<std::size_t>(row)];
         }
 
       private:
@@ -81,6 +80,7 @@ class TexelRuns {
         // Per row: where its runs begin in `runs`, and how many there are.
         std::vector<std::uint32_t> rowBegin;
         std::vector<std::uint32_t> rowCount;
+        std::vector<Outline> outlines;
         std::vector<Run> runs;
         std::uint64_t lastFrame = 0;
         std::size_t bytes() const;

@@ -128,10 +128,6 @@ void forEachRow(const PixelQuad& area, PixelQuad::Span columns, const UprightQua
     }
 }
 
-inline Kind combined(Kind a, Kind b) {
-    return a == b ? a : Kind::Mixed;
-}
-
 }  // namespace
 
 void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
@@ -252,43 +248,78 @@ void UprightQuad::cut(TexelRuns::Table& table, int top, int bottom) {
     if (!runIndexMade_) {
         makeRunIndex();
     }
+    // What the row's one or two texel rows show together: clear outside both visible
+    // stretches, opaque where both cores are, mixed between. Runs inside a row beyond its
+    // longest opaque one count as mixed, which blending always lays right.
+    TexelRuns::Outline outline = table.outline(top);
+    if (bottom >= 0) {
+        const TexelRuns::Outline& other = table.outline(bottom);
+        if (outline.visible.begin >= outline.visible.end) {
+            outline.visible = other.visible;
+        } else if (other.visible.begin < other.visible.end) {
+            outline.visible = {std::min(outline.visible.begin, other.visible.begin),
+                               std::max(outline.visible.end, other.visible.end)};
+        }
+        outline.core = {std::max(outline.core.begin, other.core.begin),
+                        std::min(outline.core.end, other.core.end)};
+    }
+    const int count = static_cast<int>(columns_.size());
     segments_.clear();
+    if (outline.visible.begin >= outline.visible.end) {
+        return;
+    }
+    const int visibleBegin = columnsFrom(outline.visible.begin);
+    const int visibleEnd = std::max(visibleBegin, columnsUpTo(outline.visible.end));
+    int coreBegin = visibleEnd;
+    int coreEnd = visibleEnd;
+    if (outline.core.begin < outline.core.end) {
+        coreBegin = std::clamp(columnsFrom(outline.core.begin, true), visibleBegin, visibleEnd);
+        coreEnd = std::clamp(columnsUpTo(outline.core.end, true), coreBegin, visibleEnd);
+    }
+    addSegment(Kind::Clear, 0, visibleBegin);
+    addSegment(Kind::Mixed, visibleBegin, coreBegin);
+    addSegment(Kind::Opaque, coreBegin, coreEnd);
+    addSegment(Kind::Mixed, coreEnd, visibleEnd);
+    addSegment(Kind::Clear, visibleEnd, count);
+    settleShortSegments();
+}
+
+int UprightQuad::columnsFrom(int texel, bool onlyFrom) const {
+    // The first column reading texels at or after `texel` only, or (onlyFrom false) the
+    // first reading some texel from there on.
     const int count = static_cast<int>(columns_.size());
     const int highest = lastTexel_.back();
-    // Both rows are cut before either is read: cutting one may move the other's runs.
-    table.row(top);
-    if (bottom >= 0) {
-        table.row(bottom);
+    if (onlyFrom) {
+        if (texel <= lowestTexel_) {
+            return 0;
+        }
+        return texel > highest ? count : startAt_[static_cast<std::size_t>(texel - lowestTexel_)];
     }
-    const TexelRuns::Run* a = table.runAt(top, lowestTexel_);
-    const TexelRuns::Run* b = bottom >= 0 ? table.runAt(bottom, lowestTexel_) : nullptr;
-    int texel = lowestTexel_;
-    int column = 0;
-    while (texel <= highest) {
-        int end = std::min(a->end, highest + 1);
-        Kind kind = a->kind;
-        if (b != nullptr) {
-            end = std::min(end, b->end);
-            kind = combined(kind, b->kind);
-        }
-        // The columns reading only texels of [texel, end); those before them straddle the
-        // last boundary and read two kinds.
-        const int inside = startAt_[static_cast<std::size_t>(texel - lowestTexel_)];
-        const int past = endAt_[static_cast<std::size_t>(end - 1 - lowestTexel_)];
-        addSegment(Kind::Mixed, column, inside);
-        column = std::max(column, inside);
-        addSegment(kind, column, past);
-        column = std::max(column, past);
-        if (a->end == end) {
-            ++a;
-        }
-        if (b != nullptr && b->end == end) {
-            ++b;
-        }
-        texel = end;
+    // Columns reading only texels before `texel` are the first endAt(texel - 1).
+    if (texel <= lowestTexel_) {
+        return 0;
     }
-    addSegment(Kind::Mixed, column, count);
-    settleShortSegments();
+    return texel - 1 >= highest ? count
+                                : endAt_[static_cast<std::size_t>(texel - 1 - lowestTexel_)];
+}
+
+int UprightQuad::columnsUpTo(int end, bool onlyBefore) const {
+    // The end of the columns reading texels before `end` only, or (onlyBefore false) the end of
+    // those reading some texel before it.
+    const int count = static_cast<int>(columns_.size());
+    const int highest = lastTexel_.back();
+    if (onlyBefore) {
+        if (end - 1 < lowestTexel_) {
+            return 0;
+        }
+        return end - 1 >= highest ? count
+                                  : endAt_[static_cast<std::size_t>(end - 1 - lowestTexel_)];
+    }
+    // Columns reading some texel before `end` are those not reading only texels from `end` on.
+    if (end <= lowestTexel_) {
+        return 0;
+    }
+    return end > highest ? count : startAt_[static_cast<std::size_t>(end - lowestTexel_)];
 }
 
 void UprightQuad::settleShortSegments() {
@@ -370,19 +401,12 @@ const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::p
         if (!runIndexMade_) {
             makeRunIndex();
         }
-        const TexelRuns::Span visible = table->visible(static_cast<int>(offset / pitch_));
-        const int highest = lastTexel_.back();
-        if (visible.begin > highest || visible.end <= lowestTexel_ ||
-            visible.begin >= visible.end) {
-            to = 0;
+        const TexelRuns::Span visible = table->outline(static_cast<int>(offset / pitch_)).visible;
+        if (visible.begin < visible.end) {
+            from = columnsFrom(visible.begin);
+            to = std::max(from, columnsUpTo(visible.end));
         } else {
-            from = visible.begin > lowestTexel_
-                       ? endAt_[static_cast<std::size_t>(visible.begin - 1 - lowestTexel_)]
-                       : 0;
-            to = visible.end <= highest
-                     ? startAt_[static_cast<std::size_t>(visible.end - lowestTexel_)]
-                     : count;
-            to = std::max(from, to);
+            to = 0;
         }
     }
     filterRow(picture + offset, filtered_[slot].data(), from, to);

@@ -63,6 +63,11 @@ class UprightQuad {
     void filterRow(const std::uint8_t* row, std::uint8_t* out, int from, int to) const;
     // Cuts a target row sampling texel row `top` (and `bottom`, unless negative) into segments.
     void cut(TexelRuns::Table& table, int top, int bottom);
+    // Column bounds of a texel stretch [texel, end): from the first column reading some texel
+    // of it (or, `only`, none before it), to past the last reading some texel before `end`
+    // (or, `only`, none from `end` on).
+    int columnsFrom(int texel, bool only = false) const;
+    int columnsUpTo(int end, bool only = false) const;
     void addSegment(TexelRuns::Kind kind, int begin, int end);
     void settleShortSegments();
 
