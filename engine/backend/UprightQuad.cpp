@@ -276,12 +276,25 @@ void UprightQuad::cut(TexelRuns::Table& table, int top, int bottom) {
         coreBegin = std::clamp(columnsFrom(outline.core.begin, true), visibleBegin, visibleEnd);
         coreEnd = std::clamp(columnsUpTo(outline.core.end, true), coreBegin, visibleEnd);
     }
-    addSegment(Kind::Clear, 0, visibleBegin);
-    addSegment(Kind::Mixed, visibleBegin, coreBegin);
+    // Clear and opaque stretches too short for a lane of four are blended with the rest, so
+    // that every stretch but the row's last can be laid in whole lanes (see blendOver).
+    const int shortest = TexelRuns::SHORTEST_RUN;
+    int clearLeft = visibleBegin;
+    int clearRight = visibleEnd;
+    if (clearLeft < shortest) {
+        clearLeft = 0;
+    }
+    if (count - clearRight < shortest) {
+        clearRight = count;
+    }
+    if (coreEnd - coreBegin < shortest) {
+        coreBegin = coreEnd = clearRight;
+    }
+    addSegment(Kind::Clear, 0, clearLeft);
+    addSegment(Kind::Mixed, clearLeft, coreBegin);
     addSegment(Kind::Opaque, coreBegin, coreEnd);
-    addSegment(Kind::Mixed, coreEnd, visibleEnd);
-    addSegment(Kind::Clear, visibleEnd, count);
-    settleShortSegments();
+    addSegment(Kind::Mixed, coreEnd, clearRight);
+    addSegment(Kind::Clear, clearRight, count);
 }
 
 int UprightQuad::columnsFrom(int texel, bool onlyFrom) const {
@@ -320,24 +333,6 @@ int UprightQuad::columnsUpTo(int end, bool onlyBefore) const {
         return 0;
     }
     return end > highest ? count : startAt_[static_cast<std::size_t>(end - lowestTexel_)];
-}
-
-void UprightQuad::settleShortSegments() {
-    // A stretch too short for a lane of four is blended with its neighbours: blending is right
-    // for every kind, and every stretch left is long enough to end on a whole lane.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < segments_.size(); ++i) {
-        Segment segment = segments_[i];
-        if (segment.end - segment.begin < lanes::kWidth) {
-            segment.kind = Kind::Mixed;
-        }
-        if (kept > 0 && segments_[kept - 1].kind == segment.kind) {
-            segments_[kept - 1].end = segment.end;
-            continue;
-        }
-        segments_[kept++] = segment;
-    }
-    segments_.resize(kept);
 }
 
 void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out, int from, int to) const {

@@ -69,7 +69,6 @@ class UprightQuad {
     int columnsFrom(int texel, bool only = false) const;
     int columnsUpTo(int end, bool only = false) const;
     void addSegment(TexelRuns::Kind kind, int begin, int end);
-    void settleShortSegments();
 
     std::vector<Step> columns_;
     std::vector<Step> rows_;
