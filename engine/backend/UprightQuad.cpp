@@ -140,23 +140,20 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
     firstTexel_.resize(size);
     lastTexel_.resize(size);
     runIndexMade_ = false;
-    const auto setColumn = [&](std::size_t k, const SampleStep& step) {
-        columns_[k] = {static_cast<std::ptrdiff_t>(step.first) * 4,
-                       static_cast<std::ptrdiff_t>(step.second) * 4, step.weight};
-        columnWeights_[k] = step.weight | (step.weight << 16);
-        firstTexel_[k] = step.first;
-        lastTexel_[k] = step.weight != 0 ? step.second : step.first;
-    };
+    pendingColumns_.reset();
     if (const std::optional<int> shift = wholeTexelShift(inverse.a, inverse.tx)) {
         // Texel after texel from `from`, clamped to the source where the columns run past it.
         const int from = columns.begin + *shift;
-        for (int i = 0; i < count; ++i) {
-            setColumn(static_cast<std::size_t>(i),
-                      wholeTexelStep(from + i, bounds.lowestU, bounds.highestU));
-        }
         columnsExact_ = true;
         columnsIncreasing_ = true;
         columnsConsecutive_ = from >= bounds.lowestU && from + count - 1 <= bounds.highestU;
+        firstColumnTexel_ = clampInt(from, bounds.lowestU, bounds.highestU);
+        // A run of whole texels straight from the row needs its tables only for what few draws
+        // ask for more; they are filled then.
+        pendingColumns_ = {from, bounds.lowestU, bounds.highestU};
+        if (!columnsConsecutive_) {
+            fillPendingColumns();
+        }
         pairedBegin_ = std::clamp(bounds.lowestU - from, 0, count);
         pairedEnd_ = std::clamp(bounds.highestU - from, pairedBegin_, count);
     } else {
@@ -171,7 +168,8 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
             const SampleStep step =
                 sampleStep(inverse.a * x + inverse.tx, bounds.lowestU, bounds.highestU);
             const auto k = static_cast<std::size_t>(i);
-            setColumn(k, step);
+            setColumn(k, step.first, step.second, step.weight);
+            firstColumnTexel_ = i == 0 ? step.first : firstColumnTexel_;
             columnsExact_ = columnsExact_ && step.weight == 0;
             columnsConsecutive_ = columnsConsecutive_ && step.first == firstTexel_[0] + i;
             columnsIncreasing_ =
@@ -210,8 +208,30 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
     }
 }
 
+void UprightQuad::setColumn(std::size_t k, int first, int second, std::uint32_t weight) {
+    columns_[k] = {static_cast<std::ptrdiff_t>(first) * 4, static_cast<std::ptrdiff_t>(second) * 4,
+                   weight};
+    columnWeights_[k] = weight | (weight << 16);
+    firstTexel_[k] = first;
+    lastTexel_[k] = weight != 0 ? second : first;
+}
+
+void UprightQuad::fillPendingColumns() {
+    if (!pendingColumns_) {
+        return;
+    }
+    const PendingColumns pending = *pendingColumns_;
+    pendingColumns_.reset();
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+        const SampleStep step =
+            wholeTexelStep(pending.from + static_cast<int>(k), pending.lowest, pending.highest);
+        setColumn(k, step.first, step.second, step.weight);
+    }
+}
+
 void UprightQuad::makeRunIndex() {
     // Which columns read only texels at or after (or up to) each texel.
+    fillPendingColumns();
     runIndexMade_ = true;
     const int count = static_cast<int>(columns_.size());
     lowestTexel_ = firstTexel_.front();
@@ -412,6 +432,7 @@ const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::p
 void UprightQuad::drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                               const spans::Tint& tint, PixelQuad::Span columns,
                               PixelQuad::Span rows) {
+    fillPendingColumns();
     const RowSampler sampler{texture.getData(), columnsExact_, columnsConsecutive_};
     area.forEachRowSpan(
         columns.begin, canvas.minY, columns.end, canvas.maxY, [&](int row, int begin, int end) {
@@ -441,6 +462,7 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
     const std::size_t rowBytes = columns_.size() * 4;
     const std::uint8_t* block = nullptr;
     if (!(columnsExact_ && rowsExact_)) {
+        fillPendingColumns();
         const RowSampler sampler{picture, columnsExact_, columnsConsecutive_};
         block = resampled.find(texture, columns_, rows_, [&](std::uint8_t* samples) {
             for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -481,8 +503,9 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
         if (block != nullptr) {
             upper = block + rowIndex * rowBytes;
         } else if (inPlace) {
-            upper = picture + step.first + columns_.front().first;
-            lower = step.weight != 0 ? picture + step.second + columns_.front().first : nullptr;
+            const std::ptrdiff_t column = static_cast<std::ptrdiff_t>(firstColumnTexel_) * 4;
+            upper = picture + step.first + column;
+            lower = step.weight != 0 ? picture + step.second + column : nullptr;
         } else {
             const std::ptrdiff_t below = step.weight != 0 ? step.second : -1;
             upper = filteredRow(picture, step.first, below, table);
@@ -531,7 +554,7 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
                 return;
             }
             if (runsAsTheyAre) {
-                const int texel = firstTexel_.front();
+                const int texel = firstColumnTexel_;
                 int from = first;
                 for (const TexelRuns::Run* run = table->runAt(top, texel + first);; ++run) {
                     const int runEnd = run->end - texel;

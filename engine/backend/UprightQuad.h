@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -53,6 +54,9 @@ class UprightQuad {
     void makeTables(const Texture& texture, const Bounds& bounds, const AffineTransform& inverse,
                     PixelQuad::Span columns, PixelQuad::Span rows);
     void makeRunIndex();
+    // Column `column` samples texels `first` and `second`, `weight` parts in 256 of the second.
+    void setColumn(std::size_t column, int first, int second, std::uint32_t weight);
+    void fillPendingColumns();
     void drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                      const spans::Tint& tint, PixelQuad::Span columns, PixelQuad::Span rows);
     // The texel row at byte offset `offset` filtered across every column, kept beside the row
@@ -77,6 +81,13 @@ class UprightQuad {
     std::vector<std::uint32_t> columnWeights_;
     std::vector<int> firstTexel_;
     std::vector<int> lastTexel_;
+    // Columns of whole texels from `from` on, clamped to [lowest, highest], not yet written
+    // into the tables.
+    struct PendingColumns {
+        int from = 0, lowest = 0, highest = 0;
+    };
+    std::optional<PendingColumns> pendingColumns_;
+    int firstColumnTexel_ = 0;
     bool columnsExact_ = true;
     bool columnsConsecutive_ = true;
     bool columnsIncreasing_ = true;
