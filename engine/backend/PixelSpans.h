@@ -11,7 +11,8 @@ namespace engine::spans {
 
 // Laying runs of premultiplied pixels over a row of the target, four at a time. Every loop takes
 // source(i, n), the n (1..4) pixels i … i + n - 1 of the run, which the tint multiplies before
-// they are laid; all of them give the bytes that source-over gives.
+// they are laid; all of them give the bytes that source-over gives. The tint and the source come
+// by value: copies the loop's stores cannot alias stay in registers.
 
 using lanes::Pixels;
 
@@ -50,7 +51,7 @@ inline Tint tintOf(Color4B tint) {
 
 // Source-over of pixels of any kind: four opaque ones replace what is there without reading it.
 template <typename Source>
-inline void layOver(std::uint8_t* d, int count, const Tint& tint, Source&& source) {
+inline void layOver(std::uint8_t* d, int count, const Tint tint, Source source) {
     int i = 0;
     for (; i + lanes::kWidth <= count; i += lanes::kWidth, d += 4 * lanes::kWidth) {
         const Pixels texels = tint.apply(source(i, lanes::kWidth));
@@ -71,7 +72,7 @@ inline void layOver(std::uint8_t* d, int count, const Tint& tint, Source&& sourc
 // lane may run on up to `room` pixels, onto pixels that blending leaves as they are or that are
 // written afterwards.
 template <typename Source>
-inline void blendOver(std::uint8_t* d, int count, int room, const Tint& tint, Source&& source) {
+inline void blendOver(std::uint8_t* d, int count, int room, const Tint tint, Source source) {
     int i = 0;
     const int lanesEnd = room >= count + lanes::kWidth - 1 ? count : count - lanes::kWidth + 1;
     for (; i < lanesEnd; i += lanes::kWidth, d += 4 * lanes::kWidth) {
@@ -87,7 +88,7 @@ inline void blendOver(std::uint8_t* d, int count, int room, const Tint& tint, So
 // A run known to be opaque once tinted: it replaces what is there, which source-over of an
 // opaque pixel gives. A run of a lane or more ends on a lane laid again over its last pixels.
 template <typename Source>
-inline void replace(std::uint8_t* d, int count, const Tint& tint, Source&& source) {
+inline void replace(std::uint8_t* d, int count, const Tint tint, Source source) {
     int i = 0;
     for (; i + lanes::kWidth <= count; i += lanes::kWidth) {
         lanes::store(d + i * 4, tint.apply(source(i, lanes::kWidth)));

@@ -533,7 +533,7 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
                     return;
                 }
                 std::uint8_t* const at = d + static_cast<std::ptrdiff_t>(from - first) * 4;
-                const auto source = [&](int i, int n) { return sample(from + i, n); };
+                const auto source = [sample, from](int i, int n) { return sample(from + i, n); };
                 if (table == nullptr && !opaque) {
                     spans::layOver(at, to - from, tint, source);
                 } else if (kind == Kind::Opaque && tint.identity && lower == nullptr) {
@@ -570,11 +570,11 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
             }
         };
         if (lower == nullptr) {
-            layWith([&](int i, int n) { return loadRun(upper, i, n); });
+            layWith([upper](int i, int n) { return loadRun(upper, i, n); });
             return;
         }
         const lanes::Channels weight = lanes::perPixel(lanes::splat(step.weight));
-        layWith([&](int i, int n) {
+        layWith([upper, lower, weight](int i, int n) {
             return lanes::mix(loadRun(upper, i, n), loadRun(lower, i, n), weight);
         });
     });
