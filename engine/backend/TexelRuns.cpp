@@ -52,12 +52,11 @@ std::size_t TexelRuns::Table::bytes() const {
            runs.capacity() * sizeof(Run);
 }
 
-const TexelRuns::Run* TexelRuns::Table::row(int row) {
-    const auto index = static_cast<std::size_t>(row);
-    if (rowBegin[index] == kNotCut && !owner->cut(*this, row)) {
+const TexelRuns::Run* TexelRuns::Table::cutRow(int row) {
+    if (!owner->cut(*this, row)) {
         return &kWholeRowMixed;
     }
-    return runs.data() + rowBegin[index];
+    return runs.data() + rowBegin[static_cast<std::size_t>(row)];
 }
 
 bool TexelRuns::cut(Table& table, int row) {

@@ -48,7 +48,10 @@ class TexelRuns {
       public:
         // The runs covering row `row` (0 … height - 1) from texel 0 to the width, cut now if
         // they were not yet; cutting a row may move the runs of the others.
-        const Run* row(int row);
+        const Run* row(int row) {
+            const std::uint32_t begin = rowBegin[static_cast<std::size_t>(row)];
+            return begin != kNotCut ? runs.data() + begin : cutRow(row);
+        }
         // The first run of `row` that ends after texel `column`, cutting the row if needed.
         const Run* runAt(int row, int column) {
             const Run* run = this->row(row);
@@ -71,6 +74,7 @@ class TexelRuns {
 
       private:
         friend class TexelRuns;
+        const Run* cutRow(int row);
         static constexpr std::uint32_t kNotCut = ~std::uint32_t{0};
         // Rows of more runs than this are searched by halves.
         static constexpr std::uint32_t kScannedRuns = 8;

@@ -429,6 +429,25 @@ const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::p
     return filtered_[slot].data();
 }
 
+bool UprightQuad::copyWholeRows(const std::uint8_t* picture, int pitch, const Canvas& canvas,
+                                PixelQuad::Span columns, PixelQuad::Span rows) const {
+    // Whole rows of a picture as wide as the target onto whole rows, texel row after texel
+    // row: one copy of all of them (a screen's background).
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(columns.end - columns.begin) * 4;
+    if (rowBytes != pitch || rowBytes != canvas.pitch || rows_.empty()) {
+        return false;
+    }
+    for (std::size_t r = 1; r < rows_.size(); ++r) {
+        if (rows_[r].first != rows_[r - 1].first + pitch) {
+            return false;
+        }
+    }
+    std::memcpy(canvas.pixels + static_cast<std::ptrdiff_t>(rows.begin) * canvas.pitch,
+                picture + rows_.front().first,
+                static_cast<std::size_t>(rows.end - rows.begin) * static_cast<std::size_t>(pitch));
+    return true;
+}
+
 void UprightQuad::drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                               const spans::Tint& tint, PixelQuad::Span columns,
                               PixelQuad::Span rows) {
@@ -489,6 +508,10 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
     int cutTop = -1;
     int cutBottom = -1;
 
+    if (opaque && inPlace && rowsExact_ && tint.identity && area.isAxisAlignedBox() &&
+        copyWholeRows(picture, pitch, canvas, columns, rows)) {
+        return;
+    }
     forEachRow(area, columns, canvas, [&](int row, int begin, int end) {
         std::uint8_t* const d = canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.pitch +
                                 static_cast<std::ptrdiff_t>(begin) * 4;

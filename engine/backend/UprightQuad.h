@@ -57,6 +57,8 @@ class UprightQuad {
     // Column `column` samples texels `first` and `second`, `weight` parts in 256 of the second.
     void setColumn(std::size_t column, int first, int second, std::uint32_t weight);
     void fillPendingColumns();
+    bool copyWholeRows(const std::uint8_t* picture, int pitch, const Canvas& canvas,
+                       PixelQuad::Span columns, PixelQuad::Span rows) const;
     void drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                      const spans::Tint& tint, PixelQuad::Span columns, PixelQuad::Span rows);
     // The texel row at byte offset `offset` filtered across every column, kept beside the row
