@@ -187,9 +187,11 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
 
     const std::ptrdiff_t pitch = texture.getPitch();
     rows_.resize(static_cast<std::size_t>(rows.end - rows.begin));
+    rowTexels_.resize(rows_.size());
     const auto setRow = [&](int row, const SampleStep& step) {
-        rows_[static_cast<std::size_t>(row - rows.begin)] = {step.first * pitch,
-                                                             step.second * pitch, step.weight};
+        const auto k = static_cast<std::size_t>(row - rows.begin);
+        rows_[k] = {step.first * pitch, step.second * pitch, step.weight};
+        rowTexels_[k] = {step.first, step.second};
     };
     if (const std::optional<int> shift = wholeTexelShift(inverse.d, inverse.ty)) {
         for (int row = rows.begin; row < rows.end; ++row) {
@@ -400,8 +402,9 @@ void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out, int from
     scalar(i, to);
 }
 
-const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::ptrdiff_t offset,
-                                             std::ptrdiff_t alsoNeeded, TexelRuns::Table* table) {
+const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, int texelRow,
+                                             std::ptrdiff_t offset, std::ptrdiff_t alsoNeeded,
+                                             TexelRuns::Table* table) {
     for (int s = 0; s < 2; ++s) {
         if (filteredOffset_[s] == offset) {
             return filtered_[s].data();
@@ -416,7 +419,7 @@ const std::uint8_t* UprightQuad::filteredRow(const std::uint8_t* picture, std::p
         if (!runIndexMade_) {
             makeRunIndex();
         }
-        const TexelRuns::Span visible = table->outline(static_cast<int>(offset / pitch_)).visible;
+        const TexelRuns::Span visible = table->outline(texelRow).visible;
         if (visible.begin < visible.end) {
             from = columnsFrom(visible.begin);
             to = std::max(from, columnsUpTo(visible.end));
@@ -446,6 +449,36 @@ bool UprightQuad::copyWholeRows(const std::uint8_t* picture, int pitch, const Ca
                 picture + rows_.front().first,
                 static_cast<std::size_t>(rows.end - rows.begin) * static_cast<std::size_t>(pitch));
     return true;
+}
+
+void UprightQuad::layWholeTexelRuns(const std::uint8_t* picture, const Canvas& canvas,
+                                    PixelQuad::Span columns, PixelQuad::Span rows,
+                                    TexelRuns::Table& table) {
+    // The commonest draw (a picture or a text at its own size, untinted), so its rows are laid
+    // straight from the runs: clear skipped, opaque copied, mixed blended, the last lane of a
+    // mixed run running on into the clear or opaque run after it (see blendOver).
+    const int count = columns.end - columns.begin;
+    const int texel = firstColumnTexel_;
+    for (int row = rows.begin; row < rows.end; ++row) {
+        const auto k = static_cast<std::size_t>(row - rows.begin);
+        const std::uint8_t* const source =
+            picture + rows_[k].first + static_cast<std::ptrdiff_t>(texel) * 4;
+        std::uint8_t* const d = canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.pitch +
+                                static_cast<std::ptrdiff_t>(columns.begin) * 4;
+        const TexelRuns::Run* run = table.runAt(rowTexels_[k].first, texel);
+        for (int from = 0; from < count; ++run) {
+            const int to = std::min(run->end - texel, count);
+            const auto bytes = static_cast<std::ptrdiff_t>(from) * 4;
+            if (run->kind == Kind::Opaque) {
+                std::memcpy(d + bytes, source + bytes, static_cast<std::size_t>(to - from) * 4);
+            } else if (run->kind == Kind::Mixed) {
+                const std::uint8_t* const samples = source + bytes;
+                spans::blendOver(d + bytes, to - from, count - from, spans::Tint{},
+                                 [samples](int i, int n) { return loadRun(samples, i, n); });
+            }
+            from = to;
+        }
+    }
 }
 
 void UprightQuad::drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
@@ -504,12 +537,15 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
     const bool opaque = texture.isOpaque() && columnsIncreasing_;
     TexelRuns::Table* const table = columnsIncreasing_ && !opaque ? runs.table(texture) : nullptr;
     const int pitch = texture.getPitch();
-    pitch_ = pitch;
     int cutTop = -1;
     int cutBottom = -1;
 
     if (opaque && inPlace && rowsExact_ && tint.identity && area.isAxisAlignedBox() &&
         copyWholeRows(picture, pitch, canvas, columns, rows)) {
+        return;
+    }
+    if (table != nullptr && inPlace && rowsExact_ && tint.identity && area.isAxisAlignedBox()) {
+        layWholeTexelRuns(picture, canvas, columns, rows, *table);
         return;
     }
     forEachRow(area, columns, canvas, [&](int row, int begin, int end) {
@@ -531,16 +567,17 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
             lower = step.weight != 0 ? picture + step.second + column : nullptr;
         } else {
             const std::ptrdiff_t below = step.weight != 0 ? step.second : -1;
-            upper = filteredRow(picture, step.first, below, table);
-            lower =
-                step.weight != 0 ? filteredRow(picture, step.second, step.first, table) : nullptr;
+            upper = filteredRow(picture, rowTexels_[rowIndex].first, step.first, below, table);
+            lower = step.weight != 0 ? filteredRow(picture, rowTexels_[rowIndex].second,
+                                                   step.second, step.first, table)
+                                     : nullptr;
         }
 
         // A row of whole texels, texel after texel, takes its stretches straight from the runs.
         const bool runsAsTheyAre = columnsExact_ && columnsConsecutive_ && step.weight == 0;
-        const int top = static_cast<int>(step.first / pitch);
+        const int top = rowTexels_[rowIndex].first;
         if (table != nullptr && !runsAsTheyAre) {
-            const int bottom = step.weight != 0 ? static_cast<int>(step.second / pitch) : -1;
+            const int bottom = step.weight != 0 ? rowTexels_[rowIndex].second : -1;
             if (top != cutTop || bottom != cutBottom) {
                 cut(*table, top, bottom);
                 cutTop = top;

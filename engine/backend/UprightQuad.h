@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -59,12 +60,15 @@ class UprightQuad {
     void fillPendingColumns();
     bool copyWholeRows(const std::uint8_t* picture, int pitch, const Canvas& canvas,
                        PixelQuad::Span columns, PixelQuad::Span rows) const;
+    void layWholeTexelRuns(const std::uint8_t* picture, const Canvas& canvas,
+                           PixelQuad::Span columns, PixelQuad::Span rows, TexelRuns::Table& table);
     void drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                      const spans::Tint& tint, PixelQuad::Span columns, PixelQuad::Span rows);
     // The texel row at byte offset `offset` filtered across every column, kept beside the row
     // at `alsoNeeded` when that one is kept.
-    const std::uint8_t* filteredRow(const std::uint8_t* picture, std::ptrdiff_t offset,
-                                    std::ptrdiff_t alsoNeeded, TexelRuns::Table* table);
+    const std::uint8_t* filteredRow(const std::uint8_t* picture, int texelRow,
+                                    std::ptrdiff_t offset, std::ptrdiff_t alsoNeeded,
+                                    TexelRuns::Table* table);
     // Filters columns [from, to) of `row`; the others are clear.
     void filterRow(const std::uint8_t* row, std::uint8_t* out, int from, int to) const;
     // Cuts a target row sampling texel row `top` (and `bottom`, unless negative) into segments.
@@ -78,6 +82,8 @@ class UprightQuad {
 
     std::vector<Step> columns_;
     std::vector<Step> rows_;
+    // The texel rows each target row mixes.
+    std::vector<std::pair<int, int>> rowTexels_;
     // Per column: its weight in both halves of a lane; the texels it reads, the second only
     // where it weighs.
     std::vector<std::uint32_t> columnWeights_;
@@ -107,7 +113,6 @@ class UprightQuad {
     // Two texel rows filtered across, by their byte offsets (-1: none).
     std::vector<std::uint8_t> filtered_[2];
     std::ptrdiff_t filteredOffset_[2] = {-1, -1};
-    int pitch_ = 0;
 };
 
 }  // namespace engine
