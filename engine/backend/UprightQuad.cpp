@@ -453,10 +453,11 @@ bool UprightQuad::copyWholeRows(const std::uint8_t* picture, int pitch, const Ca
 
 void UprightQuad::layWholeTexelRuns(const std::uint8_t* picture, const Canvas& canvas,
                                     PixelQuad::Span columns, PixelQuad::Span rows,
-                                    TexelRuns::Table& table) {
+                                    TexelRuns::Table* table) {
     // The commonest draw (a picture or a text at its own size, untinted), so its rows are laid
-    // straight from the runs: clear skipped, opaque copied, mixed blended, the last lane of a
-    // mixed run running on into the clear or opaque run after it (see blendOver).
+    // straight from the runs (of an opaque picture without a table: one opaque run a row):
+    // clear skipped, opaque copied, mixed blended, the last lane of a mixed run running on into
+    // the clear or opaque run after it (see blendOver).
     const int count = columns.end - columns.begin;
     const int texel = firstColumnTexel_;
     for (int row = rows.begin; row < rows.end; ++row) {
@@ -465,7 +466,12 @@ void UprightQuad::layWholeTexelRuns(const std::uint8_t* picture, const Canvas& c
             picture + rows_[k].first + static_cast<std::ptrdiff_t>(texel) * 4;
         std::uint8_t* const d = canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.pitch +
                                 static_cast<std::ptrdiff_t>(columns.begin) * 4;
-        const TexelRuns::Run* run = table.runAt(rowTexels_[k].first, texel);
+        if (table == nullptr) {
+            // An opaque picture: the row is one opaque run.
+            std::memcpy(d, source, static_cast<std::size_t>(count) * 4);
+            continue;
+        }
+        const TexelRuns::Run* run = table->runAt(rowTexels_[k].first, texel);
         for (int from = 0; from < count; ++run) {
             const int to = std::min(run->end - texel, count);
             const auto bytes = static_cast<std::ptrdiff_t>(from) * 4;
@@ -544,8 +550,9 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
         copyWholeRows(picture, pitch, canvas, columns, rows)) {
         return;
     }
-    if (table != nullptr && inPlace && rowsExact_ && tint.identity && area.isAxisAlignedBox()) {
-        layWholeTexelRuns(picture, canvas, columns, rows, *table);
+    if ((table != nullptr || opaque) && inPlace && rowsExact_ && tint.identity &&
+        area.isAxisAlignedBox()) {
+        layWholeTexelRuns(picture, canvas, columns, rows, table);
         return;
     }
     forEachRow(area, columns, canvas, [&](int row, int begin, int end) {
