@@ -487,6 +487,64 @@ void UprightQuad::layWholeTexelRuns(const std::uint8_t* picture, const Canvas& c
     }
 }
 
+void UprightQuad::layFilteredRows(const std::uint8_t* picture, const Canvas& canvas,
+                                  PixelQuad::Span columns, PixelQuad::Span rows,
+                                  const spans::Tint tint, TexelRuns::Table* table) {
+    // Scaled pictures: each row mixes one or two texel rows filtered across, cut by their
+    // outlines (of an opaque picture: one opaque stretch).
+    const int count = columns.end - columns.begin;
+    if (table == nullptr) {
+        segments_.assign(1, {Kind::Opaque, 0, count});
+    }
+    int cutTop = -1;
+    int cutBottom = -1;
+    for (int row = rows.begin; row < rows.end; ++row) {
+        const auto k = static_cast<std::size_t>(row - rows.begin);
+        const Step& step = rows_[k];
+        const int top = rowTexels_[k].first;
+        const int bottom = step.weight != 0 ? rowTexels_[k].second : -1;
+        const std::uint8_t* const upper =
+            filteredRow(picture, top, step.first, step.weight != 0 ? step.second : -1, table);
+        const std::uint8_t* const lower =
+            bottom >= 0 ? filteredRow(picture, bottom, step.second, step.first, table) : nullptr;
+        if (table != nullptr && (top != cutTop || bottom != cutBottom)) {
+            cut(*table, top, bottom);
+            cutTop = top;
+            cutBottom = bottom;
+        }
+        std::uint8_t* const d = canvas.pixels + static_cast<std::ptrdiff_t>(row) * canvas.pitch +
+                                static_cast<std::ptrdiff_t>(columns.begin) * 4;
+        const lanes::Channels weight = lanes::perPixel(lanes::splat(step.weight));
+        for (const Segment& segment : segments_) {
+            if (segment.kind == Kind::Clear) {
+                continue;
+            }
+            const auto bytes = static_cast<std::ptrdiff_t>(segment.begin) * 4;
+            std::uint8_t* const at = d + bytes;
+            const int length = segment.end - segment.begin;
+            const std::uint8_t* const first = upper + bytes;
+            const std::uint8_t* const second = lower != nullptr ? lower + bytes : nullptr;
+            const auto lay = [&](auto source) {
+                if (segment.kind == Kind::Opaque && tint.opaque) {
+                    spans::replace(at, length, tint, source);
+                    return;
+                }
+                // Under an opaque tint a mixed stretch runs on into the one after it (see
+                // blendOver).
+                const bool runOn = segment.kind == Kind::Mixed && tint.opaque;
+                spans::blendOver(at, length, runOn ? count - segment.begin : length, tint, source);
+            };
+            if (second == nullptr) {
+                lay([first](int i, int n) { return loadRun(first, i, n); });
+            } else {
+                lay([first, second, weight](int i, int n) {
+                    return lanes::mix(loadRun(first, i, n), loadRun(second, i, n), weight);
+                });
+            }
+        }
+    }
+}
+
 void UprightQuad::drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                               const spans::Tint& tint, PixelQuad::Span columns,
                               PixelQuad::Span rows) {
@@ -553,6 +611,10 @@ void UprightQuad::draw(const Texture& texture, const Bounds& bounds, const Affin
     if ((table != nullptr || opaque) && inPlace && rowsExact_ && tint.identity &&
         area.isAxisAlignedBox()) {
         layWholeTexelRuns(picture, canvas, columns, rows, table);
+        return;
+    }
+    if ((table != nullptr || opaque) && !inPlace && block == nullptr && area.isAxisAlignedBox()) {
+        layFilteredRows(picture, canvas, columns, rows, tint, table);
         return;
     }
     forEachRow(area, columns, canvas, [&](int row, int begin, int end) {

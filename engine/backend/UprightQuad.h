@@ -62,6 +62,8 @@ class UprightQuad {
                        PixelQuad::Span columns, PixelQuad::Span rows) const;
     void layWholeTexelRuns(const std::uint8_t* picture, const Canvas& canvas,
                            PixelQuad::Span columns, PixelQuad::Span rows, TexelRuns::Table* table);
+    void layFilteredRows(const std::uint8_t* picture, const Canvas& canvas, PixelQuad::Span columns,
+                         PixelQuad::Span rows, spans::Tint tint, TexelRuns::Table* table);
     void drawGeneral(const Texture& texture, const PixelQuad& area, const Canvas& canvas,
                      const spans::Tint& tint, PixelQuad::Span columns, PixelQuad::Span rows);
     // The texel row at byte offset `offset` filtered across every column, kept beside the row
