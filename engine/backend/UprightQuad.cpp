@@ -157,30 +157,39 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
         pairedBegin_ = std::clamp(bounds.lowestU - from, 0, count);
         pairedEnd_ = std::clamp(bounds.highestU - from, pairedBegin_, count);
     } else {
-        columnsExact_ = true;
-        columnsConsecutive_ = true;
-        columnsIncreasing_ = true;
+        // Worked out in locals, which the tables' stores cannot alias.
+        bool exact = true;
+        bool consecutive = true;
+        bool increasing = true;
         int firstPaired = -1;
         int lastPaired = -1;
         bool pairsUnbroken = true;
+        int firstTexel = 0;
+        int previousFirst = 0;
+        int previousLast = 0;
         for (int i = 0; i < count; ++i) {
             const float x = static_cast<float>(columns.begin + i) + 0.5f;
             const SampleStep step =
                 sampleStep(inverse.a * x + inverse.tx, bounds.lowestU, bounds.highestU);
-            const auto k = static_cast<std::size_t>(i);
-            setColumn(k, step.first, step.second, step.weight);
-            firstColumnTexel_ = i == 0 ? step.first : firstColumnTexel_;
-            columnsExact_ = columnsExact_ && step.weight == 0;
-            columnsConsecutive_ = columnsConsecutive_ && step.first == firstTexel_[0] + i;
-            columnsIncreasing_ =
-                columnsIncreasing_ && (i == 0 || (step.first >= firstTexel_[k - 1] &&
-                                                  lastTexel_[k] >= lastTexel_[k - 1]));
+            setColumn(static_cast<std::size_t>(i), step.first, step.second, step.weight);
+            const int last = step.weight != 0 ? step.second : step.first;
+            firstTexel = i == 0 ? step.first : firstTexel;
+            exact = exact && step.weight == 0;
+            consecutive = consecutive && step.first == firstTexel + i;
+            increasing =
+                increasing && (i == 0 || (step.first >= previousFirst && last >= previousLast));
+            previousFirst = step.first;
+            previousLast = last;
             if (step.second == step.first + 1) {
                 pairsUnbroken = pairsUnbroken && (lastPaired < 0 || lastPaired == i - 1);
                 firstPaired = firstPaired < 0 ? i : firstPaired;
                 lastPaired = i;
             }
         }
+        columnsExact_ = exact;
+        columnsConsecutive_ = consecutive;
+        columnsIncreasing_ = increasing;
+        firstColumnTexel_ = firstTexel;
         pairedBegin_ = pairsUnbroken && firstPaired >= 0 ? firstPaired : 0;
         pairedEnd_ = pairsUnbroken && firstPaired >= 0 ? lastPaired + 1 : 0;
     }
@@ -200,14 +209,15 @@ void UprightQuad::makeTables(const Texture& texture, const Bounds& bounds,
         rowsExact_ = true;
         return;
     }
-    rowsExact_ = true;
+    bool exact = true;
     for (int row = rows.begin; row < rows.end; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         const SampleStep step =
             sampleStep(inverse.d * y + inverse.ty, bounds.lowestV, bounds.highestV);
         setRow(row, step);
-        rowsExact_ = rowsExact_ && step.weight == 0;
+        exact = exact && step.weight == 0;
     }
+    rowsExact_ = exact;
 }
 
 void UprightQuad::setColumn(std::size_t k, int first, int second, std::uint32_t weight) {
@@ -363,17 +373,19 @@ void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out, int from
     std::memset(out, 0, static_cast<std::size_t>(from) * 4);
     std::memset(out + static_cast<std::ptrdiff_t>(to) * 4, 0,
                 static_cast<std::size_t>(count - to) * 4);
-    const auto scalar = [&](int from, int to) {
-        for (int i = from; i < to; i += lanes::kWidth) {
-            const int n = std::min(lanes::kWidth, to - i);
-            const Step* c = &columns_[static_cast<std::size_t>(i)];
-            const Pixels first = spans::gather(row, n, [&](int k) { return c[k].first; });
-            const Pixels second = spans::gather(row, n, [&](int k) { return c[k].second; });
-            Pixels weights{};
-            std::memcpy(&weights, &columnWeights_[static_cast<std::size_t>(i)],
-                        static_cast<std::size_t>(n) * 4);
+    // Held in locals: the stores through `out` could otherwise be the tables' own bytes.
+    const Step* const columns = columns_.data();
+    const std::uint8_t* const weights =
+        reinterpret_cast<const std::uint8_t*>(columnWeights_.data());
+    const auto scalar = [row, out, columns, weights](int begin, int end) {
+        for (int i = begin; i < end; i += lanes::kWidth) {
+            const int n = std::min(lanes::kWidth, end - i);
+            const Step* c = columns + i;
+            const Pixels first = spans::gather(row, n, [c](int k) { return c[k].first; });
+            const Pixels second = spans::gather(row, n, [c](int k) { return c[k].second; });
+            const Pixels weight = lanes::loadFirst(weights + i * 4, n);
             lanes::storeFirst(out + i * 4,
-                              lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weights)),
+                              lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weight)),
                               n);
         }
     };
@@ -383,7 +395,7 @@ void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out, int from
     int i = pairedFrom;
     // Both texels of a column side by side: one 8-byte read each.
     for (; i + lanes::kWidth <= pairedTo; i += lanes::kWidth) {
-        const Step* c = &columns_[static_cast<std::size_t>(i)];
+        const Step* c = columns + i;
         std::uint64_t pair[4];
         for (int k = 0; k < 4; ++k) {
             std::memcpy(&pair[k], row + c[k].first, 8);
@@ -394,10 +406,9 @@ void UprightQuad::filterRow(const std::uint8_t* row, std::uint8_t* out, int from
         const Pixels second{
             static_cast<std::uint32_t>(pair[0] >> 32), static_cast<std::uint32_t>(pair[1] >> 32),
             static_cast<std::uint32_t>(pair[2] >> 32), static_cast<std::uint32_t>(pair[3] >> 32)};
-        const Pixels weights = lanes::load(
-            reinterpret_cast<const std::uint8_t*>(&columnWeights_[static_cast<std::size_t>(i)]));
+        const Pixels weight = lanes::load(weights + i * 4);
         lanes::store(out + i * 4,
-                     lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weights)));
+                     lanes::mix(first, second, reinterpret_cast<lanes::Channels>(weight)));
     }
     scalar(i, to);
 }
