@@ -17,13 +17,16 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
 // comparison of a found block tells tables apart.
 std::uint64_t hashOf(std::uint64_t generation, const std::vector<ResampledBlocks::Step>& columns,
                      const std::vector<ResampledBlocks::Step>& rows) {
-    std::uint64_t hash = mixed(generation, columns.size() * 65536 + rows.size());
+    // Four chains side by side, so each step waits for no more than one in four.
+    std::uint64_t chains[4] = {mixed(generation, columns.size() * 65536 + rows.size()), 1, 2, 3};
+    std::size_t k = 0;
     for (const auto* table : {&columns, &rows}) {
         for (const ResampledBlocks::Step& step : *table) {
-            hash = mixed(hash, static_cast<std::uint64_t>(step.first) * 256 + step.weight);
+            std::uint64_t& chain = chains[k++ & 3];
+            chain = mixed(chain, static_cast<std::uint64_t>(step.first) * 256 + step.weight);
         }
     }
-    return hash;
+    return mixed(mixed(chains[0], chains[1]), mixed(chains[2], chains[3]));
 }
 
 template <typename Set>

@@ -18,8 +18,9 @@ namespace engine {
 // so the columns' and rows' samples are worked out once per draw. Texels are copied where both
 // fall on whole texels and mixed bilinearly otherwise; each row of the picture is filtered
 // across once and the target's rows mix two of those, which gives the bytes that mixing the four
-// texels of every pixel gives. Each target row is cut by the picture's texel runs, so clear
-// stretches are skipped, opaque ones stored and only the rest blended.
+// texels of every pixel gives. Each target row is cut into stretches, by the texel runs of its
+// row (at the picture's own size) or by the outlines of its two texel rows (scaled): clear
+// stretches are skipped, opaque ones stored without reading the target, only the rest blended.
 class UprightQuad {
   public:
     // The texels that may be sampled: columns [lowestU, highestU], rows [lowestV, highestV].
