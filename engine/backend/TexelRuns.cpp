@@ -1,5 +1,7 @@
 #include "engine/backend/TexelRuns.h"
 
+#include "engine/backend/PixelLanes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -63,19 +65,41 @@ bool TexelRuns::cut(Table& table, int row) {
     const int width = table.texture->getWidth();
     const std::uint8_t* texels =
         table.texture->getData() + static_cast<std::ptrdiff_t>(row) * table.texture->getPitch();
+    if (texelsCut_ + static_cast<std::size_t>(width) > MAX_TEXELS_CUT_PER_FRAME) {
+        return false;
+    }
+    texelsCut_ += static_cast<std::size_t>(width);
     const int most = std::max(kFewRuns, width / kTexelsPerRunAtLeast);
     scratch_.clear();
-    Kind kind = Kind::Clear;
-    for (int x = 0; x < width; ++x) {
+    const auto texelAt = [texels](int x) {
         std::uint32_t texel;
         std::memcpy(&texel, texels + static_cast<std::ptrdiff_t>(x) * 4, 4);
-        const Kind next = kindOf(texel);
-        if (x == 0) {
-            kind = next;
-        } else if (next != kind) {
+        return texel;
+    };
+    Kind kind = kindOf(texelAt(0));
+    const auto goOn = [&](int x, Kind next) {
+        if (next != kind) {
             scratch_.push_back({x, kind});
             kind = next;
         }
+    };
+    // Four texels at a time: a sheet's rows are thousands wide, and are cut on the frame that
+    // first draws them.
+    int x = 0;
+    for (; x + lanes::kWidth <= width; x += lanes::kWidth) {
+        const lanes::Pixels four = lanes::load(texels + static_cast<std::ptrdiff_t>(x) * 4);
+        if ((four[0] | four[1] | four[2] | four[3]) == 0) {
+            goOn(x, Kind::Clear);
+        } else if (lanes::allOpaque(four)) {
+            goOn(x, Kind::Opaque);
+        } else {
+            for (int k = 0; k < lanes::kWidth; ++k) {
+                goOn(x + k, kindOf(four[k]));
+            }
+        }
+    }
+    for (; x < width; ++x) {
+        goOn(x, kindOf(texelAt(x)));
     }
     scratch_.push_back({width, kind});
     settle();
@@ -130,6 +154,7 @@ void TexelRuns::drop(std::uint64_t olderThan) {
 
 void TexelRuns::beginFrame() {
     ++frame_;
+    texelsCut_ = 0;
     if (frame_ > KEEP_FRAMES) {
         drop(frame_ - KEEP_FRAMES);
     }

@@ -29,6 +29,10 @@ class TexelRuns {
     static constexpr int SHORTEST_RUN = 4;
     static constexpr std::size_t MAX_TOTAL_BYTES = std::size_t{4} << 20;
     static constexpr std::uint64_t KEEP_FRAMES = 60;
+    // Texels cut a frame at the most (a few hundred microseconds): a frame that first draws
+    // from a large sheet blends the rows left over, which is always right, and the frames after
+    // it cut them.
+    static constexpr std::size_t MAX_TEXELS_CUT_PER_FRAME = std::size_t{1} << 20;
 
     // Texels [begin, end) of a row.
     struct Span {
@@ -99,7 +103,8 @@ class TexelRuns {
     std::size_t getTotalBytes() const { return totalBytes_; }
 
   private:
-    // Cuts one row; false when the tables would grow past MAX_TOTAL_BYTES.
+    // Cuts one row; false when the tables would grow past MAX_TOTAL_BYTES or the frame has cut
+    // its share.
     bool cut(Table& table, int row);
     // Makes the runs just cut shorter than SHORTEST_RUN mixed.
     void settle();
@@ -108,6 +113,7 @@ class TexelRuns {
     std::unordered_map<std::uint64_t, Table> tables_;
     std::size_t totalBytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::size_t texelsCut_ = 0;
     std::vector<Run> scratch_;
 };
 
