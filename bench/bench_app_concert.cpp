@@ -97,8 +97,8 @@ class ConcertFrame {
             game->tutorialEnded(tutorial);
         }
         game->month = MONTH_MARCH;
-        game->hasBoughtFanType.fill(true);
-        game->hasBoughtGoodsType.fill(true);
+        game->shop.hasBoughtFanType.fill(true);
+        game->shop.hasBoughtGoodsType.fill(true);
         game->lineOtakus.assign(RoomLayer::SEAT_COUNT, FAN_BOY_STUDENT);
         for (std::size_t seat = 0; seat < game->lineOtakus.size(); ++seat) {
             game->lineOtakus[seat] = static_cast<int>(seat % 10);

@@ -56,8 +56,8 @@ void setUpPlayedGame(GameManager& game) {
     game.money = 54321;
     game.otakus = {0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1};
     game.lineOtakus.assign(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1);
-    game.hasBoughtFanType.fill(true);
-    game.hasBoughtLiveType.fill(true);
+    game.shop.hasBoughtFanType.fill(true);
+    game.shop.hasBoughtLiveType.fill(true);
     game.hasStoryShown.fill(true);
     game.checkCollectionItem.fill(true);
 }
@@ -86,8 +86,8 @@ void changeEverything(GameManager& game, int count) {
     game.unitName = "ぽめるね" + std::to_string(count);
     game.rareOtakuAppearPercentage = 0.3 + count;
     const bool flag = count % 2 == 0;
-    game.hasBoughtGoodsType.fill(flag);
-    game.hasBoughtRoomType.fill(flag);
+    game.shop.hasBoughtGoodsType.fill(flag);
+    game.shop.hasBoughtRoomType.fill(flag);
     game.tutorialHasShown.fill(flag);
     game.hasStoryShown.fill(flag);
     game.checkCollectionItem.fill(flag);

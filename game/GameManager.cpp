@@ -67,12 +67,7 @@ void GameManager::resetToNewGame() {
     lastOtaAppearedTime = 0;
     rareOtakuAppearPercentage = DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE;
     totalOtakuTapNum.fill(0);
-    hasBoughtLiveType.fill(false);
-    hasBoughtLiveType[LIVE_GYMNASIUM] = true;
-    hasBoughtFanType.fill(false);
-    hasBoughtFanType[FAN_BOY_STUDENT] = true;
-    hasBoughtGoodsType.fill(false);
-    hasBoughtRoomType.fill(false);
+    shop = ShopChains();
     tutorialHasShown.fill(false);
     hasReviewBonus = false;
     hasStoryShown.fill(false);

@@ -22,6 +22,7 @@
 #include "game/GameEnums.h"
 #include "game/GameManagerDelegate.h"
 #include "game/GameTables.h"
+#include "game/ShopChains.h"
 
 class GameManager {
   public:
@@ -117,41 +118,20 @@ class GameManager {
     void setLastLiveAdMoviePlayedTime(long time);
     long getLastLiveAdMoviePlayedTime() const;
 
-    // Buying lives, fan kinds, goods and room extensions, each strictly in order.
-    bool isLiveBoughtState(int type) const;
-    bool isLiveBuyableState(int type) const;
-    bool isLiveUnbuyableState(int type) const;
-    bool canBuyLiveNow(int type) const;
-    bool buyLive(int type);
-    bool hasAllLiveBought() const;
-    int getMaxBoughtLiveType() const;
-
+    // Buying lives, fan kinds, goods and room extensions, each chain strictly in order (the
+    // shop's table of kinds). A purchase takes the price from the money.
+    const ShopChains& getShop() const { return shop; }
     const FanInfo* getFanInfo(int type) const;
-    bool isFanBoughtState(int type) const;
-    bool isFanBuyableState(int type) const;
-    bool isFanUnbuyableState(int type) const;
-    bool canBuyFanNow(int type) const;
-    bool buyFan(int type);
-    bool hasAllFanBought() const;
-    int getMaxBoughtFanType() const;
-
     const GoodsInfo* getGoodsInfo(int type) const;
-    bool isGoodsBoughtState(int type) const;
-    bool isGoodsBuyableState(int type) const;
-    bool isGoodsUnbuyableState(int type) const;
-    bool canBuyGoodsNow(int type) const;
-    bool buyGoods(int type);
-    bool hasAllGoodsBought() const;
-    int getMaxBoughtGoodsType() const;
-
     const RoomInfo* getRoomInfo(int extension) const;
-    bool isRoomBoughtState(int extension) const;
-    bool isRoomBuyableState(int extension) const;
-    bool isRoomUnbuyableState(int extension) const;
-    bool canBuyRoomNow(int extension) const;
-    bool buyRoom(int extension);
-    bool hasAllRoomBought() const;
-    int getMaxBoughtRoomExtensionCount() const;
+    // Buyable and money enough.
+    bool canBuyNow(ShopChain chain, int item) const;
+    // Buys the item when it can be bought now; whether it is bought after the call.
+    bool buy(ShopChain chain, int item);
+    bool buyLive(int type) { return buy(SHOP_LIVE, type); }
+    bool buyFan(int type) { return buy(SHOP_FAN, type); }
+    bool buyGoods(int type) { return buy(SHOP_GOODS, type); }
+    bool buyRoom(int extension) { return buy(SHOP_ROOM, extension); }
     int getMaxOtaNum() const;
 
     // Love bonuses, in percent.
@@ -242,10 +222,7 @@ class GameManager {
     long lastOtaAppearedTime;
     double rareOtakuAppearPercentage;
     std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
-    std::array<bool, LIVE_TYPE_COUNT> hasBoughtLiveType;
-    std::array<bool, FAN_TYPE_COUNT> hasBoughtFanType;
-    std::array<bool, GOODS_TYPE_COUNT> hasBoughtGoodsType;
-    std::array<bool, ROOM_EXTENSION_COUNT> hasBoughtRoomType;
+    ShopChains shop;
     std::array<bool, TUTORIAL_TYPE_COUNT> tutorialHasShown;
     bool hasReviewBonus;
     std::array<bool, STORY_INDEX_COUNT> hasStoryShown;

@@ -46,7 +46,7 @@ int GameManager::getRareOtakuType(int type) const {
 }
 
 bool GameManager::canAppearRareOtaku(int kind) const {
-    return isFanBoughtState(getNormalOtakuType(kind));
+    return getShop().isBought(SHOP_FAN, getNormalOtakuType(kind));
 }
 
 double GameManager::getRareAppearPercentage(int kind) const {
@@ -98,7 +98,7 @@ bool GameManager::canAppearOta() const {
 int GameManager::appearOneOta(bool force) {
     // The kind comes from the system's 48-bit generator, which the game never seeds; every other
     // chance comes from the Mersenne Twister.
-    int kind = static_cast<int>(lrand48() % (getMaxBoughtFanType() + 1));
+    int kind = static_cast<int>(lrand48() % (getShop().getMaxBought(SHOP_FAN) + 1));
     if (getFRand(0, 100) < getRareAppearPercentage(kind)) {
         kind += RARE_OTAKU_OFFSET;
     }
@@ -192,7 +192,8 @@ void GameManager::fullfillOtakuLine() {
         if (kind >= FAN_TYPE_COUNT) {
             kind += FAN_TYPE_COUNT;
         }
-        const bool seatable = isRareOtaku(kind) ? isRareOtakuOpen(kind) : isFanBoughtState(kind);
+        const bool seatable =
+            isRareOtaku(kind) ? isRareOtakuOpen(kind) : getShop().isBought(SHOP_FAN, kind);
         if (seatable) {
             addOtakuToLine(kind);
         }

@@ -144,12 +144,12 @@ auto savedFields(Game& game) {
         DoubleEntry{"rareOtakuAppearPercentage", game.rareOtakuAppearPercentage,
                     GameManager::DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE},
         CountersEntry{"totalOtakuTapNum", game.totalOtakuTapNum},
-        FlagsEntry{"hasBoughtLiveType", game.hasBoughtLiveType,
+        FlagsEntry{"hasBoughtLiveType", game.shop.hasBoughtLiveType,
                    std::size_t{static_cast<std::size_t>(LIVE_GYMNASIUM)}},
-        FlagsEntry{"hasBoughtFanType", game.hasBoughtFanType,
+        FlagsEntry{"hasBoughtFanType", game.shop.hasBoughtFanType,
                    std::size_t{static_cast<std::size_t>(FAN_BOY_STUDENT)}},
-        FlagsEntry{"hasBoughtGoodsType", game.hasBoughtGoodsType, std::nullopt},
-        FlagsEntry{"hasBoughtRoomType", game.hasBoughtRoomType, std::nullopt},
+        FlagsEntry{"hasBoughtGoodsType", game.shop.hasBoughtGoodsType, std::nullopt},
+        FlagsEntry{"hasBoughtRoomType", game.shop.hasBoughtRoomType, std::nullopt},
         FlagsEntry{"tutorialHasShown", game.tutorialHasShown, std::nullopt},
         BoolEntry{"hasReviewBonus", game.hasReviewBonus, false},
         FlagsEntry{"hasStoryShown", game.hasStoryShown, std::nullopt},
@@ -329,6 +329,6 @@ void readSavedFields(const KeyValueStore& store, GameManager& game, long now) {
     // Only the number of waiting fans is kept; the line comes back as bought ordinary kinds.
     game.lineOtakus.clear();
     for (int i = 0; i < read.getLineLength(); ++i) {
-        game.lineOtakus.push_back(getIntRand(0, game.getMaxBoughtFanType()));
+        game.lineOtakus.push_back(getIntRand(0, game.getShop().getMaxBought(SHOP_FAN)));
     }
 }

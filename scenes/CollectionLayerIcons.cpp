@@ -244,7 +244,7 @@ bool CollectionLayer::isHimeIconShown(int tag) const {
 }
 
 bool CollectionLayer::isOtakuIconShown(int tag) const {
-    return getGameManager()->isFanBoughtState(tag);
+    return getGameManager()->getShop().isBought(SHOP_FAN, tag);
 }
 
 bool CollectionLayer::isRareOtakuIconShown(int tag) const {

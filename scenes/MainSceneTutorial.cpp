@@ -42,7 +42,7 @@ struct Situation {
                getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) == 0 &&
                getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH) == 0;
     }
-    bool fanKindOneBought() const { return game.isFanBoughtState(FAN_GIRL_STUDENT); }
+    bool fanKindOneBought() const { return game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT); }
     bool liveRun() const { return game.getTotalLiveExecNum() > 0; }
 };
 

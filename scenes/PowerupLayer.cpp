@@ -72,7 +72,7 @@ void PowerupLayer::drawRefresh() {
 }
 
 bool PowerupLayer::hasTutorialPassed() {
-    return getGameManager()->isFanBoughtState(FAN_GIRL_STUDENT);
+    return getGameManager()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT);
 }
 
 void PowerupLayer::eventPageHeadMenuCallback(engine::MenuItem* /*sender*/) {

@@ -8,25 +8,6 @@
 
 namespace {
 
-// The game model's questions about one chain.
-struct PowerupChain {
-    bool (GameManager::*isBought)(int) const;
-    bool (GameManager::*isBuyable)(int) const;
-    bool (GameManager::*isUnbuyable)(int) const;
-    bool (GameManager::*buy)(int);
-};
-
-constexpr std::array<PowerupChain, POWERUP_PAGE_COUNT> s_chains{{
-    {&GameManager::isLiveBoughtState, &GameManager::isLiveBuyableState,
-     &GameManager::isLiveUnbuyableState, &GameManager::buyLive},
-    {&GameManager::isFanBoughtState, &GameManager::isFanBuyableState,
-     &GameManager::isFanUnbuyableState, &GameManager::buyFan},
-    {&GameManager::isGoodsBoughtState, &GameManager::isGoodsBuyableState,
-     &GameManager::isGoodsUnbuyableState, &GameManager::buyGoods},
-    {&GameManager::isRoomBoughtState, &GameManager::isRoomBuyableState,
-     &GameManager::isRoomUnbuyableState, &GameManager::buyRoom},
-}};
-
 constexpr std::array<PowerupPageLayout, POWERUP_PAGE_COUNT> s_layouts{{
     {LIVE_GYMNASIUM, LIVE_TYPE_COUNT - 1, 2060.0f, 2266.0f, 1, 32.0f},
     {FAN_BOY_STUDENT, FAN_TYPE_COUNT - 1, 1854.0f, 2060.0f, 1, 36.0f},
@@ -52,13 +33,9 @@ constexpr std::array<PowerupRefusals, POWERUP_PAGE_COUNT> s_refusals{{
     {true, "すでに購入済みです", ""},
 }};
 
-const PowerupChain& chainOf(PowerupPage page) {
-    return s_chains.at(static_cast<std::size_t>(page));
-}
-
-bool isInChain(PowerupPage page, int item) {
-    const PowerupPageLayout& layout = getPowerupPageLayout(page);
-    return item >= layout.firstItem && item <= layout.lastItem;
+// Each page sells one chain of the shop, in the shop's order.
+ShopChain chainOf(PowerupPage page) {
+    return static_cast<ShopChain>(page);
 }
 
 std::string stageName(int live) {
@@ -67,8 +44,7 @@ std::string stageName(int live) {
 }
 
 int roomCapacity(int extension) {
-    const RoomInfo* const room = getGameManager()->getRoomInfo(extension);
-    return room ? room->corridorCapacity : 0;
+    return ShopChains::getEffect(SHOP_ROOM, extension);
 }
 
 std::string withSeparators(int value) {
@@ -133,7 +109,7 @@ PowerupItemTexts roomTexts(int extension) {
 
 // The room extensions are bought from the first up; the refusal names the next one.
 std::string roomNotYetRefusal() {
-    const int next = getGameManager()->getMaxBoughtRoomExtensionCount() + 1;
+    const int next = getGameManager()->getShop().getMaxBought(SHOP_ROOM) + 1;
     return "このアイテムはまだ購入できません。\n先に「" + std::to_string(roomCapacity(next)) +
            "人」を購入しましょう！";
 }
@@ -160,37 +136,23 @@ const PowerupPageLayout& getPowerupPageLayout(PowerupPage page) {
 }
 
 bool isPowerupItemBought(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).isBought)(item);
+    return getGameManager()->getShop().isBought(chainOf(page), item);
 }
 
 bool isPowerupItemBuyable(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).isBuyable)(item);
+    return getGameManager()->getShop().isBuyable(chainOf(page), item);
 }
 
 bool isPowerupItemLocked(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).isUnbuyable)(item) && !isPowerupItemBought(page, item);
+    return !isPowerupItemBuyable(page, item) && !isPowerupItemBought(page, item);
 }
 
 bool buyPowerupItem(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).buy)(item);
+    return getGameManager()->buy(chainOf(page), item);
 }
 
 int getPowerupItemPrice(PowerupPage page, int item) {
-    const GameManager* const game = getGameManager();
-    if (!isInChain(page, item)) {
-        return 0;
-    }
-    switch (page) {
-        case POWERUP_PAGE_EVENT:
-            return game->getLiveInfo(item)->price;
-        case POWERUP_PAGE_FAN:
-            return game->getFanInfo(item)->price;
-        case POWERUP_PAGE_GOODS:
-            return game->getGoodsInfo(item)->price;
-        case POWERUP_PAGE_ROOM:
-            return game->getRoomInfo(item)->price;
-    }
-    return 0;
+    return ShopChains::getPrice(chainOf(page), item);
 }
 
 PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {

@@ -121,9 +121,9 @@ void RoomLive::placeIdols() {
 
 void RoomLive::dressAudience() {
     const GameManager* const game = getGameManager();
-    const bool happi = game->isGoodsBoughtState(GOODS_HAPPI);
-    const bool uchiwa = game->isGoodsBoughtState(GOODS_UCHIWA);
-    const bool light = game->isGoodsBoughtState(GOODS_GLOW_STICK);
+    const bool happi = game->getShop().isBought(SHOP_GOODS, GOODS_HAPPI);
+    const bool uchiwa = game->getShop().isBought(SHOP_GOODS, GOODS_UCHIWA);
+    const bool light = game->getShop().isBought(SHOP_GOODS, GOODS_GLOW_STICK);
     for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             child->setVisible(false);

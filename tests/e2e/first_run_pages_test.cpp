@@ -17,7 +17,7 @@ TEST_F(FirstRunPagesTest, PageSeventeenWaitsOutTheConcertInTheRoom) {
             saved.tutorialEnded(tutorial);
         }
         saved.tutorialEnded(TUTORIAL_LIVE);
-        saved.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+        saved.shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
         saved.month = MONTH_MAY;
         saved.setStoryShown(MONTH_MAY + 18);
         saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;

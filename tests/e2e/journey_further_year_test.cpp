@@ -27,10 +27,10 @@ class JourneyFurtherYearTest : public JourneyGame {
                     saved.setStoryShown(story);
                 }
             }
-            saved.hasBoughtFanType.fill(true);
-            saved.hasBoughtLiveType.fill(true);
-            saved.hasBoughtGoodsType.fill(true);
-            saved.hasBoughtRoomType.fill(true);
+            saved.shop.hasBoughtFanType.fill(true);
+            saved.shop.hasBoughtLiveType.fill(true);
+            saved.shop.hasBoughtGoodsType.fill(true);
+            saved.shop.hasBoughtRoomType.fill(true);
             saved.unitGenerationNum = GENERATIONS;
             saved.fame = FAME_OF_FINAL_END;
             saved.month = MONTH_MARCH;

@@ -221,10 +221,10 @@ TEST_F(LiveE2eTest, TheLastConcertHasSpotlightsGoodsShoutsAndLyrics) {
         }
         saved.month = MONTH_MARCH;
         for (const int goods : {GOODS_UCHIWA, GOODS_HAPPI, GOODS_GLOW_STICK}) {
-            saved.hasBoughtGoodsType[static_cast<std::size_t>(goods)] = true;
+            saved.shop.hasBoughtGoodsType[static_cast<std::size_t>(goods)] = true;
         }
         for (const int kind : {0, 1, 2, 4, 6}) {
-            saved.hasBoughtFanType[static_cast<std::size_t>(kind)] = true;
+            saved.shop.hasBoughtFanType[static_cast<std::size_t>(kind)] = true;
         }
         saved.lineOtakus = {0, 1, 2, 4, 6, 2};
     });

@@ -17,10 +17,10 @@ TEST_F(ProgressTest, NewGameStartsFromTheFirstMonth) {
     EXPECT_EQ(game->getLivePoint(), 3);
     EXPECT_EQ(game->getLastLivePointRecoveredTime(), START_TIME);
     EXPECT_EQ(game->currentLiveType, LIVE_GYMNASIUM);
-    EXPECT_TRUE(game->isLiveBoughtState(LIVE_GYMNASIUM));
-    EXPECT_FALSE(game->isLiveBoughtState(LIVE_SUMMER_FESTIVAL));
-    EXPECT_TRUE(game->isFanBoughtState(FAN_BOY_STUDENT));
-    EXPECT_FALSE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_LIVE, LIVE_GYMNASIUM));
+    EXPECT_FALSE(game->getShop().isBought(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_BOY_STUDENT));
+    EXPECT_FALSE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getCurrentRank(), 1);
     EXPECT_EQ(game->getCurrentNicknameType(), 0);
     EXPECT_EQ(game->getCurrentJacketType(), 0);
@@ -135,7 +135,7 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     EXPECT_EQ(game->getLove(), 0);
     EXPECT_EQ(game->getFame(), 5000);
     EXPECT_EQ(game->getMoney(), 1000);
-    EXPECT_TRUE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getOtakuLineSize(), 0);
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);
     EXPECT_EQ(game->getLoveBonusPercentageOfClear(), 100);

@@ -45,7 +45,7 @@ TEST_F(SaveManagerTest, ValuesOfTheWrongTypeReadAsTheirDefaults) {
     EXPECT_FALSE(game->hasReviewBonus);
     EXPECT_TRUE(game->newBadgeForCollection);
     EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
-    EXPECT_EQ(flagsOf(game->hasBoughtGoodsType), "00000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
     EXPECT_EQ(game->lastOtaAppearedTime, 0);
     EXPECT_TRUE(game->otakus.empty());
 }

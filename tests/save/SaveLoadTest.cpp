@@ -31,10 +31,10 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_TRUE(game->lineOtakus.empty());
     EXPECT_EQ(game->lastOtaAppearedTime, 0);
     EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
-    EXPECT_EQ(flagsOf(game->hasBoughtLiveType), "1000000000");
-    EXPECT_EQ(flagsOf(game->hasBoughtFanType), "1000000000");
-    EXPECT_EQ(flagsOf(game->hasBoughtGoodsType), "00000000");
-    EXPECT_EQ(flagsOf(game->hasBoughtRoomType), "000000000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtLiveType), "1000000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtFanType), "1000000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtRoomType), "000000000000");
     EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
     EXPECT_FALSE(game->hasReviewBonus);
     EXPECT_FALSE(game->isFeverReserving);
@@ -86,7 +86,7 @@ TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     game->otakus = {3, 23, 0};
     game->lineOtakus = {1, 1};
     game->lastOtaAppearedTime = 1650000000;
-    game->hasBoughtRoomType = {true, true};
+    game->shop.hasBoughtRoomType = {true, true};
     game->unitName = "ぽめるね";
     ASSERT_TRUE(saves->saveAll(false));
 
@@ -116,9 +116,9 @@ TEST_F(SaveManagerTest, FlagTextsReadEntryByEntry) {
     };
     const std::vector<FlagCase> cases = {
         {"hasBoughtFanType", "0000000000",
-         [](const GameManager& g) { return flagsOf(g.hasBoughtFanType); }, "1000000000"},
+         [](const GameManager& g) { return flagsOf(g.shop.hasBoughtFanType); }, "1000000000"},
         {"hasBoughtLiveType", "0110",
-         [](const GameManager& g) { return flagsOf(g.hasBoughtLiveType); }, "1110000000"},
+         [](const GameManager& g) { return flagsOf(g.shop.hasBoughtLiveType); }, "1110000000"},
         {"tutorialHasShown", "1",
          [](const GameManager& g) { return flagsOf(g.tutorialHasShown).substr(0, 3); }, "100"},
         {"hasStoryShown", "1x1T",

@@ -31,7 +31,7 @@ TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) 
     ASSERT_FALSE(main->getCollectionBadge()->isVisible());
 
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
-    EXPECT_TRUE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getMoney(), 0);
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
     engine::MenuItem* const row = layer->getRow(POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
@@ -84,7 +84,7 @@ TEST_P(PowerupShortageTest, TooLittleMoneyBuysNothingAndTheShortageAlertOffersTh
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
     EXPECT_EQ(countEffects("se_cancel.ogg"), 1);
     EXPECT_EQ(getGameManager()->getMoney(), 150);
-    EXPECT_FALSE(getGameManager()->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_FALSE(getGameManager()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
     EXPECT_EQ(alerts().size(), 1u) << "the shortage waits a moment";
 
@@ -116,8 +116,8 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
     };
     passTutorial();
     GameManager* const game = getGameManager();
-    game->hasBoughtRoomType[0] = game->hasBoughtRoomType[1] = true;
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->shop.hasBoughtRoomType[0] = game->shop.hasBoughtRoomType[1] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
     game->money = 100'000;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
@@ -141,7 +141,8 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
 TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     passTutorial();
     GameManager* const game = getGameManager();
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = game->shop.hasBoughtGoodsType[GOODS_POSTER] =
+        true;
     game->money = 5000;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
@@ -151,7 +152,7 @@ TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     view->setContentOffset(scrolled);
 
     buy(layer, POWERUP_PAGE_GOODS, GOODS_UCHIWA);
-    EXPECT_TRUE(game->isGoodsBoughtState(GOODS_UCHIWA));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_GOODS, GOODS_UCHIWA));
     EXPECT_EQ(game->getMoney(), 5000 - 1800);
     EXPECT_EQ(layer->getScrollView(POWERUP_PAGE_GOODS)->getContentOffset(), scrolled);
     EXPECT_TRUE(hasSoldCover(layer->getRow(POWERUP_PAGE_GOODS, GOODS_UCHIWA)));

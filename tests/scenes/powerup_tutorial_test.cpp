@@ -84,7 +84,7 @@ TEST_F(PowerupTutorialTest, TheSecondFanKindAsksFirstAndCancelBuysNothing) {
 
     pressAlertButton(PowerupLayer::CONFIRM_BUTTON_CANCEL);
     step(PowerupLayer::RESULT_ALERT_DELAY);
-    EXPECT_FALSE(getGameManager()->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_FALSE(getGameManager()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(getGameManager()->getMoney(), GameManager::NEW_GAME_MONEY);
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(layer->getRow(POWERUP_PAGE_FAN, FAN_GIRL_STUDENT)->isEnabled());

@@ -44,8 +44,8 @@ TEST_F(ProfileScreenTest, TheStandingReadsTheFameWithSeparatorsTheRankNicknameAn
 
 TEST_F(ProfileScreenTest, TheBonusLinesAddTheClearsAndTheGoods) {
     GameManager* const game = getGameManager();
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
     game->unitGenerationNum = 1;
     const ProfileLayer* const profile = openProfile();
     ASSERT_NE(profile, nullptr);

@@ -28,7 +28,7 @@ void FirstRunTutorial::update() {
         game_.getLove() >= LOVE_TO_OPEN_LIVE_TAB) {
         game_.tutorialEnded(TUTORIAL_OPENS_LIVE_TAB);
     }
-    if (!game_.hasStartTutorialEnded() && game_.isFanBoughtState(FAN_GIRL_STUDENT) &&
+    if (!game_.hasStartTutorialEnded() && game_.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT) &&
         game_.getTotalLiveExecNum() > 0) {
         game_.tutorialEnded(TUTORIAL_ENDS_START);
     }
