@@ -1,4 +1,4 @@
-// The save as the game does it: saveAll(false) after a tap, which flushes to the store file on
+// The save as the game does it: saveAll() after a tap, which flushes to the store file on
 // disk, and loadAll() at launch and on every return to the foreground. The file lives in a fresh
 // directory under the system's temporary directory (TMPDIR), on disk.
 //
@@ -18,10 +18,15 @@
 #include <thread>
 #include <vector>
 
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "game/Game.h"
 
 namespace {
+
+// The game the benchmarks save, as the application holds one.
+Game& benchGame() {
+    static Game game;
+    return game;
+}
 
 class StoreDirectory {
   public:
@@ -36,7 +41,7 @@ class StoreDirectory {
     StoreDirectory(const StoreDirectory&) = delete;
     StoreDirectory& operator=(const StoreDirectory&) = delete;
     ~StoreDirectory() {
-        getSaveManager()->setStore(nullptr);
+        benchGame().store().setStore(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
@@ -100,10 +105,10 @@ void changeEverything(GameManager& game, int count) {
 
 // Opens the store in `directory` and saves the game some months in to it.
 SaveManager& openPlayedSave(const StoreDirectory& directory) {
-    SaveManager& saves = *getSaveManager();
+    SaveManager& saves = benchGame().store();
     saves.openStore(directory.getPath());
-    setUpPlayedGame(*getGameManager());
-    saves.saveAll(false);
+    setUpPlayedGame(benchGame().state());
+    saves.saveAll();
     return saves;
 }
 
@@ -111,11 +116,11 @@ template <void (*change)(GameManager&, int)>
 void BM_SaveAllToFile(benchmark::State& state) {
     const StoreDirectory directory;
     SaveManager& saves = openPlayedSave(directory);
-    GameManager& game = *getGameManager();
+    GameManager& game = benchGame().state();
     int count = 0;
     for (auto _ : state) {
         change(game, ++count);
-        benchmark::DoNotOptimize(saves.saveAll(false));
+        benchmark::DoNotOptimize(saves.saveAll());
     }
 }
 BENCHMARK(BM_SaveAllToFile<tap>)->Name("BM_SaveAllAfterTap")->Unit(benchmark::kMicrosecond);
@@ -128,7 +133,7 @@ void BM_TapSaveLatency(benchmark::State& state) {
     constexpr auto TAP_INTERVAL = std::chrono::milliseconds(1);
     const StoreDirectory directory;
     SaveManager& saves = openPlayedSave(directory);
-    GameManager& game = *getGameManager();
+    GameManager& game = benchGame().state();
     std::vector<double> microseconds;
     microseconds.reserve(TAPS);
     int count = 0;
@@ -137,7 +142,7 @@ void BM_TapSaveLatency(benchmark::State& state) {
         for (int i = 0; i < TAPS; ++i) {
             tap(game, ++count);
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(saves.saveAll(false));
+            benchmark::DoNotOptimize(saves.saveAll());
             const std::chrono::duration<double, std::micro> took =
                 std::chrono::steady_clock::now() - start;
             microseconds.push_back(took.count());

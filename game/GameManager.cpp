@@ -21,19 +21,8 @@ void setFlagAt(Flags& flags, int index) {
 
 using game_manager_rules::flagAt;
 
-GameManager* GameManager::getInstance() {
-    static GameManager* const instance = new GameManager();
-    return instance;
-}
-
-GameManager* getGameManager() {
-    return GameManager::getInstance();
-}
-
 GameManager::GameManager() : delegate(nullptr) {
     resetToNewGame();
-    // Until the load that always follows at start-up, no live is on offer, the fan timer starts
-    // now and nothing in the collection is new; the load's defaults make the new game.
     currentLiveType = LIVE_NONE;
     lastOtaAppearedTime = getNow();
     newBadgeForCollection = false;
@@ -76,6 +65,8 @@ void GameManager::resetToNewGame() {
     isFeverReserving = false;
     newBadgeForCollection = true;
     drovekBannerShowCount = 0;
+    monthEndStep = MONTH_END_NONE;
+    tutorialPageClosed.fill(false);
     otaAppearingEnabled = true;
     restartDialogIgnored = true;
 }
@@ -119,6 +110,14 @@ void GameManager::tutorialEnded(int tutorial) {
     setFlagAt(tutorialHasShown, tutorial);
 }
 
+bool GameManager::isTutorialPageClosed(int page) const {
+    return flagAt(tutorialPageClosed, page);
+}
+
+void GameManager::closeTutorialPage(int page) {
+    setFlagAt(tutorialPageClosed, page);
+}
+
 bool GameManager::hasStartTutorialEnded() const {
     return hasTutorialShown(START_TUTORIAL);
 }
@@ -137,6 +136,10 @@ bool GameManager::hasReviewBonusPresented() const {
 
 void GameManager::addFeverNum() {
     feverNum = saturatingAdd(feverNum, 1);
+}
+
+void GameManager::countDrovekBannerShown() {
+    drovekBannerShowCount = saturatingAdd(drovekBannerShowCount, 1);
 }
 
 int GameManager::getFeverNum() const {

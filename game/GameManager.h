@@ -5,9 +5,9 @@
 // the love bonuses, the unit name, the fans in the corridor and the waiting line, and the
 // bookkeeping flags of stories, tutorials and the collection.
 //
-// Screens read the state through the getters and change it through the operations; SaveManager
-// reads and writes the fields directly, which is why they are public. Of the fields, only
-// isFeverReserving, newBadgeForCollection and drovekBannerShowCount are set by screens directly.
+// Screens read the state through the getters and change it through the operations, the player's
+// actions through Game, which commits them; SaveManager reads and writes the fields directly,
+// which is why they are public.
 //
 // Fan kind 0 and live 0 are always bought: construction, resetToNewGame() and the load keep it so.
 //
@@ -24,6 +24,21 @@
 #include "game/GameTables.h"
 #include "game/ShopChains.h"
 
+// Where the close of a month stands, from its level-up to the new month's first episode, so that
+// a game closed in the middle of it resumes it.
+enum MonthEndStep : int {
+    MONTH_END_NONE = 0,
+    // The month's live: its eye-catch and live story.
+    MONTH_END_LIVE_STORY = 1,
+    // The concert in the room after the live story.
+    MONTH_END_CONCERT = 2,
+    // The clear screen, where the month closes.
+    MONTH_END_CLEAR = 3,
+    // The month is closed: the new month's eye-catch and episode, or an ending.
+    MONTH_END_NEW_MONTH = 4,
+};
+inline constexpr int MONTH_END_STEP_LAST = MONTH_END_NEW_MONTH;
+
 class GameManager {
   public:
     static constexpr int NEW_GAME_MONEY = 200;
@@ -32,8 +47,9 @@ class GameManager {
     static constexpr long LIVE_POINT_RECOVER_SECONDS = 3600;
     static constexpr int MAX_UNIT_NAME_BYTES = 48;
 
-    // Created on first use, never destroyed.
-    static GameManager* getInstance();
+    // Before the load that always follows: no live on offer, the fan timer starting now and
+    // nothing new in the album; a load from an empty store makes the new game.
+    GameManager();
 
     void setDelegate(GameManagerDelegate* observer);
     void unsetDelegate();
@@ -62,6 +78,11 @@ class GameManager {
     int getTotalMonth() const;
     bool isNowMonthAfterClear() const;
     bool checkReachedTrueEnd() const;
+    // The step of the month's close the game is in: the one kept, or, when none is and the
+    // month's love is complete, the first (the live story in a month with a live, else the
+    // clear screen).
+    MonthEndStep getMonthEndStep() const;
+    void setMonthEndStep(MonthEndStep step);
     void gameover();
     void ignoredRestartDialog();
     void clearIgnoredRestartDialog();
@@ -152,9 +173,16 @@ class GameManager {
     bool hasTutorialShown(int tutorial) const;
     void tutorialEnded(int tutorial);
     bool hasStartTutorialEnded() const;
+    // A page of a run of first-run pages that the player has closed; the run itself counts as
+    // shown (hasTutorialShown of its first page) once its last page is closed.
+    bool isTutorialPageClosed(int page) const;
+    void closeTutorialPage(int page);
     bool getCheckedCollectionItem(int item) const;
     void setCheckedCollectionItem(int item);
     bool hasReviewBonusPresented() const;
+    void setNewBadgeForCollection(bool news) { newBadgeForCollection = news; }
+    void setFeverReserving(bool reserving) { isFeverReserving = reserving; }
+    void countDrovekBannerShown();
     void addFeverNum();
     int getFeverNum() const;
 
@@ -165,10 +193,10 @@ class GameManager {
     void update(float dt);
 
     // Fan kinds: 0..9 ordinary, 20..29 rare.
-    bool isRareOtaku(int kind) const;
-    bool isNormalOtaku(int kind) const;
-    int getNormalOtakuType(int kind) const;
-    int getRareOtakuType(int type) const;
+    static bool isRareOtaku(int kind);
+    static bool isNormalOtaku(int kind);
+    static int getNormalOtakuType(int kind);
+    static int getRareOtakuType(int type);
     bool canAppearRareOtaku(int kind) const;
     double getRareAppearPercentage(int kind) const;
 
@@ -231,6 +259,8 @@ class GameManager {
     bool isFeverReserving;
     bool newBadgeForCollection;
     int drovekBannerShowCount;
+    int monthEndStep;
+    std::array<bool, TUTORIAL_TYPE_COUNT> tutorialPageClosed;
 
     // Not saved.
     bool otaAppearingEnabled;
@@ -238,12 +268,8 @@ class GameManager {
     GameManagerDelegate* delegate;
 
   private:
-    GameManager();
-
     // Month 13 has no month after it, so no love, however much, finishes it.
     bool isCurrentMonthFinishable() const;
     bool reachesNeedOfCurrentMonth() const;
     void recoverLivePointsOnTime(long now);
 };
-
-GameManager* getGameManager();

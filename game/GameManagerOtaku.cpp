@@ -29,19 +29,19 @@ int tapCounterIndex(int kind) {
 
 // Fan kinds.
 
-bool GameManager::isRareOtaku(int kind) const {
+bool GameManager::isRareOtaku(int kind) {
     return kind >= RARE_OTAKU_OFFSET;
 }
 
-bool GameManager::isNormalOtaku(int kind) const {
+bool GameManager::isNormalOtaku(int kind) {
     return kind < RARE_OTAKU_OFFSET;
 }
 
-int GameManager::getNormalOtakuType(int kind) const {
+int GameManager::getNormalOtakuType(int kind) {
     return isRareOtaku(kind) ? kind - RARE_OTAKU_OFFSET : kind;
 }
 
-int GameManager::getRareOtakuType(int type) const {
+int GameManager::getRareOtakuType(int type) {
     return isNormalOtaku(type) ? type + RARE_OTAKU_OFFSET : type;
 }
 
@@ -75,8 +75,7 @@ int GameManager::getAppearingOtakuType(int index) const {
 }
 
 bool GameManager::isRareOtakuAppearing() const {
-    return std::any_of(otakus.begin(), otakus.end(),
-                       [this](int kind) { return isRareOtaku(kind); });
+    return std::any_of(otakus.begin(), otakus.end(), [](int kind) { return isRareOtaku(kind); });
 }
 
 double GameManager::getOtaAppearInterval() const {

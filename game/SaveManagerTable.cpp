@@ -159,6 +159,13 @@ auto savedFields(Game& game) {
         TimeEntry{"lastLiveAdMoviePlayedTime", game.lastLiveAdMoviePlayedTime, TimeDefault::Zero},
         BoolEntry{"newBadgeForCollection", game.newBadgeForCollection, true},
         IntEntry{"drovekBannerShowCount", game.drovekBannerShowCount, 0, NOT_NEGATIVE},
+        // Kept since a game closed in a month's close or a run of first-run pages resumes it;
+        // earlier saves have neither and read as none begun.
+        IntEntry{"monthEndStep",
+                 game.monthEndStep,
+                 MONTH_END_NONE,
+                 {MONTH_END_NONE, MONTH_END_STEP_LAST, MONTH_END_NONE}},
+        FlagsEntry{"tutorialPageClosed", game.tutorialPageClosed, std::nullopt},
     };
 }
 

@@ -12,7 +12,7 @@ void MainScene::setEnableFooter(bool enable) {
 }
 
 bool MainScene::isEnableTabOfTutorial(TabType tab) const {
-    const GameManager* const gameManager = getGameManager();
+    const GameManager* const gameManager = getGameState();
     switch (tab) {
         case TAB_ROOM:
             return true;
@@ -24,7 +24,7 @@ bool MainScene::isEnableTabOfTutorial(TabType tab) const {
 }
 
 void MainScene::drawRefresh() {
-    const GameManager* const gameManager = getGameManager();
+    const GameManager* const gameManager = getGameState();
     collectionBadge->setVisible(gameManager->newBadgeForCollection &&
                                 gameManager->hasTutorialShown(TUTORIAL_POWERUP));
 }

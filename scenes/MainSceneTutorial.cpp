@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "game/Game.h"
 #include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -191,7 +191,7 @@ RoomLayer* roomOf(const MainScene& main) {
 
 // Closing the introduction: exactly one fan in the corridor, although the timer stays paused.
 void introduceFirstFan(MainScene& main) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = main.getGameState();
     game->clearOtaku();
     game->appearOneOta(true);
     if (RoomLayer* const room = roomOf(main)) {
@@ -201,8 +201,8 @@ void introduceFirstFan(MainScene& main) {
 }
 
 // Closing the page of the first love: the timer runs and the corridor fills at once.
-void fillCorridor() {
-    GameManager* const game = getGameManager();
+void fillCorridor(MainScene& main) {
+    GameManager* const game = main.getGameState();
     game->resumeOtaAppearing();
     while (game->getAppearingOtaNum() < game->getMaxOtaNum()) {
         game->appearOneOta(true);
@@ -210,15 +210,14 @@ void fillCorridor() {
 }
 
 void restartYear(MainScene& main) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = main.getGameState();
     SceneManager* const scenes = getSceneManager();
     const int generation = game->getUnitGenerationNum();
     scenes->fadeOut(RESTART_FADE_SECONDS, engine::Color3B::black());
     scenes->stopTouchEvent(&main);
     fadeOutBgm(&main, RESTART_FADE_SECONDS);
     delayedExecution(&main, RESTART_FADE_SECONDS, [&main] {
-        getGameManager()->gameover();
-        getSaveManager()->saveAll(true);
+        main.getGame().restart();
         delayedExecution(&main, RESTART_STORY_DELAY, [&main] {
             main.gotoStoryLayer(STORY_AFTER_RESTART, TAB_UNIT);
             getSceneManager()->fadeOff();
@@ -233,17 +232,30 @@ bool showFirstDuePage(MainScene& main, const Situation& now, const std::vector<P
         if (now.game.hasTutorialShown(page.run.front()) || !page.due(now)) {
             continue;
         }
-        SceneManager::TutorialClosedCallback onClosed;
-        if (page.onClose == OnClose::IntroduceFirstFan) {
-            onClosed = [&main](TutorialType) { introduceFirstFan(main); };
-        } else if (page.onClose == OnClose::FillCorridor) {
-            onClosed = [](TutorialType) { fillCorridor(); };
+        // A run closed in the middle goes on from the first page not yet closed.
+        std::vector<TutorialType> rest;
+        for (const TutorialType type : page.run) {
+            if (!now.game.isTutorialPageClosed(type)) {
+                rest.push_back(type);
+            }
         }
-        const bool shown =
-            getSceneManager()->showTutorials(&main, page.run, page.delay, onClosed, nullptr);
-        if (shown && page.afterCall == AfterCall::EnableFooter) {
-            main.setEnableFooter(true);
-        }
+        // The footer button a page explains opens once the page is closed, which is when it
+        // counts as seen.
+        const OnClose onClose = page.onClose;
+        const bool enableFooter = page.afterCall == AfterCall::EnableFooter;
+        const SceneManager::TutorialClosedCallback onClosed = [&main, onClose,
+                                                               enableFooter](TutorialType) {
+            if (onClose == OnClose::IntroduceFirstFan) {
+                introduceFirstFan(main);
+            } else if (onClose == OnClose::FillCorridor) {
+                fillCorridor(main);
+            }
+            if (enableFooter) {
+                main.setEnableFooter(true);
+            }
+        };
+        getSceneManager()->showTutorials(&main, rest, page.delay, onClosed, nullptr,
+                                         page.run.front());
         return true;
     }
     return false;
@@ -260,7 +272,7 @@ bool offerRestartIfDue(MainScene& main, const Situation& now) {
         if (answer == 0) {
             restartYear(main);
         }
-        getGameManager()->ignoredRestartDialog();
+        main.getGameState()->ignoredRestartDialog();
         Native_AdBannerShow();
     });
     return true;
@@ -278,7 +290,7 @@ void MainScene::updateTutorial(float) {
     const RoomLayer* const room = roomOf(*this);
     const BaseLayer* const powerup = getLayer(TAB_POWERUP);
     const BaseLayer* const live = getLayer(TAB_LIVE);
-    const Situation now{*getGameManager(),
+    const Situation now{*getGameState(),
                         *this,
                         currentTab,
                         room,

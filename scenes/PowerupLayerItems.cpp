@@ -33,11 +33,6 @@ constexpr std::array<PowerupRefusals, POWERUP_PAGE_COUNT> s_refusals{{
     {true, "すでに購入済みです", ""},
 }};
 
-// Each page sells one chain of the shop, in the shop's order.
-ShopChain chainOf(PowerupPage page) {
-    return static_cast<ShopChain>(page);
-}
-
 std::string stageName(int live) {
     return live >= 0 && live < LIVE_TYPE_COUNT ? TEXT_EVENT_NAME[static_cast<std::size_t>(live)]
                                                : "";
@@ -51,13 +46,13 @@ std::string withSeparators(int value) {
     return getStringFromNumber(value, true, 0);
 }
 
-std::string fanLoveText(int kind) {
-    const double love = getGameManager()->getLoveOfOtakuWithBonus(kind) / 10.0;
+std::string fanLoveText(const GameManager& game, int kind) {
+    const double love = game.getLoveOfOtakuWithBonus(kind) / 10.0;
     return std::string(TEXT_EXP) + " ＋" + getStringFromNumber(love, true, 1);
 }
 
-PowerupItemTexts eventTexts(int live) {
-    const LiveInfo* const info = getGameManager()->getLiveInfo(live);
+PowerupItemTexts eventTexts(const GameManager& game, int live) {
+    const LiveInfo* const info = game.getLiveInfo(live);
     if (!info) {
         return {};
     }
@@ -71,20 +66,20 @@ PowerupItemTexts eventTexts(int live) {
             .result = "「" + name + "」で\nライブが開催できるようになりました！"};
 }
 
-PowerupItemTexts fanTexts(int kind) {
-    if (!getGameManager()->getFanInfo(kind)) {
+PowerupItemTexts fanTexts(const GameManager& game, int kind) {
+    if (!game.getFanInfo(kind)) {
         return {};
     }
     const std::string name = getTextOtakuName(kind);
-    const std::string effect = fanLoveText(kind);
+    const std::string effect = fanLoveText(game, kind);
     return {.name = name,
             .effect = effect,
             .confirmation = getTextPowerupFanItemDescription(kind) + "\n" + effect,
             .result = "「" + name + "」が\nライブを見に来るようになりました！"};
 }
 
-PowerupItemTexts goodsTexts(int goods) {
-    const GoodsInfo* const info = getGameManager()->getGoodsInfo(goods);
+PowerupItemTexts goodsTexts(const GameManager& game, int goods) {
+    const GoodsInfo* const info = game.getGoodsInfo(goods);
     if (!info) {
         return {};
     }
@@ -97,7 +92,7 @@ PowerupItemTexts goodsTexts(int goods) {
 }
 
 PowerupItemTexts roomTexts(int extension) {
-    if (!getGameManager()->getRoomInfo(extension)) {
+    if (!ShopChains::isInChain(SHOP_ROOM, extension)) {
         return {};
     }
     const std::string count = std::to_string(roomCapacity(extension)) + "人";
@@ -108,21 +103,21 @@ PowerupItemTexts roomTexts(int extension) {
 }
 
 // The room extensions are bought from the first up; the refusal names the next one.
-std::string roomNotYetRefusal() {
-    const int next = getGameManager()->getShop().getMaxBought(SHOP_ROOM) + 1;
+std::string roomNotYetRefusal(const GameManager& game) {
+    const int next = game.getShop().getMaxBought(SHOP_ROOM) + 1;
     return "このアイテムはまだ購入できません。\n先に「" + std::to_string(roomCapacity(next)) +
            "人」を購入しましょう！";
 }
 
 // The row's and the alerts' texts; the analytics are the same for every page.
-PowerupItemTexts describeItem(PowerupPage page, int item) {
+PowerupItemTexts describeItem(const GameManager& game, PowerupPage page, int item) {
     switch (page) {
         case POWERUP_PAGE_EVENT:
-            return eventTexts(item);
+            return eventTexts(game, item);
         case POWERUP_PAGE_FAN:
-            return fanTexts(item);
+            return fanTexts(game, item);
         case POWERUP_PAGE_GOODS:
-            return goodsTexts(item);
+            return goodsTexts(game, item);
         case POWERUP_PAGE_ROOM:
             return roomTexts(item);
     }
@@ -135,28 +130,29 @@ const PowerupPageLayout& getPowerupPageLayout(PowerupPage page) {
     return s_layouts.at(static_cast<std::size_t>(page));
 }
 
-bool isPowerupItemBought(PowerupPage page, int item) {
-    return getGameManager()->getShop().isBought(chainOf(page), item);
+// Each page sells one chain of the shop, in the shop's order.
+ShopChain getPowerupPageChain(PowerupPage page) {
+    return static_cast<ShopChain>(page);
 }
 
-bool isPowerupItemBuyable(PowerupPage page, int item) {
-    return getGameManager()->getShop().isBuyable(chainOf(page), item);
+bool isPowerupItemBought(const GameManager& game, PowerupPage page, int item) {
+    return game.getShop().isBought(getPowerupPageChain(page), item);
 }
 
-bool isPowerupItemLocked(PowerupPage page, int item) {
-    return !isPowerupItemBuyable(page, item) && !isPowerupItemBought(page, item);
+bool isPowerupItemBuyable(const GameManager& game, PowerupPage page, int item) {
+    return game.getShop().isBuyable(getPowerupPageChain(page), item);
 }
 
-bool buyPowerupItem(PowerupPage page, int item) {
-    return getGameManager()->buy(chainOf(page), item);
+bool isPowerupItemLocked(const GameManager& game, PowerupPage page, int item) {
+    return !isPowerupItemBuyable(game, page, item) && !isPowerupItemBought(game, page, item);
 }
 
 int getPowerupItemPrice(PowerupPage page, int item) {
-    return ShopChains::getPrice(chainOf(page), item);
+    return ShopChains::getPrice(getPowerupPageChain(page), item);
 }
 
-PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {
-    PowerupItemTexts texts = describeItem(page, item);
+PowerupItemTexts getPowerupItemTexts(const GameManager& game, PowerupPage page, int item) {
+    PowerupItemTexts texts = describeItem(game, page, item);
     if (!texts.name.empty()) {
         texts.analyticsCategory = s_analyticsCategories.at(static_cast<std::size_t>(page));
         texts.analyticsAction = std::to_string(item) + "_" + texts.name;
@@ -164,12 +160,13 @@ PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {
     return texts;
 }
 
-std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPassed) {
+std::string getPowerupItemRefusal(const GameManager& game, PowerupPage page, int item,
+                                  bool tutorialPassed) {
     const PowerupRefusals& refusals = s_refusals.at(static_cast<std::size_t>(page));
     // The tutorial leads the player to the second fan kind and to nothing else.
     const bool heldByTutorial =
         !tutorialPassed && !(page == POWERUP_PAGE_FAN && item == FAN_GIRL_STUDENT);
-    const bool bought = isPowerupItemBought(page, item);
+    const bool bought = isPowerupItemBought(game, page, item);
     if (refusals.tutorialFirst && heldByTutorial) {
         return TEXT_POWERUP_UNBUYABLE_BECAUSE_IN_TUTORIAL;
     }
@@ -179,8 +176,8 @@ std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPasse
     if (heldByTutorial) {
         return TEXT_POWERUP_UNBUYABLE_BECAUSE_IN_TUTORIAL;
     }
-    if (!isPowerupItemBuyable(page, item)) {
-        return page == POWERUP_PAGE_ROOM ? roomNotYetRefusal() : refusals.notYet;
+    if (!isPowerupItemBuyable(game, page, item)) {
+        return page == POWERUP_PAGE_ROOM ? roomNotYetRefusal(game) : refusals.notYet;
     }
     return "";
 }

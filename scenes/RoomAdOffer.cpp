@@ -76,7 +76,7 @@ void RoomAdOffer::init() {
 }
 
 void RoomAdOffer::updateOtaku(float dt) {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = room.getGameState();
     if (!isAppearingAdChara() && game->getAppearingOtaNum() == 0 && !room.isFevering() &&
         !room.inLive && !adWindow && game->hasStartTutorialEnded() &&
         !room.fever.isFeverStartable() &&
@@ -153,7 +153,7 @@ int RoomAdOffer::getInsentiveMoneyAmount(int totalMonth) {
 }
 
 void RoomAdOffer::decideInsentive() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = room.getGameState();
     const int threshold =
         getInsentiveFeverThreshold(game->getCurrentMonth(), game->getUnitGenerationNum());
     adOfferIsFever = getIntRand(0, 100) >= threshold;

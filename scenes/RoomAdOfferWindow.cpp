@@ -8,8 +8,8 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/Game.h"
 #include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -102,15 +102,9 @@ void RoomAdOffer::adYesButtonCallback(engine::MenuItem*) {
     const bool isFever = adOfferIsFever;
     const int amount = adOfferAmount;
     Native_AdInsentiveShow(
-        [isFever, amount](int) {
+        [game = &room.getGame(), isFever, amount](int) {
             Native_Print("insentive callback\n");
-            if (isFever) {
-                getGameManager()->isFeverReserving = true;
-            } else {
-                getGameManager()->addMoney(amount);
-            }
-            getSaveManager()->saveAll(false);
-            Native_Print("saveAll()");
+            game->rewardRoomVideo(isFever, amount);
         },
         [this, isFever, amount] {
             Native_Print("back callback\n");

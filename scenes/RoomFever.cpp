@@ -83,7 +83,7 @@ void RoomFever::init() {
 
 void RoomFever::feverEffectStart() {
     Native_Print("fever start\n");
-    getGameManager()->isFeverReserving = false;
+    room.getGameState()->setFeverReserving(false);
     room.context->setEnableFooter(false);
     room.statusHeader.setProfileButtonEnabled(false);
 
@@ -109,9 +109,10 @@ void RoomFever::feverEffectStart() {
     // fever is on, runs across the corridor.
     const engine::RefPtr<engine::Action> fever = engine::Sequence::create(
         engine::Repeat::create(
-            engine::Sequence::create(
-                engine::DelayTime::create(FEVER_FAN_INTERVAL),
-                engine::CallFunc::create([] { getGameManager()->appearOneOta(true); }))
+            engine::Sequence::create(engine::DelayTime::create(FEVER_FAN_INTERVAL),
+                                     engine::CallFunc::create([game = room.getGameState()] {
+                                         game->appearOneOta(true);
+                                     }))
                 .get(),
             FEVER_FAN_COUNT),
         engine::DelayTime::create(FEVER_TAIL_SECONDS),
@@ -119,7 +120,7 @@ void RoomFever::feverEffectStart() {
     fever->setTag(RoomLayer::ACTION_TAG_FEVER);
     room.runAction(fever.get());
 
-    const int level = getGameManager()->getCurrentLoveLevel();
+    const int level = room.getGameState()->getCurrentLoveLevel();
     HimeCharacter::setDanceInFever(level);
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
         room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
@@ -140,10 +141,10 @@ void RoomFever::feverEffectEnd() {
     stopBgm();
     const bool roomShown = room.context->getCurrentTab() == TAB_ROOM && room.isVisible();
     if (roomShown) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(room.getGameState()->getCurrentLoveLevel()), true);
     }
 
-    GameManager* const game = getGameManager();
+    GameManager* const game = room.getGameState();
     const int level = game->getCurrentLoveLevel();
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
         room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
@@ -172,7 +173,7 @@ void RoomFever::feverEffectEnd() {
 void RoomFever::feverEffectTerminated() {
     fevering = false;
     room.stopActionByTag(RoomLayer::ACTION_TAG_FEVER);
-    getGameManager()->addFeverNum();
+    room.getGameState()->addFeverNum();
 
     // Ending a run removes the fan, so walk a copy of the list.
     const std::vector<engine::RefPtr<engine::Node>> children = room.fanContainer->getChildren();
@@ -187,7 +188,7 @@ void RoomFever::feverEffectTerminated() {
 
     room.context->setEnableFooter(true);
     room.statusHeader.setProfileButtonEnabled(true);
-    getGameManager()->isFeverReserving = false;
+    room.getGameState()->setFeverReserving(false);
     Native_Print("fever terminated\n");
 }
 
@@ -235,7 +236,7 @@ void RoomFever::himeTapCallback(HimeCharacter*) {
 }
 
 void RoomFever::tryRandomFever() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = room.getGameState();
     if (feverStartable || !game->hasStartTutorialEnded() || fevering ||
         room.adOffer.isAppearingAdChara() ||
         game->getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
@@ -254,26 +255,26 @@ void RoomFever::offerShareForFever() {
     if (getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY) <= 0) {
         return;
     }
-    Native_AlertView(
-        "シェアしてフィーバー！", "シェアすると、たくさんのファンが押し寄せてきます！",
-        "シェアしない", "Twitterでシェア", [this](int index) {
-            if (index != SHARE_BUTTON_INDEX) {
-                playEffect("se_cancel.ogg");
-                return;
-            }
-            playEffect("se_ok.ogg");
-            const GameManager* const game = getGameManager();
-            const std::string text = getTextShareProfile(
-                game->getUnitName(), getTextNickname(game->getCurrentNicknameType()));
-            getSceneManager()->takeScreenShotOfJacket([this, text](const std::string& path) {
-                Native_TwitterPost(
-                    text, path, "",
-                    [this] {
-                        playEffect("se_unlock.ogg");
-                        feverEffectStart();
-                    },
-                    [] { playEffect("se_cancel.ogg"); }, nullptr, nullptr);
-            });
-            Native_Analytics("SHARE", "room", "twitter", 1);
-        });
+    Native_AlertView("シェアしてフィーバー！", "シェアすると、たくさんのファンが押し寄せてきます！",
+                     "シェアしない", "Twitterでシェア", [this](int index) {
+                         if (index != SHARE_BUTTON_INDEX) {
+                             playEffect("se_cancel.ogg");
+                             return;
+                         }
+                         playEffect("se_ok.ogg");
+                         const GameManager* const game = room.getGameState();
+                         const std::string text = getTextShareProfile(
+                             game->getUnitName(), getTextNickname(game->getCurrentNicknameType()));
+                         getSceneManager()->takeScreenShotOfJacket(
+                             *room.getGameState(), [this, text](const std::string& path) {
+                                 Native_TwitterPost(
+                                     text, path, "",
+                                     [this] {
+                                         playEffect("se_unlock.ogg");
+                                         feverEffectStart();
+                                     },
+                                     [] { playEffect("se_cancel.ogg"); }, nullptr, nullptr);
+                             });
+                         Native_Analytics("SHARE", "room", "twitter", 1);
+                     });
 }

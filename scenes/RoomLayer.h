@@ -63,8 +63,6 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     void update(float dt) override;
     // Entering the room tab: the month's look, the header and the fans rebuilt from the model.
     void setDrawWithLv(int month);
-    // Saving, suspended by the transitions out of the room, is allowed again.
-    void normalModeStart();
 
     // --- Frame ---
     void firstUpdate();
@@ -172,6 +170,8 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     // A tapped fan is walking in, or the advertising window is open: fan taps are blocked.
     bool busy = false;
     // Set by the game model when the last tap raised the love level.
+    // The last tap was the first ever on a rare kind: the footer shows the album's news.
+    bool firstOfRareKindTapped = false;
     bool levelUpFlag = false;
 
     // Live.

@@ -81,7 +81,7 @@ void RoomLive::liveEffectStart(int liveNumber) {
     room.currentLiveNumber = liveNumber;
     room.getContext()->setEnableFooter(false);
 
-    GameManager* const game = getGameManager();
+    GameManager* const game = room.getGameState();
     game->pauseOtaAppearing();
     game->fullfillOtakuLine();
     // With inLive set, the audience's rows spread down to the corridor.
@@ -120,7 +120,7 @@ void RoomLive::placeIdols() {
 }
 
 void RoomLive::dressAudience() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = room.getGameState();
     const bool happi = game->getShop().isBought(SHOP_GOODS, GOODS_HAPPI);
     const bool uchiwa = game->getShop().isBought(SHOP_GOODS, GOODS_UCHIWA);
     const bool light = game->getShop().isBought(SHOP_GOODS, GOODS_GLOW_STICK);

@@ -2,7 +2,7 @@
 
 #include "characters/HimeCharacter.h"
 #include "characters/OtakuCharacter.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -71,7 +71,7 @@ void RoomLive::leaveEndScreen() {
 
 void RoomLive::liveEffectEnd_inner() {
     room.getContext()->setEnableFooter(true);
-    getGameManager()->resumeOtaAppearing();
+    room.getGameState()->resumeOtaAppearing();
     for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             child->setVisible(true);
@@ -81,11 +81,12 @@ void RoomLive::liveEffectEnd_inner() {
             fan->cheer();
         }
     }
-    room.setBgWithLv(getGameManager()->getCurrentMonth());
+    room.setBgWithLv(room.getGameState()->getCurrentMonth());
     room.getBgSprite()->setColor(engine::Color3B::white());
     removeStageNodes();
     room.getAdOffer().getDimLayer()->setOpacity(0);
     room.getStatusHeader().setVisible(true);
+    room.getGame().endConcert();
     room.getContext()->gotoLayer(TAB_CLEAR);
 
     room.currentLiveNumber = 0;

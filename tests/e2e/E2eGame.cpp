@@ -58,11 +58,7 @@ void E2eGame::TearDown() {
     director().reset();
     gameClock.reset();
     overlay = nullptr;
-    game->unsetDelegate();
     getSceneManager()->setContext(nullptr);
-    game->resetToNewGame();
-    saves->saveOk();
-    saves->setStore(nullptr);
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     engine::FileUtils::getInstance().setWritablePath("");

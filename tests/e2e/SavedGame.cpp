@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "game/SaveManager.h"
+#include "game/Game.h"
 #include "ui/catalogue/TutorialType.h"
 
 void writeSavedGame(const std::filesystem::path& folder,
                     const std::function<void(GameManager&)>& arrange) {
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
+    Game arranged;
+    GameManager* const game = &arranged.state();
+    SaveManager* const saves = &arranged.store();
     ASSERT_TRUE(saves->openStore(folder));
     game->resetToNewGame();
     arrange(*game);
-    ASSERT_TRUE(saves->saveAll(true));
-    game->resetToNewGame();
-    saves->setStore(nullptr);
+    ASSERT_TRUE(saves->saveAll());
+    saves->closeStore();
 }
 
 void endFirstRun(GameManager& game) {

@@ -47,13 +47,12 @@ class JourneyFirstYearTest : public JourneyGame {
         const int needed =
             game->getFanInfo(FAN_BOY_STUDENT)->lovePerTap * (game->getMaxOtaNum() + 2);
         EXPECT_EQ(needed, 160);
-        ASSERT_TRUE(
-            playRoomUntil([this] { return game->hasTutorialShown(TUTORIAL_POWERUP); }, 600.0f));
+        ASSERT_TRUE(playRoomUntil([] { return getSceneManager()->isTutorialShowing(); }, 600.0f));
         EXPECT_EQ(game->getLove(), needed) << "page 8 comes as soon as love reaches 16";
-        EXPECT_TRUE(footerEnabled(TAB_POWERUP));
+        readTutorialRun({TUTORIAL_POWERUP});
+        EXPECT_TRUE(footerEnabled(TAB_POWERUP)) << "once page 8 is closed";
         EXPECT_TRUE(footerEnabled(TAB_COLLECTION));
         EXPECT_FALSE(footerEnabled(TAB_LIVE));
-        readTutorialRun({TUTORIAL_POWERUP});
     }
 
     // The power-up tab's first page, fan kind 1 bought and its pages, and back to the room.
@@ -77,11 +76,10 @@ class JourneyFirstYearTest : public JourneyGame {
         readTutorialRun({TUTORIAL_GAME_FLOW});
 
         EXPECT_FALSE(footerEnabled(TAB_LIVE)) << "the live button waits for page 14";
-        ASSERT_TRUE(
-            playRoomUntil([this] { return game->hasTutorialShown(TUTORIAL_MINI_LIVE); }, 3600.0f));
+        ASSERT_TRUE(playRoomUntil([] { return getSceneManager()->isTutorialShowing(); }, 3600.0f));
         EXPECT_GE(game->getLove(), 150);
-        EXPECT_TRUE(footerEnabled(TAB_LIVE));
         readTutorialRun({TUTORIAL_MINI_LIVE});
+        EXPECT_TRUE(footerEnabled(TAB_LIVE)) << "once page 14 is closed";
         tapFooter(TAB_LIVE);
         readTutorialRun({TUTORIAL_MINI_LIVE_COUNT});
     }

@@ -102,7 +102,8 @@ class LiveE2eTest : public E2eGame {
         ASSERT_TRUE(runUntil([] { return shows("live_finish_text.png"); }, 1.0f));
         loop->tap(SCREEN_CENTRE);
         ASSERT_TRUE(runUntil([&] { return isOnTab(main, TAB_CLEAR); }, SCREEN_LIMIT_SECONDS));
-        EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE);
+        EXPECT_EQ(game->getCurrentMonth(), MONTH_MAY) << "the month closes with the OK button";
+        EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_CLEAR) << "the concert's end is kept";
         while (isOnTab(main, TAB_CLEAR)) {
             if (shows("clear_go_button.png")) {
                 ASSERT_EQ(drive({ScriptStep::tapNode("clear_go_button.png")}), "");
@@ -113,9 +114,8 @@ class LiveE2eTest : public E2eGame {
                              SCREEN_LIMIT_SECONDS + 5.0f));
         ASSERT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
         EXPECT_FALSE(static_cast<RoomLayer*>(main->getLayer(TAB_ROOM))->isInLive());
-        EXPECT_EQ(savedInt("month"), MONTH_MAY) << "nothing is saved until the room is back";
-        loop->enterBackground();
-        EXPECT_EQ(savedInt("month"), MONTH_JUNE);
+        EXPECT_EQ(savedInt("month"), MONTH_JUNE) << "the month's close is kept as it is made";
+        EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_NONE);
     }
 };
 

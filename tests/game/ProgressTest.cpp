@@ -33,19 +33,14 @@ TEST_F(ProgressTest, NewGameStartsFromTheFirstMonth) {
     EXPECT_DOUBLE_EQ(game->rareOtakuAppearPercentage, 0.3);
 }
 
-// The model is created once per process, so its state as created is seen in a process of its
-// own; the load that follows at start-up decides what a new game shows.
+// The load that follows at start-up decides what a new game shows.
 TEST(GameManagerCreationTest, UntilTheFirstLoadNoLiveIsOnOfferAndNoBadgeIsShown) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setNowProvider([] { return 1700000000L; });
-            const GameManager& created = *getGameManager();
-            std::cerr << "live " << created.currentLiveType << ", fan timer "
-                      << created.lastOtaAppearedTime << ", badge " << created.newBadgeForCollection;
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), "live -1, fan timer 1700000000, badge 0");
+    setNowProvider([] { return 1700000000L; });
+    const GameManager created;
+    resetNowProvider();
+    EXPECT_EQ(created.currentLiveType, LIVE_NONE);
+    EXPECT_EQ(created.lastOtaAppearedTime, 1700000000L);
+    EXPECT_FALSE(created.newBadgeForCollection);
 }
 
 TEST_F(ProgressTest, LevelUpIsReportedWhenTheLoveReachesTheNeed) {

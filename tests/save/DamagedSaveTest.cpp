@@ -260,7 +260,7 @@ TEST_F(SaveStoreFileTest, AGarbageFileIsMovedAsideReportedAndTheGameStartsNew) {
 
 TEST_F(SaveStoreFileTest, AStoreThatCannotBeOpenedLeavesTheStoreInUse) {
     applyGeneration(*game, 7);
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
     std::ofstream(directory.getPath() / "plain file") << "not a directory";
 
     EXPECT_FALSE(saves->openStore(directory.getPath() / "plain file"));

@@ -91,8 +91,9 @@ void putLine(KeyValueStore& store, const std::string& line) {
     }
 }
 
-// A save of the earlier build loads into the same game, and saving it again writes the same keys,
-// types and values in the same order.
+// A save of the earlier build loads into the same game, with no month's close or run of pages
+// under way, and saving it again writes the same keys, types and values in the same order, then
+// the keys this build added.
 TEST_F(SaveManagerTest, ASaveOfTheEarlierBuildLoadsAndIsWrittenBackUnchanged) {
     const std::vector<std::string> oldLines = readLines(OLD_SAVE);
     ASSERT_FALSE(oldLines.empty());
@@ -103,11 +104,18 @@ TEST_F(SaveManagerTest, ASaveOfTheEarlierBuildLoadsAndIsWrittenBackUnchanged) {
     saves->setStore(oldSave);
     ASSERT_TRUE(saves->loadAll());
     expectGeneration(*game, 4321);
+    EXPECT_EQ(game->getMonthEndStep(), MONTH_END_NONE);
+    for (int page = 0; page < TUTORIAL_TYPE_COUNT; ++page) {
+        EXPECT_FALSE(game->isTutorialPageClosed(page));
+    }
 
     const auto written = std::make_shared<WrittenLinesStore>();
     saves->setStore(written);
-    ASSERT_TRUE(saves->saveAll(true));
-    EXPECT_EQ(written->lines, oldLines);
+    ASSERT_TRUE(saves->saveAll());
+    std::vector<std::string> expected = oldLines;
+    expected.push_back("int monthEndStep 0");
+    expected.push_back("string tutorialPageClosed " + std::string(TUTORIAL_TYPE_COUNT, '0'));
+    EXPECT_EQ(written->lines, expected);
 }
 
 }  // namespace

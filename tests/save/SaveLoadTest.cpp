@@ -72,7 +72,7 @@ TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
     const TemporaryDirectory directory;
     ASSERT_TRUE(saves->openStore(directory.getPath()));
     applyGeneration(*game, 1234);
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
     saves->setStore(nullptr);
 
     game->resetToNewGame();
@@ -88,7 +88,7 @@ TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     game->lastOtaAppearedTime = 1650000000;
     game->shop.hasBoughtRoomType = {true, true};
     game->unitName = "ぽめるね";
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
 
     EXPECT_EQ(store->getInt("saveDataVersion", 0), 1);
     EXPECT_EQ(store->getInt("otakus_count", -1), 3);
@@ -150,26 +150,6 @@ TEST_F(SaveManagerTest, TheWaitingLineComesBackAsRandomBoughtOrdinaryKinds) {
         }
     }
     EXPECT_EQ(seenKinds.size(), 4u);
-}
-
-TEST_F(SaveManagerTest, ASuspendedSaveWritesNothingUnlessForced) {
-    applyGeneration(*game, 1);
-    ASSERT_TRUE(saves->saveAll(false));
-
-    saves->dontSave();
-    applyGeneration(*game, 2);
-    EXPECT_FALSE(saves->saveAll(false));
-    EXPECT_EQ(store->getInt("love", -1), 1 * 7 + 1);
-    EXPECT_EQ(store->getFlushCount(), 1);
-
-    EXPECT_TRUE(saves->saveAll(true));
-    EXPECT_EQ(store->getInt("love", -1), 2 * 7 + 1);
-    EXPECT_EQ(store->getFlushCount(), 2);
-
-    saves->saveOk();
-    applyGeneration(*game, 3);
-    EXPECT_TRUE(saves->saveAll(false));
-    EXPECT_EQ(store->getInt("love", -1), 3 * 7 + 1);
 }
 
 }  // namespace

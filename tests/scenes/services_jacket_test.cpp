@@ -112,9 +112,10 @@ TEST_F(JacketLabelTest, OtherJacketsUseTheTopCornerAndTheirColours) {
 }
 
 TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
-    writePicture(getResourceProfileJacketName(getGameManager()->getCurrentJacketType()), 64, 80);
+    writePicture(getResourceProfileJacketName(gameState()->getCurrentJacketType()), 64, 80);
     std::string savedPath;
-    getSceneManager()->takeScreenShotOfJacket([&](const std::string& path) { savedPath = path; });
+    getSceneManager()->takeScreenShotOfJacket(*gameState(),
+                                              [&](const std::string& path) { savedPath = path; });
 
     ASSERT_FALSE(savedPath.empty());
     const std::filesystem::path file(savedPath);
@@ -127,7 +128,8 @@ TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
 
 TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureReportsNothing) {
     bool called = false;
-    getSceneManager()->takeScreenShotOfJacket([&](const std::string&) { called = true; });
+    getSceneManager()->takeScreenShotOfJacket(*gameState(),
+                                              [&](const std::string&) { called = true; });
     EXPECT_FALSE(called);
 }
 

@@ -179,7 +179,7 @@ class ChartPainter {
 }  // namespace
 
 std::vector<ChartPoint> chartPointsOfFirstYear(const std::vector<MonthRecord>& records) {
-    const GameManager& game = *getGameManager();
+    const GameManager game;
     std::vector<ChartPoint> points;
     for (const MonthRecord& record : records) {
         if (record.year != 1) {

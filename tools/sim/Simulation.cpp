@@ -16,13 +16,6 @@ constexpr long START_TIME = 1711929600;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
 
-GameManager& startNewGame(std::uint32_t seed) {
-    seedRandomForTesting(seed);
-    srand48(seed);
-    GameManager& game = *GameManager::getInstance();
-    game.resetToNewGame();
-    return game;
-}
 
 // What a frame of the model's tick can change.
 auto getTickState(const GameManager& game) {
@@ -35,8 +28,11 @@ auto getTickState(const GameManager& game) {
 Simulation::Simulation(const SimulationOptions& options)
     : options_(options),
       clock_(START_TIME),
-      game_(startNewGame(options.seed)),
-      player_(game_, options.strategy, options.tapsPerSecond) {}
+      player_(game_, options.strategy, options.tapsPerSecond) {
+    seedRandomForTesting(options.seed);
+    srand48(options.seed);
+    game_.resetToNewGame();
+}
 
 std::vector<MonthRecord> Simulation::run() {
     std::vector<MonthRecord> records;
