@@ -84,20 +84,20 @@ void RoomFever::init() {
 void RoomFever::feverEffectStart() {
     Native_Print("fever start\n");
     room.getGameState()->setFeverReserving(false);
-    room.context->setEnableFooter(false);
-    room.statusHeader.setProfileButtonEnabled(false);
+    room.getContext()->setEnableFooter(false);
+    room.getStatusHeader().setProfileButtonEnabled(false);
 
     unsetRandomFeverStartable();
     if (fevering) {
         return;
     }
     fevering = true;
-    room.adOffer.disappearAdChara();
+    room.getAdOffer().disappearAdChara();
     makeWhiteFlash();
 
-    const engine::Color3B dark = getFeverDarkColor(room.currentLiveNumber);
-    room.bgSprite->setColor(dark);
-    for (const engine::RefPtr<engine::Node>& child : room.fanContainer->getChildren()) {
+    const engine::Color3B dark = getFeverDarkColor(room.getLive().getLiveNumber());
+    room.getBgSprite()->setColor(dark);
+    for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_ROOM_FAN) {
             child->setColor(dark);
         }
@@ -123,23 +123,23 @@ void RoomFever::feverEffectStart() {
     const int level = room.getGameState()->getCurrentLoveLevel();
     HimeCharacter::setDanceInFever(level);
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
-        room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
-        room.idols[idol]->danceInFever(level);
+        room.getIdol(idol)->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
+        room.getIdol(idol)->danceInFever(level);
     }
 }
 
 void RoomFever::feverEffectEnd() {
     fevering = false;
     makeWhiteFlash();
-    room.bgSprite->setColor(engine::Color3B::white());
-    for (const engine::RefPtr<engine::Node>& child : room.fanContainer->getChildren()) {
+    room.getBgSprite()->setColor(engine::Color3B::white());
+    for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_ROOM_FAN || child->getTag() == RoomLayer::TAG_IDOL) {
             child->setColor(engine::Color3B::white());
         }
     }
 
     stopBgm();
-    const bool roomShown = room.context->getCurrentTab() == TAB_ROOM && room.isVisible();
+    const bool roomShown = room.getContext()->getCurrentTab() == TAB_ROOM && room.isVisible();
     if (roomShown) {
         playBgm(getMainBgmName(room.getGameState()->getCurrentLoveLevel()), true);
     }
@@ -147,8 +147,8 @@ void RoomFever::feverEffectEnd() {
     GameManager* const game = room.getGameState();
     const int level = game->getCurrentLoveLevel();
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
-        room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
-        room.idols[idol]->danceInRoom(level);
+        room.getIdol(idol)->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
+        room.getIdol(idol)->danceInRoom(level);
     }
 
     game->addFeverNum();
@@ -162,9 +162,9 @@ void RoomFever::feverEffectEnd() {
 
     // A fan still walking in, or a level-up under way, keeps the footer and the profile button
     // locked; the end of that walk or transition unlocks them.
-    if (!room.busy) {
-        room.context->setEnableFooter(true);
-        room.statusHeader.setProfileButtonEnabled(true);
+    if (!room.isBusy()) {
+        room.getContext()->setEnableFooter(true);
+        room.getStatusHeader().setProfileButtonEnabled(true);
     }
     game->isFeverReserving = false;
     Native_Print("fever end\n");
@@ -176,7 +176,8 @@ void RoomFever::feverEffectTerminated() {
     room.getGameState()->addFeverNum();
 
     // Ending a run removes the fan, so walk a copy of the list.
-    const std::vector<engine::RefPtr<engine::Node>> children = room.fanContainer->getChildren();
+    const std::vector<engine::RefPtr<engine::Node>> children =
+        room.getFanContainer()->getChildren();
     for (const engine::RefPtr<engine::Node>& child : children) {
         if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             OtakuCharacter* const otaku = static_cast<OtakuCharacter*>(child.get());
@@ -186,14 +187,15 @@ void RoomFever::feverEffectTerminated() {
         }
     }
 
-    room.context->setEnableFooter(true);
-    room.statusHeader.setProfileButtonEnabled(true);
+    room.getContext()->setEnableFooter(true);
+    room.getStatusHeader().setProfileButtonEnabled(true);
     room.getGameState()->setFeverReserving(false);
     Native_Print("fever terminated\n");
 }
 
 engine::Color3B RoomFever::getFeverDarkColor(int liveNumber) const {
-    const int number = liveNumber == RoomLayer::CURRENT_LIVE ? room.currentLiveNumber : liveNumber;
+    const int number =
+        liveNumber == RoomLayer::CURRENT_LIVE ? room.getLive().getLiveNumber() : liveNumber;
     if (number >= FIRST_BRIGHT_LIVE_NUMBER && number <= LAST_BRIGHT_LIVE_NUMBER) {
         return engine::Color3B::white();
     }
@@ -211,7 +213,7 @@ void RoomFever::makeWhiteFlash() {
 void RoomFever::setRandomFeverStartable() {
     feverStartable = true;
     RoomLayer::removeSprite(auraSprite);
-    HimeCharacter* const idol = room.idols[0];
+    HimeCharacter* const idol = room.getIdol(0);
     const engine::Size idolSize = idol->getContentSize();
     const std::vector<std::string> pictures = auraPictures();
     auraSprite = createSprite(idol, pictures.front(), AURA_Z, {0.5f, 0.5f},
@@ -238,7 +240,7 @@ void RoomFever::himeTapCallback(HimeCharacter*) {
 void RoomFever::tryRandomFever() {
     const GameManager* const game = room.getGameState();
     if (feverStartable || !game->hasStartTutorialEnded() || fevering ||
-        room.adOffer.isAppearingAdChara() ||
+        room.getAdOffer().isAppearingAdChara() ||
         game->getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
         return;
     }

@@ -57,10 +57,6 @@ bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     balloon.init(fanContainer, *game, idols, &clock, statusHeader.getGaugeHeight());
 
     firstUpdateDone = false;
-    inLive = false;
-    liveSongRunning = false;
-    liveEnded = false;
-    currentLiveNumber = 0;
 
     engine::AudioEngine& audio = getSimpleAudioEngine();
     for (const char* effect : {"se_ok.ogg", "se_cancel.ogg", "se_tap.ogg"}) {
@@ -93,7 +89,7 @@ void RoomLayer::updateGame(float dt) {
 }
 
 void RoomLayer::updateBalloon() {
-    if (inLive && !(liveSongRunning && !liveEnded)) {
+    if (live.isInLive() && !live.isSongPlaying()) {
         return;
     }
     balloon.update();
@@ -181,7 +177,7 @@ void RoomLayer::setVisible(bool visible) {
 }
 
 void RoomLayer::playRoomBgmIfSilent() {
-    if (isBgmPlaying() || inLive || isFevering() ||
+    if (isBgmPlaying() || live.isInLive() || isFevering() ||
         getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
         return;
     }
@@ -206,7 +202,7 @@ bool RoomLayer::canOtakuPoseToHime() const {
 }
 
 bool RoomLayer::isOtakuTouchEnabled() const {
-    return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !inLive;
+    return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !live.isInLive();
 }
 
 void RoomLayer::endBusy() {

@@ -26,7 +26,7 @@ engine::Vec2 RoomLayer::getOtakuSeatPos(int seat) const {
     const float x =
         std::trunc(SEAT_CENTRE_X + (static_cast<float>(column / 2) + 0.5f) * SEAT_SPACING_X * side);
     const float y =
-        FRONT_ROW_Y - static_cast<float>(row) * (inLive ? LIVE_ROW_SPACING : ROW_SPACING);
+        FRONT_ROW_Y - static_cast<float>(row) * (live.isInLive() ? LIVE_ROW_SPACING : ROW_SPACING);
     return {x, y};
 }
 

@@ -27,7 +27,7 @@ void RoomLive::skipButtonCallback(engine::MenuItem*) {
 }
 
 void RoomLive::liveEffectEnd() {
-    if (room.liveEnded || !room.inLive) {
+    if (ended || !inLive) {
         return;
     }
     if (skipMenu) {
@@ -49,7 +49,7 @@ void RoomLive::liveEffectEnd() {
     playEffect("cheer1.ogg");
     addEndListener();
     Native_SleepableMode();
-    room.liveEnded = true;
+    ended = true;
 }
 
 void RoomLive::addEndListener() {
@@ -89,9 +89,9 @@ void RoomLive::liveEffectEnd_inner() {
     room.getGame().endConcert();
     room.getContext()->gotoLayer(TAB_CLEAR);
 
-    room.currentLiveNumber = 0;
-    room.inLive = false;
-    room.liveSongRunning = false;
+    currentLive = 0;
+    inLive = false;
+    songRunning = false;
     getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
 }
 
