@@ -125,4 +125,6 @@ void Game::closeTutorialPage(int page, int endedRun) {
 void Game::enterBackground() {
     model.onEnterBackground();
     commit();
+    // The system may end a game in the background without a word: nothing may still wait.
+    saves.waitUntilSaved();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/GameManagerRules.h"
+#include "game/GameTablesView.h"
 #include "game/SaturatingMath.h"
 
 namespace {
@@ -14,16 +15,16 @@ constexpr int CLEAR_BONUS_PERCENTAGE = 100;
 using game_manager_rules::rowAt;
 
 const FanInfo* GameManager::getFanInfo(int type) const {
-    return rowAt(s_otakuInfoList, type);
+    return rowAt(getGameTables().fans, type);
 }
 
 const GoodsInfo* GameManager::getGoodsInfo(int type) const {
-    return rowAt(s_goodsInfoList, type);
+    return rowAt(getGameTables().goods, type);
 }
 
 // Room extensions are numbered from 1.
 const RoomInfo* GameManager::getRoomInfo(int extension) const {
-    return rowAt(s_roomInfoList, extension - 1);
+    return rowAt(getGameTables().rooms, extension - 1);
 }
 
 bool GameManager::canBuyNow(ShopChain chain, int item) const {
@@ -47,7 +48,7 @@ int GameManager::getMaxOtaNum() const {
 
 int GameManager::getLoveBonusPercentageOfGoods() const {
     int bonus = 0;
-    for (const GoodsInfo& goods : s_goodsInfoList) {
+    for (const GoodsInfo& goods : getGameTables().goods) {
         if (shop.isBought(SHOP_GOODS, goods.type)) {
             bonus += goods.loveBonusPercentage;
         }

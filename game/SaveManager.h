@@ -46,6 +46,10 @@ class SaveManager {
 
     // Writes every saved field and flushes the store, one transaction; true.
     bool saveAll();
+    // Waits until every save so far is written (the store writes on a thread of its own), so that
+    // a process stopped or killed after it loses none: for the background, where the system may
+    // end the game without a word. A failure is told as a failed save is.
+    void waitUntilSaved();
     // What the player is told when a save cannot be written.
     static constexpr const char* SAVE_FAILED_MESSAGE = "セーブできませんでした…";
     // Reads every saved field into the game, each missing key giving its new-game value; true.
@@ -55,6 +59,7 @@ class SaveManager {
     // Told once for a run of failed saves, in the log and to the report; a save that goes through
     // again ends the run.
     void reportSaveFailure();
+    void noteSaveResult(bool saved);
 
     GameManager& game;
     FailureReport failureReport;

@@ -1,6 +1,6 @@
 #include "game/ShopChains.h"
 
-#include "game/GameTables.h"
+#include "game/GameTablesView.h"
 
 namespace {
 
@@ -13,14 +13,14 @@ struct ChainKinds {
 };
 
 constexpr std::array<ChainKinds, SHOP_CHAIN_COUNT> s_chainKinds{{
-    {LIVE_GYMNASIUM, LIVE_TYPE_COUNT, [](int i) { return s_liveInfoList[i].price; },
-     [](int i) { return s_liveInfoList[i].loveOnSuccess; }},
-    {FAN_BOY_STUDENT, FAN_TYPE_COUNT, [](int i) { return s_otakuInfoList[i].price; },
-     [](int i) { return s_otakuInfoList[i].lovePerTap; }},
-    {GOODS_POSTCARD, GOODS_TYPE_COUNT, [](int i) { return s_goodsInfoList[i].price; },
-     [](int i) { return s_goodsInfoList[i].loveBonusPercentage; }},
-    {1, ROOM_EXTENSION_COUNT, [](int i) { return s_roomInfoList[i].price; },
-     [](int i) { return s_roomInfoList[i].corridorCapacity; }},
+    {LIVE_GYMNASIUM, LIVE_TYPE_COUNT, [](int i) { return getGameTables().lives[i].price; },
+     [](int i) { return getGameTables().lives[i].loveOnSuccess; }},
+    {FAN_BOY_STUDENT, FAN_TYPE_COUNT, [](int i) { return getGameTables().fans[i].price; },
+     [](int i) { return getGameTables().fans[i].lovePerTap; }},
+    {GOODS_POSTCARD, GOODS_TYPE_COUNT, [](int i) { return getGameTables().goods[i].price; },
+     [](int i) { return getGameTables().goods[i].loveBonusPercentage; }},
+    {1, ROOM_EXTENSION_COUNT, [](int i) { return getGameTables().rooms[i].price; },
+     [](int i) { return getGameTables().rooms[i].corridorCapacity; }},
 }};
 
 const ChainKinds* kindsOf(ShopChain chain) {

@@ -102,6 +102,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     for (int love = 1; love <= 3; ++love) {
         game->love = love;
         EXPECT_TRUE(saves->saveAll());
+        saves->waitUntilSaved();
     }
     EXPECT_THAT(alertMessages(), ElementsAre("セーブできませんでした…"));
     ASSERT_THAT(logLines(), SizeIs(1));
@@ -112,6 +113,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     unlock();
     game->love = 4;
     EXPECT_TRUE(saves->saveAll());
+    saves->waitUntilSaved();
     EXPECT_THAT(logLines(), SizeIs(2)) << "the log hears that saving works again";
     EXPECT_EQ(loveInTheFile(), 4);
 
@@ -120,6 +122,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     lock();
     game->love = 5;
     saves->saveAll();
+    saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), SizeIs(1));
     unlock();
     saves->saveAll();
@@ -134,12 +137,14 @@ TEST_F(SaveFailureTest, AnAlertOnScreenIsLeftAloneAndThePlayerIsToldAtTheNextFai
     host->clearCalls();
     lock();
     saves->saveAll();
+    saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), IsEmpty());
     EXPECT_THAT(logLines(), SizeIs(1));
 
     answerAlert();
     EXPECT_TRUE(answered);
     saves->saveAll();
+    saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), ElementsAre("セーブできませんでした…"));
     EXPECT_THAT(logLines(), SizeIs(1));
 }
