@@ -1,5 +1,4 @@
 #include "game/GameManager.h"
-#include "game/SaturatingMath.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "ui/Sound.h"
@@ -50,7 +49,7 @@ void MainScene::setDrovekBanner() {
     setBannerPictures(DROVEK_BANNER_PICTURE, DROVEK_BANNER_SELECTED_PICTURE);
     drovekBannerShown = true;
     Native_AdBannerSetDisable();
-    gameManager->drovekBannerShowCount = saturatingAdd(gameManager->drovekBannerShowCount, 1);
+    gameManager->countDrovekBannerShown();
 }
 
 void MainScene::unsetDrovekBanner() {

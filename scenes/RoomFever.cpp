@@ -166,7 +166,7 @@ void RoomFever::feverEffectEnd() {
         room.getContext()->setEnableFooter(true);
         room.getStatusHeader().setProfileButtonEnabled(true);
     }
-    game->isFeverReserving = false;
+    game->setFeverReserving(false);
     Native_Print("fever end\n");
 }
 
