@@ -8,9 +8,6 @@
 // instant therefore comes back with the state before an action or the state after it. Screens
 // ask for actions and show their results; they never save.
 
-#include <filesystem>
-#include <string>
-
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "game/ShopChains.h"
