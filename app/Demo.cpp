@@ -114,10 +114,10 @@ void saveAprilInTheRoom(const fs::path& data) {
     GameManager* const game = &arranged.state();
     game->resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->tutorialEnded(tutorial);
+        game->progress.tutorialEnded(tutorial);
     }
     game->month = MONTH_APRIL;
-    game->setStoryShown(MONTH_APRIL + 18);
+    game->progress.setStoryShown(MONTH_APRIL + 18);
     game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) -
                  TAPS_TO_LEVEL_UP * game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
     game->otakus.assign(CORRIDOR_FANS, FAN_BOY_STUDENT);

@@ -94,7 +94,7 @@ class ConcertFrame {
         GameManager* const state = &game.state();
         state->resetToNewGame();
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            state->tutorialEnded(tutorial);
+            state->progress.tutorialEnded(tutorial);
         }
         state->month = MONTH_MARCH;
         state->shop.hasBoughtFanType.fill(true);

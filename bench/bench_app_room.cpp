@@ -53,10 +53,10 @@ bool writeBusiestSave(const std::filesystem::path& folder) {
     }
     game->resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->tutorialEnded(tutorial);
+        game->progress.tutorialEnded(tutorial);
     }
     game->month = kMarch;
-    game->setStoryShown(kMarch + 18);
+    game->progress.setStoryShown(kMarch + 18);
     game->otakus.assign(kCorridor, FAN_BOY_STUDENT);
     game->lineOtakus.assign(kSeated, FAN_GIRL_STUDENT);
     game->isFeverReserving = true;

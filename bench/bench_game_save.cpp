@@ -63,8 +63,8 @@ void setUpPlayedGame(GameManager& game) {
     game.lineOtakus.assign(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1);
     game.shop.hasBoughtFanType.fill(true);
     game.shop.hasBoughtLiveType.fill(true);
-    game.hasStoryShown.fill(true);
-    game.checkCollectionItem.fill(true);
+    game.progress.hasStoryShown.fill(true);
+    game.progress.checkCollectionItem.fill(true);
 }
 
 // What one tap changes: love, the corridor, the waiting line and a tap counter.
@@ -93,9 +93,9 @@ void changeEverything(GameManager& game, int count) {
     const bool flag = count % 2 == 0;
     game.shop.hasBoughtGoodsType.fill(flag);
     game.shop.hasBoughtRoomType.fill(flag);
-    game.tutorialHasShown.fill(flag);
-    game.hasStoryShown.fill(flag);
-    game.checkCollectionItem.fill(flag);
+    game.progress.tutorialHasShown.fill(flag);
+    game.progress.hasStoryShown.fill(flag);
+    game.progress.checkCollectionItem.fill(flag);
     game.hasReviewBonus = flag;
     game.isFeverReserving = flag;
     game.newBadgeForCollection = flag;

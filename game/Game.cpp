@@ -77,10 +77,10 @@ void Game::endConcert() {
 }
 
 bool Game::seeStory(int episode, int tutorialEnded, bool endsTheYear, bool isEvent) {
-    const bool seenBefore = model.isStoryShown(episode);
-    model.setStoryShown(episode);
+    const bool seenBefore = model.progress.isStoryShown(episode);
+    model.progress.setStoryShown(episode);
     if (tutorialEnded >= 0) {
-        model.tutorialEnded(tutorialEnded);
+        model.progress.tutorialEnded(tutorialEnded);
     }
     if (endsTheYear) {
         model.clearIgnoredRestartDialog();
@@ -100,8 +100,8 @@ bool Game::seeStory(int episode, int tutorialEnded, bool endsTheYear, bool isEve
 }
 
 void Game::nameUnit(int firstRunStep) {
-    if (!model.hasTutorialShown(firstRunStep)) {
-        model.tutorialEnded(firstRunStep);
+    if (!model.progress.hasTutorialShown(firstRunStep)) {
+        model.progress.tutorialEnded(firstRunStep);
         model.clearOtaku();
         model.pauseOtaAppearing();
     }
@@ -115,9 +115,9 @@ void Game::restart() {
 }
 
 void Game::closeTutorialPage(int page, int endedRun) {
-    model.closeTutorialPage(page);
+    model.progress.closeTutorialPage(page);
     if (endedRun >= 0) {
-        model.tutorialEnded(endedRun);
+        model.progress.tutorialEnded(endedRun);
     }
     commit();
 }

@@ -6,21 +6,6 @@
 #include "game/SaturatingMath.h"
 #include "game/UnitNameWords.h"
 
-namespace {
-
-constexpr int START_TUTORIAL = 17;
-
-template <typename Flags>
-void setFlagAt(Flags& flags, int index) {
-    if (index >= 0 && index < static_cast<int>(flags.size())) {
-        flags[index] = true;
-    }
-}
-
-}  // namespace
-
-using game_manager_rules::flagAt;
-
 GameManager::GameManager() : delegate(nullptr) {
     resetToNewGame();
     currentLiveType = LIVE_NONE;
@@ -57,16 +42,13 @@ void GameManager::resetToNewGame() {
     rareOtakuAppearPercentage = DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE;
     totalOtakuTapNum.fill(0);
     shop = ShopChains();
-    tutorialHasShown.fill(false);
     hasReviewBonus = false;
-    hasStoryShown.fill(false);
-    checkCollectionItem.fill(false);
     feverNum = 0;
     isFeverReserving = false;
     newBadgeForCollection = true;
     drovekBannerShowCount = 0;
     monthEndStep = MONTH_END_NONE;
-    tutorialPageClosed.fill(false);
+    progress = ProgressFlags();
     otaAppearingEnabled = true;
     restartDialogIgnored = true;
 }
@@ -92,43 +74,7 @@ std::string GameManager::changeUnitNameRandomly() {
     return unitName;
 }
 
-// Stories, tutorials, collection, review bonus and fevers.
-
-void GameManager::setStoryShown(int story) {
-    setFlagAt(hasStoryShown, story);
-}
-
-bool GameManager::isStoryShown(int story) const {
-    return flagAt(hasStoryShown, story);
-}
-
-bool GameManager::hasTutorialShown(int tutorial) const {
-    return flagAt(tutorialHasShown, tutorial);
-}
-
-void GameManager::tutorialEnded(int tutorial) {
-    setFlagAt(tutorialHasShown, tutorial);
-}
-
-bool GameManager::isTutorialPageClosed(int page) const {
-    return flagAt(tutorialPageClosed, page);
-}
-
-void GameManager::closeTutorialPage(int page) {
-    setFlagAt(tutorialPageClosed, page);
-}
-
-bool GameManager::hasStartTutorialEnded() const {
-    return hasTutorialShown(START_TUTORIAL);
-}
-
-bool GameManager::getCheckedCollectionItem(int item) const {
-    return flagAt(checkCollectionItem, item);
-}
-
-void GameManager::setCheckedCollectionItem(int item) {
-    setFlagAt(checkCollectionItem, item);
-}
+// Review bonus, fevers and the sibling banner.
 
 bool GameManager::hasReviewBonusPresented() const {
     return hasReviewBonus;

@@ -22,6 +22,7 @@
 #include "game/GameEnums.h"
 #include "game/GameManagerDelegate.h"
 #include "game/GameTables.h"
+#include "game/ProgressFlags.h"
 #include "game/ShopChains.h"
 
 // Where the close of a month stands, from its level-up to the new month's first episode, so that
@@ -166,19 +167,10 @@ class GameManager {
     std::string initUnitName();
     std::string changeUnitNameRandomly();
 
-    // Stories, tutorials, collection, review bonus and fevers. Indexes outside their lists are
-    // never shown, never checked and are ignored when set.
-    void setStoryShown(int story);
-    bool isStoryShown(int story) const;
-    bool hasTutorialShown(int tutorial) const;
-    void tutorialEnded(int tutorial);
-    bool hasStartTutorialEnded() const;
-    // A page of a run of first-run pages that the player has closed; the run itself counts as
-    // shown (hasTutorialShown of its first page) once its last page is closed.
-    bool isTutorialPageClosed(int page) const;
-    void closeTutorialPage(int page);
-    bool getCheckedCollectionItem(int item) const;
-    void setCheckedCollectionItem(int item);
+    // Stories, first-run steps and pages, and the album entries looked at.
+    const ProgressFlags& getProgress() const { return progress; }
+
+    // Review bonus, fevers, the album's news and the sibling banner.
     bool hasReviewBonusPresented() const;
     void setNewBadgeForCollection(bool news) { newBadgeForCollection = news; }
     void setFeverReserving(bool reserving) { isFeverReserving = reserving; }
@@ -251,16 +243,13 @@ class GameManager {
     double rareOtakuAppearPercentage;
     std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
     ShopChains shop;
-    std::array<bool, TUTORIAL_TYPE_COUNT> tutorialHasShown;
+    ProgressFlags progress;
     bool hasReviewBonus;
-    std::array<bool, STORY_INDEX_COUNT> hasStoryShown;
-    std::array<bool, COLLECTION_ITEM_COUNT> checkCollectionItem;
     int feverNum;
     bool isFeverReserving;
     bool newBadgeForCollection;
     int drovekBannerShowCount;
     int monthEndStep;
-    std::array<bool, TUTORIAL_TYPE_COUNT> tutorialPageClosed;
 
     // Not saved.
     bool otaAppearingEnabled;

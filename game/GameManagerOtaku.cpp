@@ -50,7 +50,8 @@ bool GameManager::canAppearRareOtaku(int kind) const {
 }
 
 double GameManager::getRareAppearPercentage(int kind) const {
-    return hasStartTutorialEnded() && canAppearRareOtaku(kind) ? rareOtakuAppearPercentage : 0.0;
+    return progress.hasStartTutorialEnded() && canAppearRareOtaku(kind) ? rareOtakuAppearPercentage
+                                                                        : 0.0;
 }
 
 int GameManager::getLoveOfOtakuWithBonus(int kind) const {

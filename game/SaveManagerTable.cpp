@@ -150,10 +150,10 @@ auto savedFields(Game& game) {
                    std::size_t{static_cast<std::size_t>(FAN_BOY_STUDENT)}},
         FlagsEntry{"hasBoughtGoodsType", game.shop.hasBoughtGoodsType, std::nullopt},
         FlagsEntry{"hasBoughtRoomType", game.shop.hasBoughtRoomType, std::nullopt},
-        FlagsEntry{"tutorialHasShown", game.tutorialHasShown, std::nullopt},
+        FlagsEntry{"tutorialHasShown", game.progress.tutorialHasShown, std::nullopt},
         BoolEntry{"hasReviewBonus", game.hasReviewBonus, false},
-        FlagsEntry{"hasStoryShown", game.hasStoryShown, std::nullopt},
-        FlagsEntry{"checkCollectionItem", game.checkCollectionItem, std::nullopt},
+        FlagsEntry{"hasStoryShown", game.progress.hasStoryShown, std::nullopt},
+        FlagsEntry{"checkCollectionItem", game.progress.checkCollectionItem, std::nullopt},
         IntEntry{"feverNum", game.feverNum, 0, NOT_NEGATIVE},
         BoolEntry{"isFeverReserving", game.isFeverReserving, false},
         TimeEntry{"lastLiveAdMoviePlayedTime", game.lastLiveAdMoviePlayedTime, TimeDefault::Zero},
@@ -165,7 +165,7 @@ auto savedFields(Game& game) {
                  game.monthEndStep,
                  MONTH_END_NONE,
                  {MONTH_END_NONE, MONTH_END_STEP_LAST, MONTH_END_NONE}},
-        FlagsEntry{"tutorialPageClosed", game.tutorialPageClosed, std::nullopt},
+        FlagsEntry{"tutorialPageClosed", game.progress.tutorialPageClosed, std::nullopt},
     };
 }
 

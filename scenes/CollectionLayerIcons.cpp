@@ -103,7 +103,8 @@ engine::RefPtr<engine::MenuItemImage> CollectionLayer::createIcon(CollectionPage
     icon->setTag(tag);
     icon->setEnabled(tabsAndIconsEnabled);
     const int checkIndex = getCheckCollectionItemIndex(page, tag);
-    if (shown && checkIndex >= 0 && !getGameState()->getCheckedCollectionItem(checkIndex)) {
+    if (shown && checkIndex >= 0 &&
+        !getGameState()->progress.getCheckedCollectionItem(checkIndex)) {
         addNewBadge(page, icon);
     }
     return icon;
@@ -235,7 +236,7 @@ bool CollectionLayer::isHimeIconShown(int tag) const {
         return true;
     }
     if (tag >= TAG_FIRST_PHOTO && tag <= TAG_LAST_PHOTO) {
-        return game->isStoryShown(tag + PHOTO_TAG_TO_STORY);
+        return game->progress.isStoryShown(tag + PHOTO_TAG_TO_STORY);
     }
     if (tag >= TAG_FIRST_JACKET && tag <= TAG_LAST_JACKET) {
         return game->isUnlockedJacket(tag - TAG_FIRST_JACKET);
@@ -252,7 +253,7 @@ bool CollectionLayer::isRareOtakuIconShown(int tag) const {
 }
 
 bool CollectionLayer::isEventIconShown(int tag) const {
-    return getGameState()->isStoryShown(tag);
+    return getGameState()->progress.isStoryShown(tag);
 }
 
 int CollectionLayer::getCheckCollectionItemIndex(CollectionPage page, int tag) {
@@ -291,7 +292,8 @@ bool CollectionLayer::acceptsIconTap(CollectionPage page, const engine::MenuItem
 }
 
 bool CollectionLayer::markLookedAt(CollectionPage page, engine::MenuItem* icon) {
-    getGameState()->setCheckedCollectionItem(getCheckCollectionItemIndex(page, icon->getTag()));
+    getGameState()->progress.setCheckedCollectionItem(
+        getCheckCollectionItemIndex(page, icon->getTag()));
     if (!icon->getChildByTag(TAG_NEW_BADGE)) {
         return false;
     }

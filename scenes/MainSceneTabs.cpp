@@ -100,7 +100,7 @@ void MainScene::setHeaderForTab(TabType tab, int pendingLive) {
 }
 
 bool MainScene::shouldShowInterstitial(TabType previous, TabType tab, int pendingLive) const {
-    if (tab == previous || !getGameState()->hasStartTutorialEnded()) {
+    if (tab == previous || !getGameState()->progress.hasStartTutorialEnded()) {
         return false;
     }
     // Coming back from a story or from naming the unit is part of the game's flow, not a break.

@@ -121,7 +121,7 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
         {{TUTORIAL_MINI_LIVE_COUNT},
          1.0f,
          [](const Situation& now) {
-             return now.tab == TAB_LIVE && now.game.hasTutorialShown(TUTORIAL_MINI_LIVE);
+             return now.tab == TAB_LIVE && now.game.progress.hasTutorialShown(TUTORIAL_MINI_LIVE);
          },
          AfterCall::Nothing,
          OnClose::Nothing},
@@ -142,7 +142,7 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
          OnClose::Nothing},
         {{TUTORIAL_LIVE},
          1.0f,
-         [](const Situation& now) { return now.game.isStoryShown(STORY_FIRST_LIVE); },
+         [](const Situation& now) { return now.game.progress.isStoryShown(STORY_FIRST_LIVE); },
          AfterCall::Nothing,
          OnClose::Nothing},
     };
@@ -229,13 +229,13 @@ void restartYear(MainScene& main) {
 
 bool showFirstDuePage(MainScene& main, const Situation& now, const std::vector<PageCheck>& pages) {
     for (const PageCheck& page : pages) {
-        if (now.game.hasTutorialShown(page.run.front()) || !page.due(now)) {
+        if (now.game.progress.hasTutorialShown(page.run.front()) || !page.due(now)) {
             continue;
         }
         // A run closed in the middle goes on from the first page not yet closed.
         std::vector<TutorialType> rest;
         for (const TutorialType type : page.run) {
-            if (!now.game.isTutorialPageClosed(type)) {
+            if (!now.game.progress.isTutorialPageClosed(type)) {
                 rest.push_back(type);
             }
         }
@@ -265,7 +265,7 @@ bool offerRestartIfDue(MainScene& main, const Situation& now) {
     if (!isRestartDue(now)) {
         return false;
     }
-    const TutorialType page = now.game.isStoryShown(STORY_FINAL_END)
+    const TutorialType page = now.game.progress.isStoryShown(STORY_FINAL_END)
                                   ? TUTORIAL_RESTART_YEAR_AFTER_TRUE_END
                                   : TUTORIAL_RESTART_YEAR;
     getSceneManager()->showTutorial(&main, page, 1.0f, nullptr, [&main](int answer) {

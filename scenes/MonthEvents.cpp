@@ -76,6 +76,6 @@ bool resumeMonthEnd(MainScene& main, const GameManager& game) {
 }
 
 bool isEventStoryDue(const GameManager& game, int month) {
-    return !game.isStoryShown(month + EVENT_STORY_MONTH_OFFSET) &&
+    return !game.progress.isStoryShown(month + EVENT_STORY_MONTH_OFFSET) &&
            game.getLoveProgressRate(month) >= STORY_EVENT_LOVE_RATE;
 }

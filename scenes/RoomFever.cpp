@@ -239,7 +239,7 @@ void RoomFever::himeTapCallback(HimeCharacter*) {
 
 void RoomFever::tryRandomFever() {
     const GameManager* const game = room.getGameState();
-    if (feverStartable || !game->hasStartTutorialEnded() || fevering ||
+    if (feverStartable || !game->progress.hasStartTutorialEnded() || fevering ||
         room.getAdOffer().isAppearingAdChara() ||
         game->getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
         return;

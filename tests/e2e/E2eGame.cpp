@@ -69,7 +69,7 @@ void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) c
     saveGame([=](GameManager& saved) {
         passFirstRun(saved);
         saved.month = month;
-        saved.setStoryShown(month + 18);
+        saved.progress.setStoryShown(month + 18);
         saved.love = saved.getNeedLoveToNextMonth(month) -
                      tapsShort * saved.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
         saved.otakus.assign(static_cast<std::size_t>(corridor), FAN_BOY_STUDENT);

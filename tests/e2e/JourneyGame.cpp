@@ -264,12 +264,12 @@ bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
             rest = 0.5f;
         } else if (tab == TAB_ROOM && isOnTab(TAB_ROOM) && room()->isOtakuTouchEnabled()) {
             const int nextKind = game->getShop().getMaxBought(SHOP_FAN) + 1;
-            if (game->hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
+            if (game->progress.hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
                 game->canBuyNow(SHOP_FAN, nextKind)) {
                 buyFanKind(nextKind);
                 continue;
             }
-            if (game->hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
+            if (game->progress.hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
                 main->getTabItem(TAB_LIVE)->isEnabled()) {
                 tapFooter(TAB_LIVE);
                 continue;

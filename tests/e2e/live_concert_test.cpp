@@ -43,10 +43,10 @@ class LiveE2eTest : public E2eGame {
     void saveMayShortOfLove() const {
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.tutorialEnded(tutorial);
+                saved.progress.tutorialEnded(tutorial);
             }
             saved.month = MONTH_MAY;
-            saved.setStoryShown(MONTH_MAY + 18);
+            saved.progress.setStoryShown(MONTH_MAY + 18);
             saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
             saved.otakus.assign(3, FAN_BOY_STUDENT);
         });
@@ -70,7 +70,7 @@ class LiveE2eTest : public E2eGame {
     void saveWithoutLivePoints() const {
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.tutorialEnded(tutorial);
+                saved.progress.tutorialEnded(tutorial);
             }
             saved.livePoint = 0;
             saved.currentLiveType = LIVE_NONE;
@@ -155,9 +155,9 @@ TEST_F(LiveE2eTest, TheConcertNotSkippedEndsWithItsSong) {
 TEST_F(LiveE2eTest, AFailedLiveTellsTheRaisedRateAndReturnsToTheSelection) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
-        saved.setStoryShown(MONTH_APRIL + 18);
+        saved.progress.setStoryShown(MONTH_APRIL + 18);
         saved.totalLiveExecNum = 1;
     });
     openLiveTab();
@@ -217,7 +217,7 @@ TEST_F(FailingVideoE2eTest, AFailingDesktopVideoGivesNothingAndIsOfferedAgain) {
 TEST_F(LiveE2eTest, TheLastConcertHasSpotlightsGoodsShoutsAndLyrics) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
         saved.month = MONTH_MARCH;
         for (const int goods : {GOODS_UCHIWA, GOODS_HAPPI, GOODS_GLOW_STICK}) {

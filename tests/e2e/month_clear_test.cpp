@@ -63,7 +63,7 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
     EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 4);
 
     ASSERT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
-    EXPECT_TRUE(game->isStoryShown(4));
+    EXPECT_TRUE(game->progress.isStoryShown(4));
     EXPECT_EQ(savedInt("month"), MONTH_JULY) << "the month's close is kept as it is made";
     EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_NONE);
     EXPECT_EQ(savedInt("money"), GameManager::NEW_GAME_MONEY + 800);

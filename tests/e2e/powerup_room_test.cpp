@@ -36,9 +36,9 @@ class PowerupE2eTest : public E2eGame {
 TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
-        saved.setStoryShown(MONTH_APRIL + 18);
+        saved.progress.setStoryShown(MONTH_APRIL + 18);
         saved.money = MONEY;
         saved.otakus.assign(3, FAN_BOY_STUDENT);
     });

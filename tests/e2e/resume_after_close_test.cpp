@@ -153,7 +153,7 @@ TEST_P(TutorialRunResumeTest, EveryPageIsShownOnce) {
     closeAndStartAgain(c.close);
     const std::vector<TutorialType> after(FIRST_ROOM_RUN.begin() + c.closed, FIRST_ROOM_RUN.end());
     readTutorialRun(after);
-    EXPECT_TRUE(restartedGame().hasTutorialShown(TUTORIAL_IDOL_BORN));
+    EXPECT_TRUE(restartedGame().progress.hasTutorialShown(TUTORIAL_IDOL_BORN));
     EXPECT_EQ(restartedGame().getAppearingOtaNum(), 1) << "the run's end brings the first fan";
 }
 

@@ -110,7 +110,7 @@ TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) 
     }
     EXPECT_FALSE(game->isRareOtakuAppearing());
 
-    game->tutorialEnded(17);
+    game->progress.tutorialEnded(17);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_BOY_STUDENT), 100.0);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_GIRL_STUDENT), 0.0);
     EXPECT_EQ(game->appearOneOta(true), FAN_BOY_STUDENT + RARE_OTAKU_OFFSET);
@@ -118,7 +118,7 @@ TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) 
 }
 
 TEST_F(OtakuAppearanceTest, RareFansAreScarce) {
-    game->tutorialEnded(17);
+    game->progress.tutorialEnded(17);
     int rare = 0;
     constexpr int appearances = 100000;
     for (int i = 0; i < appearances; ++i) {

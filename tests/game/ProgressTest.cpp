@@ -188,23 +188,23 @@ TEST_F(ProgressTest, JacketsUnlockWithFame) {
 }
 
 TEST_F(ProgressTest, FlagsOutsideTheirListsAreIgnored) {
-    game->setStoryShown(36);
-    game->setStoryShown(37);
-    game->setStoryShown(-1);
-    EXPECT_TRUE(game->isStoryShown(36));
-    EXPECT_FALSE(game->isStoryShown(37));
-    EXPECT_FALSE(game->isStoryShown(-1));
+    game->progress.setStoryShown(36);
+    game->progress.setStoryShown(37);
+    game->progress.setStoryShown(-1);
+    EXPECT_TRUE(game->progress.isStoryShown(36));
+    EXPECT_FALSE(game->progress.isStoryShown(37));
+    EXPECT_FALSE(game->progress.isStoryShown(-1));
 
-    EXPECT_FALSE(game->hasStartTutorialEnded());
-    game->tutorialEnded(17);
-    game->tutorialEnded(29);
-    EXPECT_TRUE(game->hasStartTutorialEnded());
-    EXPECT_FALSE(game->hasTutorialShown(29));
+    EXPECT_FALSE(game->progress.hasStartTutorialEnded());
+    game->progress.tutorialEnded(17);
+    game->progress.tutorialEnded(29);
+    EXPECT_TRUE(game->progress.hasStartTutorialEnded());
+    EXPECT_FALSE(game->progress.hasTutorialShown(29));
 
-    game->setCheckedCollectionItem(99);
-    game->setCheckedCollectionItem(100);
-    EXPECT_TRUE(game->getCheckedCollectionItem(99));
-    EXPECT_FALSE(game->getCheckedCollectionItem(100));
+    game->progress.setCheckedCollectionItem(99);
+    game->progress.setCheckedCollectionItem(100);
+    EXPECT_TRUE(game->progress.getCheckedCollectionItem(99));
+    EXPECT_FALSE(game->progress.getCheckedCollectionItem(100));
 }
 
 TEST_F(ProgressTest, LifeCycleReachesTheDelegateOnlyWhenOneIsSet) {

@@ -299,10 +299,10 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
         // each new month still opens with its episode.
         writeSavedGame(folders.back(), [](GameManager& game) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                game.tutorialEnded(tutorial);
+                game.progress.tutorialEnded(tutorial);
             }
             for (int month = 0; month < MONTH_COUNT; ++month) {
-                game.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
+                game.progress.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
             }
             game.otakus.assign(18, FAN_BOY_STUDENT);
             game.money = 1000000;

@@ -121,7 +121,7 @@ void arrangePlayedGame(GameManager& state) {
     state.resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
         if (tutorial != TUTORIAL_PROFILE && tutorial != TUTORIAL_TOTAL_LOVE) {
-            state.tutorialEnded(tutorial);
+            state.progress.tutorialEnded(tutorial);
         }
     }
     state.month = MONTH_JUNE;
@@ -158,7 +158,7 @@ const std::vector<ActionCase>& actions() {
          [](Game& game) { game.seeStory(4, -1, false, false); }},
         {"NameTheUnit",
          [](GameManager& state) {
-             state.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+             state.progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
              state.unitName = "ぽめるね";
          },
          [](Game& game) { game.nameUnit(TUTORIAL_UNIT_NAMED); }},

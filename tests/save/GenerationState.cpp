@@ -66,10 +66,10 @@ void applyGeneration(GameManager& game, int generation) {
     game.shop.hasBoughtFanType[FAN_BOY_STUDENT] = true;
     setFlagPattern(game.shop.hasBoughtGoodsType, g);
     setFlagPattern(game.shop.hasBoughtRoomType, g);
-    setFlagPattern(game.tutorialHasShown, g);
+    setFlagPattern(game.progress.tutorialHasShown, g);
     game.hasReviewBonus = g % 2 == 1;
-    setFlagPattern(game.hasStoryShown, g);
-    setFlagPattern(game.checkCollectionItem, g);
+    setFlagPattern(game.progress.hasStoryShown, g);
+    setFlagPattern(game.progress.checkCollectionItem, g);
     game.feverNum = g * 13;
     game.isFeverReserving = g % 2 == 1;
     game.lastLiveAdMoviePlayedTime = TIME_BASE - 2000 + g;
@@ -107,10 +107,10 @@ void expectGeneration(const GameManager& game, int generation) {
     EXPECT_EQ(game.shop.hasBoughtFanType, expected.shop.hasBoughtFanType);
     EXPECT_EQ(game.shop.hasBoughtGoodsType, expected.shop.hasBoughtGoodsType);
     EXPECT_EQ(game.shop.hasBoughtRoomType, expected.shop.hasBoughtRoomType);
-    EXPECT_EQ(game.tutorialHasShown, expected.tutorialHasShown);
+    EXPECT_EQ(game.progress.tutorialHasShown, expected.progress.tutorialHasShown);
     EXPECT_EQ(game.hasReviewBonus, expected.hasReviewBonus);
-    EXPECT_EQ(game.hasStoryShown, expected.hasStoryShown);
-    EXPECT_EQ(game.checkCollectionItem, expected.checkCollectionItem);
+    EXPECT_EQ(game.progress.hasStoryShown, expected.progress.hasStoryShown);
+    EXPECT_EQ(game.progress.checkCollectionItem, expected.progress.checkCollectionItem);
     EXPECT_EQ(game.feverNum, expected.feverNum);
     EXPECT_EQ(game.isFeverReserving, expected.isFeverReserving);
     EXPECT_EQ(game.lastLiveAdMoviePlayedTime, expected.lastLiveAdMoviePlayedTime);

@@ -106,7 +106,7 @@ TEST_F(SaveManagerTest, ASaveOfTheEarlierBuildLoadsAndIsWrittenBackUnchanged) {
     expectGeneration(*game, 4321);
     EXPECT_EQ(game->getMonthEndStep(), MONTH_END_NONE);
     for (int page = 0; page < TUTORIAL_TYPE_COUNT; ++page) {
-        EXPECT_FALSE(game->isTutorialPageClosed(page));
+        EXPECT_FALSE(game->progress.isTutorialPageClosed(page));
     }
 
     const auto written = std::make_shared<WrittenLinesStore>();

@@ -120,11 +120,13 @@ TEST_F(SaveManagerTest, FlagTextsReadEntryByEntry) {
         {"hasBoughtLiveType", "0110",
          [](const GameManager& g) { return flagsOf(g.shop.hasBoughtLiveType); }, "1110000000"},
         {"tutorialHasShown", "1",
-         [](const GameManager& g) { return flagsOf(g.tutorialHasShown).substr(0, 3); }, "100"},
+         [](const GameManager& g) { return flagsOf(g.progress.tutorialHasShown).substr(0, 3); },
+         "100"},
         {"hasStoryShown", "1x1T",
-         [](const GameManager& g) { return flagsOf(g.hasStoryShown).substr(0, 5); }, "10100"},
+         [](const GameManager& g) { return flagsOf(g.progress.hasStoryShown).substr(0, 5); },
+         "10100"},
         {"checkCollectionItem", std::string(150, '1'),
-         [](const GameManager& g) { return flagsOf(g.checkCollectionItem); },
+         [](const GameManager& g) { return flagsOf(g.progress.checkCollectionItem); },
          std::string(100, '1')},
     };
     for (const FlagCase& flagCase : cases) {

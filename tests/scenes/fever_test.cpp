@@ -282,7 +282,7 @@ TEST_F(FeverTest, TheReviewIsAskedForOnlyWhenTheSettingAllowsIt) {
 }
 
 TEST_F(FeverTest, AFeverEndingDuringALevelUpLeavesTheFooterLocked) {
-    gameState()->setStoryShown(18);
+    gameState()->progress.setStoryShown(18);
     gameState()->love = gameState()->getNeedLoveToNextMonth(0) - 1;
     startRoom();
     room->feverEffectStart();

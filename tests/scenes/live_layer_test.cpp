@@ -29,11 +29,11 @@ class LiveLayerTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         setNowProvider([this] { return now; });
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            gameState()->tutorialEnded(tutorial);
+            gameState()->progress.tutorialEnded(tutorial);
         }
         gameState()->pauseOtaAppearing();
         // April's event story is behind the player, so a run only leads back to the selection.
-        gameState()->setStoryShown(MONTH_APRIL + 18);
+        gameState()->progress.setStoryShown(MONTH_APRIL + 18);
         host->answer(ALERT_UTILS, "Native_AlertView",
                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {});
         // The live on offer is set, so that opening the screen draws no random number.
@@ -298,9 +298,9 @@ TEST_F(LiveLayerTest, TheResultPageLeadsOnByTheMonthAndItsLove) {
         model->totalLiveExecNum = 0;
         model->livePoint = 3;
         model->currentLiveType = LIVE_GYMNASIUM;
-        model->hasStoryShown.fill(false);
+        model->progress.hasStoryShown.fill(false);
         if (c.eventStorySeen) {
-            model->setStoryShown(c.month + 18);
+            model->progress.setStoryShown(c.month + 18);
         }
         const int need = model->getNeedLoveToNextMonth(c.month);
         const int gain = model->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS);

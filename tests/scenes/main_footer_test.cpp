@@ -34,7 +34,7 @@ TEST_F(MainSceneTest, FooterButtonsFollowTheTutorialPagesSeen) {
     markNamedUnit();
     startMainScene();
     for (const Case& c : cases) {
-        gameState()->tutorialHasShown.fill(false);
+        gameState()->progress.tutorialHasShown.fill(false);
         markTutorials(c.tutorials);
 
         main->setEnableFooter(true);

@@ -62,7 +62,7 @@ TEST_F(UnitNamingTest, RandomNamesFitTheLabelAndNeverExceedFortyEightBytes) {
 }
 
 TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
-    gameState()->tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+    gameState()->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
     ASSERT_NE(openUnitNaming(), nullptr);
     const std::string name = gameState()->getUnitName();
     tapButton("unit_ok_button.png");
@@ -78,13 +78,13 @@ TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
     step(MainScene::TAB_SHOW_DELAY);
     EXPECT_EQ(main->getCurrentTab(), TAB_UNIT);
     EXPECT_EQ(gameState()->getUnitName(), name);
-    EXPECT_FALSE(gameState()->hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_EQ(countEffects("se_cancel.ogg"), 1);
 }
 
 TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
     GameManager* const game = gameState();
-    game->tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+    game->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
     game->otakus = {0, 0, 1};
     ASSERT_NE(openUnitNaming(), nullptr);
     tapButton("unit_ok_button.png");
@@ -92,7 +92,7 @@ TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
     step(MainScene::TAB_SHOW_DELAY);
 
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
-    EXPECT_TRUE(game->hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_EQ(game->getAppearingOtaNum(), 0);
     EXPECT_FALSE(game->otaAppearingEnabled);
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer is back";

@@ -44,7 +44,7 @@ class RoomTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         seedRandomForTesting(7);
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            gameState()->tutorialEnded(tutorial);
+            gameState()->progress.tutorialEnded(tutorial);
         }
         startMainScene();
         room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));

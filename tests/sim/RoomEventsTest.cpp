@@ -18,7 +18,7 @@ constexpr long START = 1711929600;
 void startGame(GameManager& game, std::uint32_t seed, int month) {
     seedRandomForTesting(seed);
     game.resetToNewGame();
-    game.tutorialEnded(TUTORIAL_HELP);
+    game.progress.tutorialEnded(TUTORIAL_HELP);
     game.month = month;
 }
 

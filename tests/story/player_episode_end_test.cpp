@@ -61,8 +61,8 @@ TEST_F(PlayerEpisodeEndTest, AnEventSeenForTheFirstTimeMarksTheCollection) {
 TEST_F(PlayerEpisodeEndTest, OnlyASeenEpisodeOtherThanTheRestartCanBeSkipped) {
     markNamedUnit();
     startMainScene();
-    gameState()->setStoryShown(5);
-    gameState()->setStoryShown(17);
+    gameState()->progress.setStoryShown(5);
+    gameState()->progress.setStoryShown(17);
     EXPECT_NE(play(threeLinesScript(), 5)->getSkipMenu(), nullptr);
     EXPECT_EQ(play(threeLinesScript(), 17)->getSkipMenu(), nullptr);
     EXPECT_EQ(play(threeLinesScript(), 6)->getSkipMenu(), nullptr);
@@ -71,7 +71,7 @@ TEST_F(PlayerEpisodeEndTest, OnlyASeenEpisodeOtherThanTheRestartCanBeSkipped) {
 TEST_F(PlayerEpisodeEndTest, SkippingCoversTheScreenAndEndsTheEpisode) {
     markNamedUnit();
     startMainScene();
-    gameState()->setStoryShown(5);
+    gameState()->progress.setStoryShown(5);
     play(threeLinesScript(), 5, TAB_COLLECTION);
     step(0.5f);
     ASSERT_TRUE(layer->getEnableTouchToProceed());
@@ -93,8 +93,9 @@ TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheU
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->getEpisode(), 0);
 
-    ASSERT_TRUE(tapThroughUntil([game] { return game->hasTutorialShown(TUTORIAL_OPENING_STORY); }));
-    EXPECT_TRUE(game->isStoryShown(0));
+    ASSERT_TRUE(tapThroughUntil(
+        [game] { return game->progress.hasTutorialShown(TUTORIAL_OPENING_STORY); }));
+    EXPECT_TRUE(game->progress.isStoryShown(0));
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255) << "covered in between";
 
@@ -104,9 +105,9 @@ TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheU
     EXPECT_EQ(first->getEpisode(), 1);
 
     ASSERT_TRUE(tapThroughUntil([this] { return main->getCurrentTab() == TAB_UNIT; }));
-    EXPECT_TRUE(game->isStoryShown(1));
-    EXPECT_TRUE(game->hasTutorialShown(TUTORIAL_FIRST_STORY));
-    EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress.isStoryShown(1));
+    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_FIRST_STORY));
+    EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
 }
 
 }  // namespace
