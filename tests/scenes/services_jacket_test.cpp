@@ -126,11 +126,14 @@ TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
     EXPECT_EQ(file.extension(), ".png");
 }
 
-TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureReportsNothing) {
-    bool called = false;
+// Nothing to draw writes no file, and the post of the path fails as a post of a missing picture.
+TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureHandsOnAPathWithNoFile) {
+    std::string savedPath;
     getSceneManager()->takeScreenShotOfJacket(*gameState(),
-                                              [&](const std::string&) { called = true; });
-    EXPECT_FALSE(called);
+                                              [&](const std::string& path) { savedPath = path; });
+    ASSERT_FALSE(savedPath.empty());
+    EXPECT_EQ(std::filesystem::path(savedPath).parent_path(), folder / "data");
+    EXPECT_FALSE(std::filesystem::exists(savedPath));
 }
 
 }  // namespace
