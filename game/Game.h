@@ -22,7 +22,6 @@ class Game {
     GameManager& state() { return model; }
     const GameManager& state() const { return model; }
     SaveManager& store() { return saves; }
-    const SaveManager& store() const { return saves; }
 
     // What a tap on a fan in the corridor did.
     struct FanTap {

@@ -167,9 +167,6 @@ class GameManager {
     std::string initUnitName();
     std::string changeUnitNameRandomly();
 
-    // Stories, first-run steps and pages, and the album entries looked at.
-    const ProgressFlags& getProgress() const { return progress; }
-
     // Review bonus, fevers, the album's news and the sibling banner.
     bool hasReviewBonusPresented() const;
     void setNewBadgeForCollection(bool news) { newBadgeForCollection = news; }
@@ -242,6 +239,8 @@ class GameManager {
     long lastOtaAppearedTime;
     double rareOtakuAppearPercentage;
     std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
+    // The shop's bought states, and what the player has been through (stories, first-run steps
+    // and pages, album entries): parts of their own, saved under their fields' names.
     ShopChains shop;
     ProgressFlags progress;
     bool hasReviewBonus;
