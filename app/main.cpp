@@ -10,6 +10,7 @@
 #include "app/Demo.h"
 #include "app/DesktopHostOverlay.h"
 #include "app/DesktopKeys.h"
+#include "app/FrameStatsFile.h"
 #include "app/GameApplication.h"
 #include "app/OutputFile.h"
 #include "app/ProgramOptions.h"
@@ -103,6 +104,16 @@ int main(int argc, char** argv) {
         std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
         return BAD_ARGUMENTS;
     }
+    std::unique_ptr<FrameStatsFile> frameStats;
+    if (!options.frameStatsFile.empty()) {
+        FrameStatsFile::Opened opened = FrameStatsFile::open(options.frameStatsFile);
+        if (!opened.file) {
+            std::cerr << program << ": --frame-stats " << platform::printableText(opened.error)
+                      << "\n";
+            return BAD_ARGUMENTS;
+        }
+        frameStats = std::move(opened.file);
+    }
     std::optional<Script> script;
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
@@ -172,9 +183,21 @@ int main(int argc, char** argv) {
         };
     }
 
+    engine::FrameEndHook frameEnded;
+    if (frameStats) {
+        frameEnded = [&frameStats](const engine::FrameTiming& timing) { frameStats->add(timing); };
+    }
+
     GameApplication application;
-    int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
-                                        windowHooks(program, options, argv[0], dataDir));
+    int status =
+        engine::runApplication(application, options.engine, argv[0], beforeFrame,
+                               windowHooks(program, options, argv[0], dataDir), frameEnded);
+    if (frameStats && !frameStats->close()) {
+        std::cerr << program << ": --frame-stats "
+                  << platform::printableText(options.frameStatsFile)
+                  << " could not be written whole\n";
+        status = status == 0 ? CANNOT_START : status;
+    }
     if (driver && !driver->getFailure().empty()) {
         std::cerr << program << ": " << platform::printableText(driver->getFailure()) << "\n";
         status = driver->getExitStatus();

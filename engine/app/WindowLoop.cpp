@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MuteSwitch.h"
+#include "engine/backend/FrameRecorder.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
@@ -22,11 +22,21 @@ using Phase = EventDispatcher::TouchPhase;
 // A stalled loop (a window being dragged, a debugger) resumes with at most this step.
 constexpr float kLongestFrame = 0.25f;
 
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Whole milliseconds until `due`, rounded up so that one wait reaches it.
+int millisecondsUntil(Clock::time_point due) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+}
+
 }  // namespace
 
 int WindowLoop::run(Application& application, const std::string& programName,
                     std::optional<float> fixedDt, const FrameHook& beforeFrame,
-                    const WindowHooks& hooks) {
+                    const WindowHooks& hooks, const FrameEndHook& frameEnded) {
     Director& director = Director::getInstance();
     SdlWindow::OpenResult opened =
         SdlWindow::open(application.getWindowTitle(), application.getDesignSize(), hooks.placement);
@@ -44,7 +54,10 @@ int WindowLoop::run(Application& application, const std::string& programName,
     MuteSwitch& sound = *audio;
     setAudioEngine(std::move(audio));
     SoftwareRenderer renderer(application.getDesignSize());
-    director.setRenderer(&renderer);
+    // The scene draws into the recorder, which draws what changed into the frame buffer.
+    FrameRecorder recorder(renderer.getFramebuffer().getWidth(),
+                           renderer.getFramebuffer().getHeight(), application.getDesignSize());
+    director.setRenderer(&recorder);
 
     if (!application.applicationDidFinishLaunching()) {
         director.setRenderer(nullptr);
@@ -54,11 +67,18 @@ int WindowLoop::run(Application& application, const std::string& programName,
     bool inBackground = false;
     bool running = true;
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
     while (running) {
+        std::vector<WindowEvent> events = window.pollEvents();
+        // Between frames the loop sleeps; input wakes it for a frame at once.
+        while (events.empty() && !window.needsRepaint() && Clock::now() < due) {
+            window.waitForEvents(millisecondsUntil(due));
+            events = window.pollEvents();
+        }
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(director.getAnimationInterval()));
         const Clock::time_point frameStart = Clock::now();
-        for (const WindowEvent& event : window.pollEvents()) {
+        for (const WindowEvent& event : events) {
             switch (event.type) {
                 case WindowEvent::Type::FingerDown:
                     director.queueTouch(Phase::Began, 0, event.location);
@@ -110,8 +130,21 @@ int WindowLoop::run(Application& application, const std::string& programName,
             beforeFrame(dt, &renderer.getFramebuffer());
         }
         director.mainLoop(dt);
-        window.present(renderer.getFramebuffer());
-        std::this_thread::sleep_until(frameStart + interval);
+        const Clock::time_point drawStart = Clock::now();
+        FrameTiming timing = director.getLastFrameTiming();
+        std::vector<PixelRect> changed;
+        if (recorder.hasFrame()) {
+            changed = recorder.drawChanges(renderer);
+        }
+        timing.drawn = !changed.empty();
+        timing.drawSeconds += secondsSince(drawStart);
+        if (timing.drawn || window.needsRepaint()) {
+            window.present(renderer.getFramebuffer(), changed);
+        }
+        if (frameEnded) {
+            frameEnded(timing);
+        }
+        due = frameStart + interval;
     }
     if (!inBackground) {
         application.applicationDidEnterBackground();

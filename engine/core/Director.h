@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -97,6 +98,8 @@ class Director {
     bool isEndRequested() const { return endRequested_; }
 
     std::uint64_t getTotalFrames() const { return totalFrames_; }
+    // What the last mainLoop cost; its frame is the count of frames before it.
+    const FrameTiming& getLastFrameTiming() const { return lastFrameTiming_; }
     float getDeltaTime() const { return deltaTime_; }
 
     Scheduler& getScheduler() { return scheduler_; }
@@ -145,6 +148,7 @@ class Director {
     Size designSize_{640.0f, 1136.0f};
     double animationInterval_ = 1.0 / 60.0;
     std::uint64_t totalFrames_ = 0;
+    FrameTiming lastFrameTiming_;
     float deltaTime_ = 0.0f;
     bool paused_ = false;
     bool animating_ = true;
