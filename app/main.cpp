@@ -1,4 +1,6 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -80,6 +82,10 @@ engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures of a screen left are released; so that their memory goes back to the system
+    // instead of staying with the allocator, every block of a picture's size has pages of its
+    // own (the allocator's default raises this bound after the first large block is freed).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/TransitionFade.h"
@@ -63,6 +64,7 @@ void Director::exitScene(Scene* scene) {
         scene->onExit();
     }
     scene->cleanup();
+    releasePictures_ = true;
 }
 
 void Director::setNextScene() {
@@ -177,6 +179,11 @@ void Director::mainLoop(float dt) {
     if (renderer_) {
         drawScene(*renderer_);
     }
+    if (releasePictures_) {
+        // At the end of the frame, when what the left screen's nodes held has gone with them.
+        releasePictures_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+    }
     lastFrameTiming_ = {totalFrames_, secondsBetween(start, updated),
                         secondsBetween(updated, Clock::now()), renderer_ != nullptr};
     ++totalFrames_;
@@ -251,6 +258,7 @@ void Director::reset() {
     paused_ = false;
     animating_ = true;
     endRequested_ = false;
+    releasePictures_ = false;
 }
 
 }  // namespace engine

@@ -93,6 +93,10 @@ class Director {
     // Draws one frame: beginFrame, the running scene, the notification node, endFrame.
     void drawScene(Renderer& renderer);
 
+    // Asks for the pictures that no node holds any more to be released at the end of this
+    // frame: a screen was left. Leaving a scene asks for it by itself.
+    void releaseUnusedPictures() { releasePictures_ = true; }
+
     // The application asked to quit (the window loop ends after this frame).
     void end() { endRequested_ = true; }
     bool isEndRequested() const { return endRequested_; }
@@ -153,6 +157,7 @@ class Director {
     bool paused_ = false;
     bool animating_ = true;
     bool endRequested_ = false;
+    bool releasePictures_ = false;
 };
 
 }  // namespace engine
