@@ -70,8 +70,8 @@ constexpr float NOTICE_FADE_SECONDS = 1.0f;
 // overlap, so that no edge between them can fall between two pixel centres at any scale.
 class RoundedPanel : public engine::Node {
   public:
-    bool init(const Size& size, const Color4B& color, float radius) {
-        if (!Node::init()) {
+    bool init(const engine::InitKey& key, const Size& size, const Color4B& color, float radius) {
+        if (!Node::init(key)) {
             return false;
         }
         setContentSize(size);
@@ -142,24 +142,15 @@ RefPtr<DesktopHostOverlay> DesktopHostOverlay::install(const std::filesystem::pa
 }
 
 RefPtr<DesktopHostOverlay> DesktopHostOverlay::create(std::shared_ptr<platform::DesktopHost> host) {
-    if (!host) {
-        return {};
-    }
-    RefPtr<DesktopHostOverlay> overlay =
-        RefPtr<DesktopHostOverlay>::adopt(new DesktopHostOverlay(std::move(host)));
-    if (!overlay->init()) {
-        return {};
-    }
-    return overlay;
+    return engine::makeRef<DesktopHostOverlay>(std::move(host));
 }
 
-DesktopHostOverlay::DesktopHostOverlay(std::shared_ptr<platform::DesktopHost> host)
-    : host_(std::move(host)) {}
-
-bool DesktopHostOverlay::init() {
-    if (!Node::init()) {
+bool DesktopHostOverlay::init(const engine::InitKey& key,
+                              std::shared_ptr<platform::DesktopHost> host) {
+    if (!host || !Node::init(key)) {
         return false;
     }
+    host_ = std::move(host);
     setName("desktop_host_overlay");
     setContentSize(engine::Director::getInstance().getWinSize());
     createSingleTouchListener(

@@ -29,7 +29,8 @@ class DesktopHostOverlay : public engine::Node {
         const std::filesystem::path& dataDirectory,
         platform::HostLog log = platform::writeHostLogToStandardError);
 
-    bool init() override;
+    // False without a host.
+    bool init(const engine::InitKey& key, std::shared_ptr<platform::DesktopHost> host);
     void update(float dt) override;
 
     // Presses button index of the open alert; false when no alert is open or it has no such
@@ -38,8 +39,6 @@ class DesktopHostOverlay : public engine::Node {
     bool isAlertOpen() const;
 
   private:
-    explicit DesktopHostOverlay(std::shared_ptr<platform::DesktopHost> host);
-
     // Brings the nodes in line with the host's state.
     void refresh();
     void refreshAlert();

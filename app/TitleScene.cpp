@@ -44,8 +44,8 @@ engine::RefPtr<TitleScene> TitleScene::create() {
     return engine::makeRef<TitleScene>();
 }
 
-bool TitleScene::init() {
-    if (!Layer::init()) {
+bool TitleScene::init(const engine::InitKey& key) {
+    if (!Layer::init(key)) {
         return false;
     }
     createSprite(this, "title.png", 0, engine::Vec2(0, 0), engine::Vec2(0, 0));

@@ -15,7 +15,7 @@ class TitleScene : public engine::Layer {
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<TitleScene> create();
 
-    bool init() override;
+    bool init(const engine::InitKey& key) override;
     // Not scheduled: the title has nothing to do per frame.
     void update(float dt) override;
     // Removes the touch listener that init registered.

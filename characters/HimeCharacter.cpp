@@ -38,8 +38,8 @@ engine::RefPtr<HimeCharacter> HimeCharacter::create() {
     return engine::makeRef<HimeCharacter>();
 }
 
-bool HimeCharacter::init() {
-    if (!Sprite::init()) {
+bool HimeCharacter::init(const engine::InitKey& key) {
+    if (!Sprite::init(key)) {
         return false;
     }
     initTouchEventListener();

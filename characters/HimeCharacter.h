@@ -27,7 +27,7 @@ class HimeCharacter : public engine::Sprite {
     static engine::RefPtr<HimeCharacter> create();
 
     // The engine's sprite set-up, then the tap listener.
-    bool init() override;
+    bool init(const engine::InitKey& key) override;
     // Shows pose 0 of the idol from "idols.plist" at scale 1.
     bool initWithIdolInfo(IdolType idol);
     // A one-by-one listener at this idol's scene-graph priority that passes taps inside the

@@ -21,8 +21,8 @@ engine::RefPtr<OtakuCharacter> OtakuCharacter::create() {
     return engine::makeRef<OtakuCharacter>();
 }
 
-bool OtakuCharacter::init() {
-    if (!Sprite::init()) {
+bool OtakuCharacter::init(const engine::InitKey& key) {
+    if (!Sprite::init(key)) {
         return false;
     }
     touchListener = createSingleTouchListener(

@@ -40,7 +40,7 @@ class OtakuCharacter : public engine::Sprite {
     static engine::RefPtr<OtakuCharacter> create();
 
     // The engine's sprite set-up and the tap listener; no kind yet.
-    bool init() override;
+    bool init(const engine::InitKey& key) override;
     // Adds lifeTime; the room calls it for the advertising character only.
     void update(float dt) override;
 

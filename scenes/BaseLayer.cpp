@@ -1,7 +1,7 @@
 #include "scenes/BaseLayer.h"
 
-bool BaseLayer::init() {
-    if (!engine::Layer::init()) {
+bool BaseLayer::init(const engine::InitKey& key) {
+    if (!engine::Layer::init(key)) {
         return false;
     }
     context = nullptr;

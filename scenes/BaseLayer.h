@@ -14,7 +14,7 @@ class MainScene;
 class BaseLayer : public engine::Layer {
   public:
     // No context and a zero rectangle.
-    bool init() override;
+    bool init(const engine::InitKey& key) override;
 
     // Sets the context through setContext, keeps the rectangle and places the layer on it (its
     // origin as the position, its size as the content size). Derived layers call it first, then

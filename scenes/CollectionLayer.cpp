@@ -36,8 +36,7 @@ constexpr CollectionPage ALL_PAGES[COLLECTION_PAGE_COUNT] = {
 }  // namespace
 
 engine::RefPtr<CollectionLayer> CollectionLayer::create() {
-    engine::RefPtr<CollectionLayer> layer = engine::makeRef<CollectionLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<CollectionLayer>();
 }
 
 void CollectionLayer::setVisible(bool visible) {

@@ -49,8 +49,8 @@ HelpDialog::~HelpDialog() {
     fin();
 }
 
-bool HelpDialog::init() {
-    if (!engine::Layer::init()) {
+bool HelpDialog::init(const engine::InitKey& key) {
+    if (!engine::Layer::init(key)) {
         return false;
     }
     dialogSprite = createSprite(this, "help_bg.png", 0, {0.5f, 0.5f}, {0, 0});

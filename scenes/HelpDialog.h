@@ -25,7 +25,7 @@ class HelpDialog : public engine::Layer {
     ~HelpDialog() override;
 
     // Builds the dialog and opens it.
-    bool init() override;
+    bool init(const engine::InitKey& key) override;
     // Removes the dialog's touch blocker; also run when the dialog is destroyed.
     void fin();
 

@@ -45,7 +45,7 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     static engine::RefPtr<MainScene> create();
     // Lets go of the game model and the scene services when it goes after all (tests).
     ~MainScene() override;
-    bool init() override;
+    bool init(const engine::InitKey& key) override;
 
     // Each tab's content layer comes from the factory registered for it, so the main scene never
     // names a screen: add one in registerSceneContentLayers (or registerStoryContentLayers) as

@@ -67,8 +67,8 @@ MainScene::~MainScene() {
     }
 }
 
-bool MainScene::init() {
-    if (!engine::Layer::init()) {
+bool MainScene::init(const engine::InitKey& key) {
+    if (!engine::Layer::init(key)) {
         return false;
     }
 

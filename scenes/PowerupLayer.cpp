@@ -15,8 +15,7 @@ constexpr std::array<float, POWERUP_PAGE_COUNT> TAB_X{13.0f, 168.0f, 323.0f, 478
 }  // namespace
 
 engine::RefPtr<PowerupLayer> PowerupLayer::create() {
-    engine::RefPtr<PowerupLayer> layer = engine::makeRef<PowerupLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<PowerupLayer>();
 }
 
 bool PowerupLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

@@ -65,8 +65,7 @@ std::string currentNicknameText() {
 }  // namespace
 
 engine::RefPtr<ProfileLayer> ProfileLayer::create() {
-    engine::RefPtr<ProfileLayer> layer = engine::makeRef<ProfileLayer>();
-    return layer->init() ? layer : nullptr;
+    return engine::makeRef<ProfileLayer>();
 }
 
 bool ProfileLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {

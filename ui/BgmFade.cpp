@@ -3,14 +3,10 @@
 #include "ui/Sound.h"
 
 engine::RefPtr<BgmFade> BgmFade::create(float duration, float targetVolume, bool pauseOnStop) {
-    engine::RefPtr<BgmFade> fade = engine::RefPtr<BgmFade>::adopt(new BgmFade());
-    if (!fade->initWithDuration(duration, targetVolume, pauseOnStop)) {
-        return {};
-    }
-    return fade;
+    return engine::makeRef<BgmFade>(duration, targetVolume, pauseOnStop);
 }
 
-bool BgmFade::initWithDuration(float duration, float targetVolume, bool pauseOnStop) {
+bool BgmFade::init(const engine::InitKey&, float duration, float targetVolume, bool pauseOnStop) {
     targetVolume_ = targetVolume;
     pauseOnStop_ = pauseOnStop;
     return ActionInterval::initWithDuration(duration);

@@ -7,7 +7,7 @@
 class BgmFade : public engine::ActionInterval {
   public:
     static engine::RefPtr<BgmFade> create(float duration, float targetVolume, bool pauseOnStop);
-    bool initWithDuration(float duration, float targetVolume, bool pauseOnStop);
+    bool init(const engine::InitKey& key, float duration, float targetVolume, bool pauseOnStop);
 
     void startWithTarget(engine::Node* target) override;
     void update(float t) override;
@@ -18,8 +18,6 @@ class BgmFade : public engine::ActionInterval {
     engine::RefPtr<BgmFade> reverse() const;
 
   private:
-    BgmFade() = default;
-
     float targetVolume_ = 0.0f;
     float startVolume_ = 1.0f;
     bool pauseOnStop_ = false;

@@ -22,7 +22,7 @@ RefPtr<Animate> Animate::create(Animation* animation) {
     return makeRef<Animate>(animation);
 }
 
-bool Animate::init(Animation* animation) {
+bool Animate::init(const InitKey&, Animation* animation) {
     if (!animation) {
         return false;
     }

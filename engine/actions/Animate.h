@@ -20,7 +20,7 @@ class Sprite;
 class Animate : public ActionInterval {
   public:
     static RefPtr<Animate> create(Animation* animation);
-    bool init(Animation* animation);
+    bool init(const InitKey& key, Animation* animation);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

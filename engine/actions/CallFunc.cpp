@@ -6,7 +6,7 @@ RefPtr<CallFunc> CallFunc::create(std::function<void()> function) {
     return makeRef<CallFunc>(std::move(function));
 }
 
-bool CallFunc::init(std::function<void()> function) {
+bool CallFunc::init(const InitKey&, std::function<void()> function) {
     function_ = std::move(function);
     return true;
 }

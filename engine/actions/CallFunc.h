@@ -10,7 +10,7 @@ namespace engine {
 class CallFunc : public ActionInstant {
   public:
     static RefPtr<CallFunc> create(std::function<void()> function);
-    bool init(std::function<void()> function);
+    bool init(const InitKey& key, std::function<void()> function);
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

@@ -8,7 +8,7 @@ namespace engine {
 class DelayTime : public ActionInterval {
   public:
     static RefPtr<DelayTime> create(float duration);
-    bool init(float duration) { return initWithDuration(duration); }
+    bool init(const InitKey&, float duration) { return initWithDuration(duration); }
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

@@ -8,7 +8,7 @@ namespace engine {
 class FadeIn : public FadeTo {
   public:
     static RefPtr<FadeIn> create(float duration);
-    bool init(float duration) { return FadeTo::init(duration, 255); }
+    bool init(const InitKey& key, float duration) { return FadeTo::init(key, duration, 255); }
 
     RefPtr<Action> clone() const override;
 };

@@ -8,7 +8,7 @@ namespace engine {
 class FadeOut : public FadeTo {
   public:
     static RefPtr<FadeOut> create(float duration);
-    bool init(float duration) { return FadeTo::init(duration, 0); }
+    bool init(const InitKey& key, float duration) { return FadeTo::init(key, duration, 0); }
 
     RefPtr<Action> clone() const override;
 };

@@ -9,7 +9,7 @@ RefPtr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
     return makeRef<FadeTo>(duration, opacity);
 }
 
-bool FadeTo::init(float duration, std::uint8_t opacity) {
+bool FadeTo::init(const InitKey&, float duration, std::uint8_t opacity) {
     end_ = opacity;
     return initWithDuration(duration);
 }

@@ -10,7 +10,7 @@ namespace engine {
 class FadeTo : public ActionInterval {
   public:
     static RefPtr<FadeTo> create(float duration, std::uint8_t opacity);
-    bool init(float duration, std::uint8_t opacity);
+    bool init(const InitKey& key, float duration, std::uint8_t opacity);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

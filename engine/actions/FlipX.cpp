@@ -8,7 +8,7 @@ RefPtr<FlipX> FlipX::create(bool flipped) {
     return makeRef<FlipX>(flipped);
 }
 
-bool FlipX::init(bool flipped) {
+bool FlipX::init(const InitKey&, bool flipped) {
     flipped_ = flipped;
     return true;
 }

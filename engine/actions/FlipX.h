@@ -8,7 +8,7 @@ namespace engine {
 class FlipX : public ActionInstant {
   public:
     static RefPtr<FlipX> create(bool flipped);
-    bool init(bool flipped);
+    bool init(const InitKey& key, bool flipped);
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

@@ -8,7 +8,7 @@ namespace engine {
 class Hide : public ActionInstant {
   public:
     static RefPtr<Hide> create();
-    bool init() { return true; }
+    bool init(const InitKey&) { return true; }
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

@@ -12,7 +12,7 @@ RefPtr<JumpBy> JumpBy::create(float duration, const Vec2& delta, float height, i
     return makeRef<JumpBy>(duration, delta, height, jumps);
 }
 
-bool JumpBy::init(float duration, const Vec2& delta, float height, int jumps) {
+bool JumpBy::init(const InitKey&, float duration, const Vec2& delta, float height, int jumps) {
     delta_ = delta;
     height_ = height;
     jumps_ = std::max(1, jumps);

@@ -10,7 +10,7 @@ namespace engine {
 class JumpBy : public ActionInterval {
   public:
     static RefPtr<JumpBy> create(float duration, const Vec2& delta, float height, int jumps);
-    bool init(float duration, const Vec2& delta, float height, int jumps);
+    bool init(const InitKey& key, float duration, const Vec2& delta, float height, int jumps);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -9,7 +9,7 @@ RefPtr<MoveBy> MoveBy::create(float duration, const Vec2& delta) {
     return makeRef<MoveBy>(duration, delta);
 }
 
-bool MoveBy::init(float duration, const Vec2& delta) {
+bool MoveBy::init(const InitKey&, float duration, const Vec2& delta) {
     delta_ = delta;
     return initWithDuration(duration);
 }

@@ -9,7 +9,7 @@ namespace engine {
 class MoveBy : public ActionInterval {
   public:
     static RefPtr<MoveBy> create(float duration, const Vec2& delta);
-    bool init(float duration, const Vec2& delta);
+    bool init(const InitKey& key, float duration, const Vec2& delta);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -9,7 +9,7 @@ RefPtr<MoveTo> MoveTo::create(float duration, const Vec2& position) {
     return makeRef<MoveTo>(duration, position);
 }
 
-bool MoveTo::init(float duration, const Vec2& position) {
+bool MoveTo::init(const InitKey&, float duration, const Vec2& position) {
     end_ = position;
     return initWithDuration(duration);
 }

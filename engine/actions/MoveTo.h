@@ -9,7 +9,7 @@ namespace engine {
 class MoveTo : public ActionInterval {
   public:
     static RefPtr<MoveTo> create(float duration, const Vec2& position);
-    bool init(float duration, const Vec2& position);
+    bool init(const InitKey& key, float duration, const Vec2& position);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

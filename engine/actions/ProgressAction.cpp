@@ -7,7 +7,7 @@ RefPtr<ProgressAction> ProgressAction::create(float duration,
     return makeRef<ProgressAction>(duration, std::move(function));
 }
 
-bool ProgressAction::init(float duration, std::function<void(float t)> function) {
+bool ProgressAction::init(const InitKey&, float duration, std::function<void(float t)> function) {
     function_ = std::move(function);
     return initWithDuration(duration);
 }

@@ -11,7 +11,7 @@ namespace engine {
 class ProgressAction : public ActionInterval {
   public:
     static RefPtr<ProgressAction> create(float duration, std::function<void(float t)> function);
-    bool init(float duration, std::function<void(float t)> function);
+    bool init(const InitKey& key, float duration, std::function<void(float t)> function);
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

@@ -8,7 +8,7 @@ RefPtr<RemoveSelf> RemoveSelf::create(bool cleanup) {
     return makeRef<RemoveSelf>(cleanup);
 }
 
-bool RemoveSelf::init(bool cleanup) {
+bool RemoveSelf::init(const InitKey&, bool cleanup) {
     cleanup_ = cleanup;
     return true;
 }

@@ -11,7 +11,7 @@ namespace engine {
 class RemoveSelf : public ActionInstant {
   public:
     static RefPtr<RemoveSelf> create(bool cleanup = true);
-    bool init(bool cleanup);
+    bool init(const InitKey& key, bool cleanup);
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

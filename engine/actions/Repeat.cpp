@@ -11,7 +11,7 @@ RefPtr<Repeat> Repeat::create(FiniteTimeAction* action, unsigned times) {
     return makeRef<Repeat>(action, times);
 }
 
-bool Repeat::init(FiniteTimeAction* action, unsigned times) {
+bool Repeat::init(const InitKey&, FiniteTimeAction* action, unsigned times) {
     if (!action) {
         return false;
     }

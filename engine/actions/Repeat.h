@@ -18,7 +18,7 @@ class Repeat : public ActionInterval {
     static constexpr unsigned FOREVER = std::numeric_limits<unsigned>::max();
 
     static RefPtr<Repeat> create(FiniteTimeAction* action, unsigned times);
-    bool init(FiniteTimeAction* action, unsigned times);
+    bool init(const InitKey& key, FiniteTimeAction* action, unsigned times);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -10,7 +10,7 @@ RefPtr<RepeatForever> RepeatForever::create(FiniteTimeAction* action) {
     return makeRef<RepeatForever>(action);
 }
 
-bool RepeatForever::init(FiniteTimeAction* action) {
+bool RepeatForever::init(const InitKey&, FiniteTimeAction* action) {
     if (!action) {
         return false;
     }

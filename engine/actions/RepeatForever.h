@@ -9,7 +9,7 @@ namespace engine {
 class RepeatForever : public Action {
   public:
     static RefPtr<RepeatForever> create(FiniteTimeAction* action);
-    bool init(FiniteTimeAction* action);
+    bool init(const InitKey& key, FiniteTimeAction* action);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -9,7 +9,7 @@ RefPtr<RotateBy> RotateBy::create(float duration, float degrees) {
     return makeRef<RotateBy>(duration, degrees);
 }
 
-bool RotateBy::init(float duration, float degrees) {
+bool RotateBy::init(const InitKey&, float duration, float degrees) {
     delta_ = degrees;
     return initWithDuration(duration);
 }

@@ -8,7 +8,7 @@ namespace engine {
 class RotateBy : public ActionInterval {
   public:
     static RefPtr<RotateBy> create(float duration, float degrees);
-    bool init(float duration, float degrees);
+    bool init(const InitKey& key, float duration, float degrees);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

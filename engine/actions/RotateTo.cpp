@@ -9,7 +9,7 @@ RefPtr<RotateTo> RotateTo::create(float duration, float degrees) {
     return makeRef<RotateTo>(duration, degrees);
 }
 
-bool RotateTo::init(float duration, float degrees) {
+bool RotateTo::init(const InitKey&, float duration, float degrees) {
     end_ = degrees;
     return initWithDuration(duration);
 }

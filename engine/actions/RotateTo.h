@@ -9,7 +9,7 @@ namespace engine {
 class RotateTo : public ActionInterval {
   public:
     static RefPtr<RotateTo> create(float duration, float degrees);
-    bool init(float duration, float degrees);
+    bool init(const InitKey& key, float duration, float degrees);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

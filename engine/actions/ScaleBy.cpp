@@ -13,7 +13,7 @@ RefPtr<ScaleBy> ScaleBy::create(float duration, float factorX, float factorY) {
     return makeRef<ScaleBy>(duration, factorX, factorY);
 }
 
-bool ScaleBy::init(float duration, float factorX, float factorY) {
+bool ScaleBy::init(const InitKey&, float duration, float factorX, float factorY) {
     factorX_ = factorX;
     factorY_ = factorY;
     return initWithDuration(duration);

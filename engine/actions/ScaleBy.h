@@ -9,7 +9,7 @@ class ScaleBy : public ActionInterval {
   public:
     static RefPtr<ScaleBy> create(float duration, float factor);
     static RefPtr<ScaleBy> create(float duration, float factorX, float factorY);
-    bool init(float duration, float factorX, float factorY);
+    bool init(const InitKey& key, float duration, float factorX, float factorY);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -13,7 +13,7 @@ RefPtr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
     return makeRef<ScaleTo>(duration, scaleX, scaleY);
 }
 
-bool ScaleTo::init(float duration, float scaleX, float scaleY) {
+bool ScaleTo::init(const InitKey&, float duration, float scaleX, float scaleY) {
     endX_ = scaleX;
     endY_ = scaleY;
     return initWithDuration(duration);

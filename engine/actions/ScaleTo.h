@@ -9,7 +9,7 @@ class ScaleTo : public ActionInterval {
   public:
     static RefPtr<ScaleTo> create(float duration, float scale);
     static RefPtr<ScaleTo> create(float duration, float scaleX, float scaleY);
-    bool init(float duration, float scaleX, float scaleY);
+    bool init(const InitKey& key, float duration, float scaleX, float scaleY);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -9,7 +9,7 @@ RefPtr<Sequence> Sequence::create(ActionList actions) {
     return makeRef<Sequence>(std::move(actions));
 }
 
-bool Sequence::init(ActionList actions) {
+bool Sequence::init(const InitKey&, ActionList actions) {
     actions_ = withoutNullActions(std::move(actions));
     float duration = 0.0f;
     for (const RefPtr<FiniteTimeAction>& action : actions_) {

@@ -18,7 +18,7 @@ class Sequence : public ActionInterval {
         return create(makeActionList(std::forward<Actions>(actions)...));
     }
     static RefPtr<Sequence> create(ActionList actions);
-    bool init(ActionList actions);
+    bool init(const InitKey& key, ActionList actions);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -8,7 +8,7 @@ namespace engine {
 class Show : public ActionInstant {
   public:
     static RefPtr<Show> create();
-    bool init() { return true; }
+    bool init(const InitKey&) { return true; }
 
     RefPtr<Action> clone() const override;
     void update(float t) override;

@@ -9,7 +9,7 @@ RefPtr<Spawn> Spawn::create(ActionList actions) {
     return makeRef<Spawn>(std::move(actions));
 }
 
-bool Spawn::init(ActionList actions) {
+bool Spawn::init(const InitKey&, ActionList actions) {
     actions_ = withoutNullActions(std::move(actions));
     float duration = 0.0f;
     for (const RefPtr<FiniteTimeAction>& action : actions_) {

@@ -15,7 +15,7 @@ class Spawn : public ActionInterval {
         return create(makeActionList(std::forward<Actions>(actions)...));
     }
     static RefPtr<Spawn> create(ActionList actions);
-    bool init(ActionList actions);
+    bool init(const InitKey& key, ActionList actions);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

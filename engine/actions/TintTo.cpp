@@ -13,7 +13,7 @@ RefPtr<TintTo> TintTo::create(float duration, std::uint8_t r, std::uint8_t g, st
     return create(duration, Color3B{r, g, b});
 }
 
-bool TintTo::init(float duration, const Color3B& color) {
+bool TintTo::init(const InitKey&, float duration, const Color3B& color) {
     end_ = color;
     return initWithDuration(duration);
 }

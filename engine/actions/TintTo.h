@@ -12,7 +12,7 @@ class TintTo : public ActionInterval {
   public:
     static RefPtr<TintTo> create(float duration, const Color3B& color);
     static RefPtr<TintTo> create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b);
-    bool init(float duration, const Color3B& color);
+    bool init(const InitKey& key, float duration, const Color3B& color);
 
     RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;

@@ -23,7 +23,8 @@ class Animation : public Ref {
                                     unsigned loops = 1);
 
     Animation() = default;
-    bool init(std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit, unsigned loops);
+    bool init(const InitKey& key, std::vector<RefPtr<SpriteFrame>> frames, float delayPerUnit,
+              unsigned loops);
 
     void addSpriteFrame(RefPtr<SpriteFrame> frame) { frames_.push_back(std::move(frame)); }
     // Every slot in order; a missing frame is a null slot.

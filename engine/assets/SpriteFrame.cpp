@@ -19,8 +19,8 @@ RefPtr<SpriteFrame> SpriteFrame::create(RefPtr<Texture> texture, const Rect& rec
     return makeRef<SpriteFrame>(std::move(texture), rect, rotated, offset, originalSize);
 }
 
-bool SpriteFrame::init(RefPtr<Texture> texture, const Rect& rect, bool rotated, const Vec2& offset,
-                       const Size& originalSize) {
+bool SpriteFrame::init(const InitKey&, RefPtr<Texture> texture, const Rect& rect, bool rotated,
+                       const Vec2& offset, const Size& originalSize) {
     if (!texture || rect.size.width < 0.0f || rect.size.height < 0.0f) {
         return false;
     }

@@ -19,8 +19,8 @@ class SpriteFrame : public Ref {
                                       const Vec2& offset, const Size& originalSize);
 
     SpriteFrame() = default;
-    bool init(RefPtr<Texture> texture, const Rect& rect, bool rotated, const Vec2& offset,
-              const Size& originalSize);
+    bool init(const InitKey& key, RefPtr<Texture> texture, const Rect& rect, bool rotated,
+              const Vec2& offset, const Size& originalSize);
 
     Texture* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }

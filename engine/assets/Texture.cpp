@@ -56,7 +56,7 @@ void Texture::renew() {
     generation_ = lastGeneration.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-bool Texture::init(int width, int height) {
+bool Texture::init(const InitKey&, int width, int height) {
     if (width <= 0 || height <= 0) {
         return false;
     }

@@ -28,7 +28,7 @@ class Texture : public Ref {
                                                   std::size_t pitch);
 
     Texture() = default;
-    bool init(int width, int height);
+    bool init(const InitKey& key, int width, int height);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

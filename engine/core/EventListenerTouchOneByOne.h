@@ -19,7 +19,7 @@ class Touch;
 class EventListenerTouchOneByOne : public Ref {
   public:
     static RefPtr<EventListenerTouchOneByOne> create();
-    bool init() { return true; }
+    bool init(const InitKey&) { return true; }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

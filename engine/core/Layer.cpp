@@ -8,7 +8,7 @@ RefPtr<Layer> Layer::create() {
     return makeRef<Layer>();
 }
 
-bool Layer::init() {
+bool Layer::init(const InitKey&) {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(Director::getInstance().getWinSize());

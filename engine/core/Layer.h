@@ -16,7 +16,7 @@ class Touch;
 class Layer : public Node {
   public:
     static RefPtr<Layer> create();
-    bool init() override;
+    bool init(const InitKey& key) override;
 
     // One-by-one handlers: onTouchBegan says whether the layer claims the touch (by default it
     // does not); only a claimed touch brings the other three.

@@ -48,7 +48,7 @@ RefPtr<Node> Node::create() {
     return makeRef<Node>();
 }
 
-bool Node::init() {
+bool Node::init(const InitKey&) {
     return true;
 }
 

@@ -35,7 +35,8 @@ class Node : public Ref {
     ~Node() override;
 
     static RefPtr<Node> create();
-    virtual bool init();
+    // Run once, by makeRef only: a derived init takes the key first and hands it to its base's.
+    virtual bool init(const InitKey& key);
 
     // Geometry.
     void setPosition(const Vec2& position);

@@ -7,8 +7,15 @@
 
 namespace engine {
 
+template <typename T>
+class RefPtr;
+
+template <typename T, typename... Args>
+RefPtr<T> makeRef(Args&&... args);
+
 // Intrusive reference count. An object starts with one reference, owned by whoever created it;
-// RefPtr adopts or shares references. Copying a counted object is not allowed.
+// RefPtr adopts or shares references. Copying a counted object is not allowed. Only makeRef
+// creates one, so that every counted object has had its init() run exactly once.
 class Ref {
   public:
     Ref(const Ref&) = delete;
@@ -26,8 +33,14 @@ class Ref {
   protected:
     Ref() = default;
     virtual ~Ref() = default;
+    // The counterpart of the private operator new, for release() and the derived destructors.
+    static void operator delete(void* object) { ::operator delete(object); }
 
   private:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    template <typename T, typename... Args>
+    friend RefPtr<T> makeRef(Args&&... args);
+
     int referenceCount_ = 1;
 };
 
@@ -86,11 +99,28 @@ class RefPtr {
     T* object_ = nullptr;
 };
 
-// Creates a T, runs its init() and returns it owned, or an empty pointer when init() fails.
+// The one way to run an init(): every init takes an InitKey first, and only makeRef can make
+// one. A create() beside makeRef therefore cannot run init() a second time, and nothing can init
+// an object that it did not just create. The key cannot be copied, so it cannot be kept for later.
+class InitKey {
+  public:
+    InitKey(const InitKey&) = delete;
+    InitKey& operator=(const InitKey&) = delete;
+
+  private:
+    InitKey() = default;
+
+    template <typename T, typename... Args>
+    friend RefPtr<T> makeRef(Args&&... args);
+};
+
+// Creates a T, runs its init(key, args...) once and returns it owned, or an empty pointer when
+// init() fails.
 template <typename T, typename... Args>
 RefPtr<T> makeRef(Args&&... args) {
     RefPtr<T> object = RefPtr<T>::adopt(new T());
-    if (!object->init(std::forward<Args>(args)...)) {
+    const InitKey key;
+    if (!object->init(key, std::forward<Args>(args)...)) {
         return {};
     }
     return object;

@@ -8,7 +8,7 @@ RefPtr<Scene> Scene::create() {
     return makeRef<Scene>();
 }
 
-bool Scene::init() {
+bool Scene::init(const InitKey&) {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(Director::getInstance().getWinSize());

@@ -9,7 +9,7 @@ namespace engine {
 class Scene : public Node {
   public:
     static RefPtr<Scene> create();
-    bool init() override;
+    bool init(const InitKey& key) override;
 };
 
 }  // namespace engine

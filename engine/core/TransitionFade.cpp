@@ -14,8 +14,8 @@ RefPtr<TransitionFade> TransitionFade::create(float duration, Scene* incoming, C
     return makeRef<TransitionFade>(duration, incoming, color);
 }
 
-bool TransitionFade::init(float duration, Scene* incoming, Color3B color) {
-    if (!incoming || !Scene::init()) {
+bool TransitionFade::init(const InitKey& key, float duration, Scene* incoming, Color3B color) {
+    if (!incoming || !Scene::init(key)) {
         return false;
     }
     incoming_ = RefPtr<Scene>(incoming);

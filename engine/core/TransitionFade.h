@@ -11,7 +11,7 @@ namespace engine {
 class TransitionFade : public Scene {
   public:
     static RefPtr<TransitionFade> create(float duration, Scene* incoming, Color3B color);
-    bool init(float duration, Scene* incoming, Color3B color);
+    bool init(const InitKey& key, float duration, Scene* incoming, Color3B color);
 
     Scene* getIncomingScene() const { return incoming_.get(); }
     // The scene handed over from, until it leaves halfway through; null afterwards.

@@ -133,8 +133,8 @@ RefPtr<Label> Label::createWithSystemFont(const std::string& text, const std::st
     return label;
 }
 
-bool Label::init() {
-    if (!Node::init()) {
+bool Label::init(const InitKey& key) {
+    if (!Node::init(key)) {
         return false;
     }
     setAnchorPoint({0.5f, 0.5f});

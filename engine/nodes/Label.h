@@ -45,7 +45,7 @@ class Label : public Node {
                                               TextHAlignment hAlignment = TextHAlignment::LEFT,
                                               TextVAlignment vAlignment = TextVAlignment::TOP);
 
-    bool init() override;
+    bool init(const InitKey& key) override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }

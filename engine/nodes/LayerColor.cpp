@@ -16,12 +16,12 @@ RefPtr<LayerColor> LayerColor::create(const Color4B& color, float width, float h
     return makeRef<LayerColor>(color, width, height);
 }
 
-bool LayerColor::init() {
-    return init(Color4B(0, 0, 0, 0));
+bool LayerColor::init(const InitKey& key) {
+    return init(key, Color4B(0, 0, 0, 0));
 }
 
-bool LayerColor::init(const Color4B& color) {
-    if (!Layer::init()) {
+bool LayerColor::init(const InitKey& key, const Color4B& color) {
+    if (!Layer::init(key)) {
         return false;
     }
     setColor({color.r, color.g, color.b});
@@ -29,8 +29,8 @@ bool LayerColor::init(const Color4B& color) {
     return true;
 }
 
-bool LayerColor::init(const Color4B& color, float width, float height) {
-    if (!init(color)) {
+bool LayerColor::init(const InitKey& key, const Color4B& color, float width, float height) {
+    if (!init(key, color)) {
         return false;
     }
     setContentSize({width, height});

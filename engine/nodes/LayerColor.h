@@ -13,9 +13,9 @@ class LayerColor : public Layer {
     static RefPtr<LayerColor> create(const Color4B& color);
     static RefPtr<LayerColor> create(const Color4B& color, float width, float height);
 
-    bool init() override;
-    bool init(const Color4B& color);
-    bool init(const Color4B& color, float width, float height);
+    bool init(const InitKey& key) override;
+    bool init(const InitKey& key, const Color4B& color);
+    bool init(const InitKey& key, const Color4B& color, float width, float height);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToTarget,
               Color4B displayedColor) override;

@@ -12,19 +12,15 @@ RefPtr<Menu> Menu::create() {
 }
 
 RefPtr<Menu> Menu::createWithArray(const std::vector<MenuItem*>& items) {
-    RefPtr<Menu> menu = RefPtr<Menu>::adopt(new Menu());
-    if (!menu->initWithArray(items)) {
-        return {};
-    }
-    return menu;
+    return makeRef<Menu>(items);
 }
 
-bool Menu::init() {
-    return initWithArray({});
+bool Menu::init(const InitKey& key) {
+    return init(key, {});
 }
 
-bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
-    if (!Layer::init()) {
+bool Menu::init(const InitKey& key, const std::vector<MenuItem*>& items) {
+    if (!Layer::init(key)) {
         return false;
     }
     const Size winSize = Director::getInstance().getWinSize();

@@ -31,8 +31,9 @@ class Menu : public Layer {
         return createWithArray(std::vector<MenuItem*>{static_cast<MenuItem*>(items)...});
     }
     static RefPtr<Menu> createWithArray(const std::vector<MenuItem*>& items);
-    bool init() override;
-    bool initWithArray(const std::vector<MenuItem*>& items);
+    bool init(const InitKey& key) override;
+    // Null items are left out.
+    bool init(const InitKey& key, const std::vector<MenuItem*>& items);
 
     // A disabled menu takes no touches.
     void setEnabled(bool enabled);

@@ -6,11 +6,11 @@ RefPtr<MenuItem> MenuItem::create(Callback callback) {
     return makeRef<MenuItem>(std::move(callback));
 }
 
-bool MenuItem::init() {
-    return init(Callback());
+bool MenuItem::init(const InitKey& key) {
+    return init(key, Callback());
 }
 
-bool MenuItem::init(Callback callback) {
+bool MenuItem::init(const InitKey&, Callback callback) {
     callback_ = std::move(callback);
     setAnchorPoint({0.5f, 0.5f});
     setCascadeColorEnabled(true);

@@ -14,8 +14,8 @@ class MenuItem : public Node {
     using Callback = std::function<void(MenuItem*)>;
 
     static RefPtr<MenuItem> create(Callback callback = {});
-    bool init() override;
-    bool init(Callback callback);
+    bool init(const InitKey& key) override;
+    bool init(const InitKey& key, Callback callback);
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 

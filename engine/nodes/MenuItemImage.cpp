@@ -28,14 +28,15 @@ RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalImage,
     return makeRef<MenuItemImage>(normalImage, selectedImage, disabledImage, std::move(callback));
 }
 
-bool MenuItemImage::init(const std::string& normalImage, const std::string& selectedImage,
-                         const std::string& disabledImage, Callback callback) {
+bool MenuItemImage::init(const InitKey& key, const std::string& normalImage,
+                         const std::string& selectedImage, const std::string& disabledImage,
+                         Callback callback) {
     normalFile_ = normalImage;
     const RefPtr<Sprite> normal = Sprite::create(normalImage);
     const RefPtr<Sprite> selected = spriteOr(selectedImage, normalImage);
     const RefPtr<Sprite> disabled =
         disabledImage.empty() ? nullptr : spriteOr(disabledImage, normalImage);
-    return MenuItemSprite::init(normal, selected, disabled, std::move(callback));
+    return MenuItemSprite::init(key, normal, selected, disabled, std::move(callback));
 }
 
 void MenuItemImage::setNormalImage(const std::string& file) {

@@ -17,7 +17,7 @@ class MenuItemImage : public MenuItemSprite {
     static RefPtr<MenuItemImage> create(const std::string& normalImage,
                                         const std::string& selectedImage,
                                         const std::string& disabledImage, Callback callback = {});
-    bool init(const std::string& normalImage, const std::string& selectedImage,
+    bool init(const InitKey& key, const std::string& normalImage, const std::string& selectedImage,
               const std::string& disabledImage, Callback callback);
 
     // Swap one picture for another file, with the fallbacks above; "the normal picture" of a

@@ -7,8 +7,9 @@ RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node
     return makeRef<MenuItemSprite>(normal, selected, disabled, std::move(callback));
 }
 
-bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback callback) {
-    if (!MenuItem::init(std::move(callback))) {
+bool MenuItemSprite::init(const InitKey& key, Node* normal, Node* selected, Node* disabled,
+                          Callback callback) {
+    if (!MenuItem::init(key, std::move(callback))) {
         return false;
     }
     setNormalImage(normal);

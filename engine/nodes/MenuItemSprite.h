@@ -11,7 +11,7 @@ class MenuItemSprite : public MenuItem {
   public:
     static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Node* disabled = nullptr,
                                          Callback callback = {});
-    bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
+    bool init(const InitKey& key, Node* normal, Node* selected, Node* disabled, Callback callback);
 
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);

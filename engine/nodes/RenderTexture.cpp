@@ -48,8 +48,8 @@ RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
 RenderTexture::RenderTexture() = default;
 RenderTexture::~RenderTexture() = default;
 
-bool RenderTexture::init(int width, int height) {
-    if (!Node::init()) {
+bool RenderTexture::init(const InitKey& key, int width, int height) {
+    if (!Node::init(key)) {
         return false;
     }
     texture_ = Texture::create(width, height);

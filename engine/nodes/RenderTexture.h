@@ -19,7 +19,7 @@ class RenderTexture : public Node {
 
     RenderTexture();
     ~RenderTexture() override;
-    bool init(int width, int height);
+    bool init(const InitKey& key, int width, int height);
 
     // Starts drawing, keeping what the texture holds.
     void begin();

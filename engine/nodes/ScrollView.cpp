@@ -28,12 +28,12 @@ RefPtr<ScrollView> ScrollView::create(Size viewSize, Node* container) {
     return makeRef<ScrollView>(viewSize, container);
 }
 
-bool ScrollView::init() {
-    return init(Size(200.0f, 200.0f), nullptr);
+bool ScrollView::init(const InitKey& key) {
+    return init(key, Size(200.0f, 200.0f), nullptr);
 }
 
-bool ScrollView::init(Size viewSize, Node* container) {
-    if (!Layer::init()) {
+bool ScrollView::init(const InitKey& key, Size viewSize, Node* container) {
+    if (!Layer::init(key)) {
         return false;
     }
     setContentSize(viewSize);

@@ -28,8 +28,8 @@ class ScrollView : public Layer {
     static constexpr float DRAG_THRESHOLD = 10.0f;
 
     static RefPtr<ScrollView> create(Size viewSize, Node* container = nullptr);
-    bool init() override;
-    bool init(Size viewSize, Node* container);
+    bool init(const InitKey& key) override;
+    bool init(const InitKey& key, Size viewSize, Node* container);
 
     void setContainer(Node* container);
     Node* getContainer() const { return container_.get(); }

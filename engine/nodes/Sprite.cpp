@@ -50,8 +50,8 @@ RefPtr<Sprite> Sprite::createWithTexture(Texture* texture, const Rect& rect) {
     return sprite;
 }
 
-bool Sprite::init() {
-    if (!Node::init()) {
+bool Sprite::init(const InitKey& key) {
+    if (!Node::init(key)) {
         return false;
     }
     setAnchorPoint({0.5f, 0.5f});

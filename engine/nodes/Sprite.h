@@ -27,7 +27,7 @@ class Sprite : public Node {
     static RefPtr<Sprite> createWithTexture(Texture* texture);
     static RefPtr<Sprite> createWithTexture(Texture* texture, const Rect& rect);
 
-    bool init() override;
+    bool init(const InitKey& key) override;
 
     // Shows another frame; the content size becomes its original size. Null empties the sprite.
     void setSpriteFrame(SpriteFrame* frame);

@@ -42,7 +42,6 @@ class TouchRecorder : public engine::Layer {
   public:
     static engine::RefPtr<TouchRecorder> create() {
         engine::RefPtr<TouchRecorder> layer = engine::makeRef<TouchRecorder>();
-        layer->init();
         layer->addTouchListener(true);
         return layer;
     }

@@ -33,11 +33,8 @@ using testing::Phase;
 // of its own when it stops (a music fade pausing the music) would.
 class StopProbe : public ActionInterval {
   public:
-    static RefPtr<StopProbe> create() {
-        RefPtr<StopProbe> probe = RefPtr<StopProbe>::adopt(new StopProbe());
-        probe->initWithDuration(10.0f);
-        return probe;
-    }
+    static RefPtr<StopProbe> create() { return makeRef<StopProbe>(); }
+    bool init(const InitKey&) { return initWithDuration(10.0f); }
     RefPtr<Action> clone() const override { return create(); }
     void update(float) override {}
     void stop() override {
@@ -46,9 +43,6 @@ class StopProbe : public ActionInterval {
     }
 
     std::optional<Node*> targetAtStop;
-
-  private:
-    StopProbe() = default;
 };
 
 // How the running action is built around the animation or the probe.

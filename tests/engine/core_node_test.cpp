@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "core_test_support.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -111,13 +113,52 @@ TEST(NodeTest, ChildrenKeepZOrderAndInsertionOrderForTies) {
     EXPECT_EQ(parent->getChildByTag(3)->getParent(), parent.get());
 }
 
-TEST(NodeTest, CreateGivesNothingWhenInitFails) {
-    struct Failing : Node {
-        bool init() override { return false; }
-    };
-    EXPECT_FALSE(makeRef<Failing>());
+// A layer that counts the runs of its init and of its base's, and its own destruction.
+struct InitCounting : Layer {
+    bool init(const InitKey& key, int* inits, int* destroyed, bool succeeds) {
+        inits_ = inits;
+        destroyed_ = destroyed;
+        ++*inits_;
+        return Layer::init(key) && succeeds;
+    }
+    ~InitCounting() override { ++*destroyed_; }
+    int* inits_ = nullptr;
+    int* destroyed_ = nullptr;
+};
+
+TEST(NodeTest, MakeRefRunsInitOnceAndGivesNothingWhenItFails) {
+    for (const bool succeeds : {true, false}) {
+        int inits = 0;
+        int destroyed = 0;
+        RefPtr<InitCounting> node = makeRef<InitCounting>(&inits, &destroyed, succeeds);
+        EXPECT_EQ(inits, 1) << succeeds;
+        EXPECT_EQ(static_cast<bool>(node), succeeds);
+        EXPECT_EQ(destroyed, succeeds ? 0 : 1) << "a failed object is not left behind";
+        if (node) {
+            EXPECT_EQ(node->getReferenceCount(), 1);
+            EXPECT_TRUE(node->isIgnoreAnchorPointForPosition()) << "the base's init ran too";
+        }
+    }
     EXPECT_TRUE(Node::create());
 }
+
+template <typename T>
+concept CreatableWithNew = requires {
+    new T();
+};
+template <typename T>
+concept InitableWithoutKey = requires(T& object) {
+    object.init();
+};
+
+// Nothing but makeRef can create a counted object or run an init: a create() that runs init a
+// second time, or a node made without its init, does not compile.
+static_assert(!CreatableWithNew<Node>);
+static_assert(!CreatableWithNew<Layer>);
+static_assert(!CreatableWithNew<InitCounting>);
+static_assert(!std::is_default_constructible_v<InitKey>);
+static_assert(!std::is_copy_constructible_v<InitKey>);
+static_assert(!InitableWithoutKey<Layer>);
 
 TEST(NodeTest, AChildWithAParentIsNotAddedTwice) {
     RefPtr<Node> a = Node::create();

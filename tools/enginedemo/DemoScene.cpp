@@ -10,8 +10,8 @@ RefPtr<EngineDemoScene> EngineDemoScene::create(const EngineDemoLayout& layout) 
     return makeRef<EngineDemoScene>(layout);
 }
 
-bool EngineDemoScene::init(const EngineDemoLayout& layout) {
-    if (!Scene::init()) {
+bool EngineDemoScene::init(const engine::InitKey& key, const EngineDemoLayout& layout) {
+    if (!Scene::init(key)) {
         return false;
     }
     layout_ = layout;

@@ -35,7 +35,7 @@ class EngineDemoScene : public Scene {
     static RefPtr<EngineDemoScene> create(const EngineDemoLayout& layout = {});
 
     using Scene::init;
-    bool init(const EngineDemoLayout& layout);
+    bool init(const engine::InitKey& key, const EngineDemoLayout& layout);
     void update(float dt) override;
 
     LayerColor* band() const { return band_.get(); }
