@@ -16,24 +16,15 @@ constexpr int kJoinDistance = 16;
 // Beyond this share of the frame the whole frame is drawn, in one piece.
 constexpr double kWholeFrameShare = 0.6;
 
-int floorWithin(float value, int lowest, int highest) {
+// A pixel position rounded by `round` and held to [lowest, highest].
+int roundedWithin(float value, int lowest, int highest, float (*round)(float)) {
     if (!(value > static_cast<float>(lowest))) {
         return lowest;
     }
     if (value >= static_cast<float>(highest)) {
         return highest;
     }
-    return static_cast<int>(std::floor(value));
-}
-
-int ceilWithin(float value, int lowest, int highest) {
-    if (!(value > static_cast<float>(lowest))) {
-        return lowest;
-    }
-    if (value >= static_cast<float>(highest)) {
-        return highest;
-    }
-    return static_cast<int>(std::ceil(value));
+    return static_cast<int>(round(value));
 }
 
 PixelRect grown(const PixelRect& rect, int by) {
@@ -107,27 +98,22 @@ void FrameRecorder::endFrame() {
 
 PixelRect FrameRecorder::pixelBounds(const Rect& destination,
                                      const AffineTransform& transform) const {
-    const Rect design = transform.applyToRect(destination);
-    const float height = static_cast<float>(frame_.maxY);
-    const float left = design.getMinX() * scaleX_ - kBoundsMargin;
-    const float right = design.getMaxX() * scaleX_ + kBoundsMargin;
-    const float top = height - design.getMaxY() * scaleY_ - kBoundsMargin;
-    const float bottom = height - design.getMinY() * scaleY_ + kBoundsMargin;
-    PixelRect bounds{floorWithin(left, 0, frame_.maxX), floorWithin(top, 0, frame_.maxY),
-                     ceilWithin(right, 0, frame_.maxX), ceilWithin(bottom, 0, frame_.maxY)};
+    PixelRect bounds = toPixels(transform.applyToRect(destination));
     if (!clipStack_.empty()) {
-        bounds = bounds.intersected(pixelBoundsOfClip());
+        bounds = bounds.intersected(toPixels(clipStack_.back()));
     }
     return bounds.isEmpty() ? PixelRect{} : bounds;
 }
 
-PixelRect FrameRecorder::pixelBoundsOfClip() const {
-    const Rect& clip = clipStack_.back();
+PixelRect FrameRecorder::toPixels(const Rect& design) const {
     const float height = static_cast<float>(frame_.maxY);
-    return {floorWithin(clip.getMinX() * scaleX_ - kBoundsMargin, 0, frame_.maxX),
-            floorWithin(height - clip.getMaxY() * scaleY_ - kBoundsMargin, 0, frame_.maxY),
-            ceilWithin(clip.getMaxX() * scaleX_ + kBoundsMargin, 0, frame_.maxX),
-            ceilWithin(height - clip.getMinY() * scaleY_ + kBoundsMargin, 0, frame_.maxY)};
+    const auto floor = [](float v) { return std::floor(v); };
+    const auto ceil = [](float v) { return std::ceil(v); };
+    return {
+        roundedWithin(design.getMinX() * scaleX_ - kBoundsMargin, 0, frame_.maxX, floor),
+        roundedWithin(height - design.getMaxY() * scaleY_ - kBoundsMargin, 0, frame_.maxY, floor),
+        roundedWithin(design.getMaxX() * scaleX_ + kBoundsMargin, 0, frame_.maxX, ceil),
+        roundedWithin(height - design.getMinY() * scaleY_ + kBoundsMargin, 0, frame_.maxY, ceil)};
 }
 
 void FrameRecorder::addDraw(Command command) {

@@ -72,7 +72,8 @@ class FrameRecorder final : public Renderer {
     void replay(Renderer& renderer, const PixelRect& within) const;
     // The pixels a draw may touch, within the clip in force.
     PixelRect pixelBounds(const Rect& destination, const AffineTransform& transform) const;
-    PixelRect pixelBoundsOfClip() const;
+    // A design-space rectangle's pixels, with a margin, within the frame buffer.
+    PixelRect toPixels(const Rect& design) const;
 
     PixelRect frame_;
     float scaleX_ = 1.0f;
