@@ -291,8 +291,9 @@ void FrameRecorder::replay(Renderer& renderer, const PixelRect& within) const {
 
 std::vector<PixelRect> FrameRecorder::drawChanges(SoftwareRenderer& renderer) {
     std::vector<PixelRect> rects = changedRectangles();
-    for (const PixelRect& rect : rects) {
-        renderer.beginFrameWithin(clearColor_, rect);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const PixelRect& rect = rects[i];
+        renderer.beginFrameWithin(clearColor_, rect, i > 0);
         replay(renderer, rect);
         renderer.endFrame();
     }

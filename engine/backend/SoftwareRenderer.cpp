@@ -226,20 +226,24 @@ SoftwareRenderer::PixelBox SoftwareRenderer::currentClip() const {
 }
 
 void SoftwareRenderer::beginFrame(Color4B clearColor) {
+    beginFrameWithin(clearColor, {0, 0, framebuffer_->getWidth(), framebuffer_->getHeight()});
+}
+
+void SoftwareRenderer::beginFrameWithin(Color4B clearColor, const PixelRect& area,
+                                        bool partOfFrameBegun) {
     targets_.clear();
     targets_.push_back(makeTarget(*framebuffer_, designSize_));
     clearColor_ = clearColor;
     clearPending_ = true;
     cover_.reset();
-    resampled_.beginFrame();
-    frameClip_ = {0, 0, framebuffer_->getWidth(), framebuffer_->getHeight()};
-}
-
-void SoftwareRenderer::beginFrameWithin(Color4B clearColor, const PixelRect& area) {
-    beginFrame(clearColor);
-    frameClip_ = {
-        std::clamp(area.minX, 0, frameClip_.maxX), std::clamp(area.minY, 0, frameClip_.maxY),
-        std::clamp(area.maxX, 0, frameClip_.maxX), std::clamp(area.maxY, 0, frameClip_.maxY)};
+    // Another part of the same frame does not age what is kept for later frames again.
+    if (!partOfFrameBegun) {
+        resampled_.beginFrame();
+    }
+    const int width = framebuffer_->getWidth();
+    const int height = framebuffer_->getHeight();
+    frameClip_ = {std::clamp(area.minX, 0, width), std::clamp(area.minY, 0, height),
+                  std::clamp(area.maxX, 0, width), std::clamp(area.maxY, 0, height)};
 }
 
 const Texture& SoftwareRenderer::getFramebuffer() const {

@@ -30,8 +30,9 @@ class SoftwareRenderer final : public Renderer {
 
     void beginFrame(Color4B clearColor) override;
     // A frame that draws, and clears, only the frame buffer's pixels within `area`: the rest
-    // keeps what the frame before left there.
-    void beginFrameWithin(Color4B clearColor, const PixelRect& area);
+    // keeps what the frame before left there. `partOfFrameBegun` when another part of the same
+    // frame was drawn just before.
+    void beginFrameWithin(Color4B clearColor, const PixelRect& area, bool partOfFrameBegun = false);
     void endFrame() override;
 
     void drawTexture(const Texture& texture, const Rect& source, const Rect& destination,
