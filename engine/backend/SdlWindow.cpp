@@ -175,8 +175,6 @@ void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& chan
         }
     }
     needsRepaint_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     // The renderer's output may have more pixels than the window's points (a high-density
     // display); the picture is placed in the output's pixels.
     int outputWidth = 0;
@@ -188,6 +186,15 @@ void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& chan
                           static_cast<int>(std::lround(picture.getMinY())),
                           static_cast<int>(std::lround(picture.size.width)),
                           static_cast<int>(std::lround(picture.size.height))};
+    // Only the bars are filled: the picture covers the rest, and a fill of the whole window
+    // under it would cost as much again as the picture.
+    const SDL_Rect bars[] = {
+        {0, 0, outputWidth, target.y},
+        {0, target.y + target.h, outputWidth, outputHeight - target.y - target.h},
+        {0, target.y, target.x, target.h},
+        {target.x + target.w, target.y, outputWidth - target.x - target.w, target.h}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRects(renderer_, bars, 4);
     SDL_RenderCopy(renderer_, streamingTexture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }
