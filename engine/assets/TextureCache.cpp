@@ -67,9 +67,23 @@ void TextureCache::prefetchImage(const std::string& fileName) {
     decoder_.request(fullPath);
 }
 
+void TextureCache::rememberPicturesOfScreen() {
+    const auto [remembered, first] = picturesOfScreen_.try_emplace(screen_, loadedOnScreen_);
+    if (first) {
+        return;
+    }
+    // A screen that shows other pictures each time (a story's) keeps only those it showed
+    // every time, so that nothing is decoded ahead in vain.
+    std::erase_if(remembered->second, [this](const std::string& fullPath) {
+        return !textures_.contains(fullPath) &&
+               std::find(loadedOnScreen_.begin(), loadedOnScreen_.end(), fullPath) ==
+                   loadedOnScreen_.end();
+    });
+}
+
 void TextureCache::enterScreen(const std::string& screen) {
     if (!screen_.empty()) {
-        picturesOfScreen_[screen_] = std::move(loadedOnScreen_);
+        rememberPicturesOfScreen();
     }
     loadedOnScreen_.clear();
     decoder_.drop(aheadForScreen_);

@@ -25,8 +25,8 @@ class TextureCache {
     // to be unreadable or missing (which addImage reports); addImage then takes it, waiting
     // only for what is left of its decoding.
     void prefetchImage(const std::string& fileName);
-    // The screen now being shown, by a name of the caller's: the pictures it loaded the last
-    // time it was shown are decoded ahead at once, and those it loads now are remembered for its
+    // The screen now being shown, by a name of the caller's: the pictures it loaded each time
+    // it was shown before are decoded ahead at once, and what it loads now is remembered for its
     // next time (a screen's pictures are released when it is left). What was decoded ahead for
     // the screen before and not taken is dropped.
     void enterScreen(const std::string& screen);
@@ -44,12 +44,15 @@ class TextureCache {
   private:
     TextureCache() = default;
     std::string keyFor(const std::string& fileName) const;
+    // Keeps what the screen shown loaded (on its first time) or what of its remembered
+    // pictures it loaded again or still shows.
+    void rememberPicturesOfScreen();
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     // Files that failed to decode; they are not read again.
     std::unordered_set<std::string> unreadable_;
     PictureDecoder decoder_;
-    // The full paths of the pictures each screen loaded the last time it was shown, in order;
+    // The full paths of the pictures each screen loaded every time it was shown, in order;
     // the screen shown, what it loaded so far and what was decoded ahead for it.
     std::unordered_map<std::string, std::vector<std::string>> picturesOfScreen_;
     std::string screen_;
