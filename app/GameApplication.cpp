@@ -51,6 +51,7 @@ void GameApplication::applicationDidEnterBackground() {
     getSimpleAudioEngine().pauseAllEffects();
     getGameManager()->onEnterBackground();
     getSaveManager()->saveAll(false);
+    getSaveManager()->waitUntilSaved();
     Native_SleepableMode();
 }
 

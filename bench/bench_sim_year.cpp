@@ -19,4 +19,18 @@ void BM_SimulatedSchoolYear(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulatedSchoolYear)->Unit(benchmark::kMillisecond);
 
+// The same year played five minutes every three hours: each return catches up on the time away.
+void BM_SimulatedSchoolYearInPlaySessions(benchmark::State& state) {
+    sim::SimulationOptions options;
+    options.sessions = sim::PlaySessions{5 * 60, 3 * 3600};
+    long calendarSeconds = 0;
+    for (auto _ : state) {
+        const std::vector<sim::MonthRecord> records = sim::Simulation(options).run();
+        calendarSeconds = records.back().yearCalendarSeconds;
+        benchmark::DoNotOptimize(calendarSeconds);
+    }
+    state.counters["calendar_days"] = static_cast<double>(calendarSeconds) / 86400.0;
+}
+BENCHMARK(BM_SimulatedSchoolYearInPlaySessions)->Unit(benchmark::kMillisecond);
+
 }  // namespace

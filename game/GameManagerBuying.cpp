@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/GameManagerRules.h"
+#include "game/GameTablesView.h"
 #include "game/SaturatingMath.h"
 
 namespace {
@@ -74,7 +75,7 @@ int GameManager::getMaxBoughtLiveType() const {
 // Buying fan kinds.
 
 const FanInfo* GameManager::getFanInfo(int type) const {
-    return rowAt(s_otakuInfoList, type);
+    return rowAt(getGameTables().fans, type);
 }
 
 bool GameManager::isFanBoughtState(int type) const {
@@ -112,7 +113,7 @@ int GameManager::getMaxBoughtFanType() const {
 // Buying goods.
 
 const GoodsInfo* GameManager::getGoodsInfo(int type) const {
-    return rowAt(s_goodsInfoList, type);
+    return rowAt(getGameTables().goods, type);
 }
 
 bool GameManager::isGoodsBoughtState(int type) const {
@@ -150,7 +151,7 @@ int GameManager::getMaxBoughtGoodsType() const {
 // Buying room extensions; they are numbered from 1, their flags from 0.
 
 const RoomInfo* GameManager::getRoomInfo(int extension) const {
-    return rowAt(s_roomInfoList, extension - 1);
+    return rowAt(getGameTables().rooms, extension - 1);
 }
 
 bool GameManager::isRoomBoughtState(int extension) const {
@@ -194,7 +195,7 @@ int GameManager::getMaxOtaNum() const {
 
 int GameManager::getLoveBonusPercentageOfGoods() const {
     int bonus = 0;
-    for (const GoodsInfo& goods : s_goodsInfoList) {
+    for (const GoodsInfo& goods : getGameTables().goods) {
         if (hasBoughtGoodsType[goods.type]) {
             bonus += goods.loveBonusPercentage;
         }

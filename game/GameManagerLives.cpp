@@ -4,6 +4,7 @@
 
 #include "game/Clock.h"
 #include "game/GameManagerRules.h"
+#include "game/GameTablesView.h"
 #include "game/Random.h"
 #include "game/SaturatingMath.h"
 
@@ -89,7 +90,7 @@ void GameManager::recoverLivePointsOnTime(long now) {
 // Lives.
 
 const LiveInfo* GameManager::getLiveInfo(int type) const {
-    return rowAt(s_liveInfoList, type);
+    return rowAt(getGameTables().lives, type);
 }
 
 const LiveInfo* GameManager::getCurrentLiveInfo() const {

@@ -5,6 +5,7 @@
 
 #include "game/Clock.h"
 #include "game/GameManagerRules.h"
+#include "game/GameTablesView.h"
 #include "game/SaturatingMath.h"
 #include "platform/Native.h"
 
@@ -71,7 +72,7 @@ int GameManager::subLove(int amount) {
 }
 
 const LevelInfo* GameManager::getLevelInfo(int forMonth) const {
-    return rowAt(s_levelInfo, forMonth);
+    return rowAt(getGameTables().months, forMonth);
 }
 
 const LevelInfo* GameManager::getCurrentLevelInfo() const {
@@ -157,17 +158,17 @@ int GameManager::addFameWithExp(int exp) {
 }
 
 int GameManager::getRankFromFame(int forFame) const {
-    for (const NicknameInfo& row : s_nicknameInfoList) {
+    for (const NicknameInfo& row : getGameTables().nicknames) {
         if (row.needFame > forFame) {
             return row.rank - 1;
         }
     }
     // One more rank for every full RANK_UP_THRESHOLD_OVER_LIMIT beyond the last row, a rank
     // starting just above each multiple.
-    const int rest = forFame - s_nicknameInfoList.back().needFame;
+    const int rest = forFame - getGameTables().nicknames.back().needFame;
     const int extraRanks =
         rest > RANK_UP_THRESHOLD_OVER_LIMIT ? (rest - 1) / RANK_UP_THRESHOLD_OVER_LIMIT : 0;
-    return s_nicknameInfoList.back().rank + extraRanks;
+    return getGameTables().nicknames.back().rank + extraRanks;
 }
 
 int GameManager::getCurrentRank() const {
@@ -179,15 +180,15 @@ int GameManager::getFameOfNextRank() const {
     if (rank >= NICKNAME_COUNT) {
         return -1;
     }
-    return s_nicknameInfoList[rank].needFame;
+    return getGameTables().nicknames[rank].needFame;
 }
 
 const NicknameInfo* GameManager::getNicknameInfo(int nickname) const {
-    return rowAt(s_nicknameInfoList, nickname);
+    return rowAt(getGameTables().nicknames, nickname);
 }
 
 const NicknameInfo* GameManager::getNicknameInfoByRank(int rank) const {
-    return rowAt(s_nicknameInfoList, std::clamp(rank, 1, NICKNAME_COUNT) - 1);
+    return rowAt(getGameTables().nicknames, std::clamp(rank, 1, NICKNAME_COUNT) - 1);
 }
 
 NicknameType GameManager::getNicknameTypeFromRank(int rank) const {
@@ -221,12 +222,12 @@ double GameManager::getNicknameCompleteRate() const {
 }
 
 int GameManager::getNeedFameForJacketType(int jacket) const {
-    const int* const unlockFame = rowAt(s_jacketUnlockFame, jacket);
+    const int* const unlockFame = rowAt(getGameTables().jacketUnlockFame, jacket);
     return unlockFame != nullptr ? *unlockFame : -1;
 }
 
 bool GameManager::isUnlockedJacket(int jacket) const {
-    const int* const unlockFame = rowAt(s_jacketUnlockFame, jacket);
+    const int* const unlockFame = rowAt(getGameTables().jacketUnlockFame, jacket);
     return unlockFame != nullptr && fame >= *unlockFame;
 }
 

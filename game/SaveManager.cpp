@@ -53,17 +53,26 @@ bool SaveManager::saveAll(bool force) {
     }
     writeSavedFields(*getTarget(), *store);
     // A failed flush keeps its writes in the store, so the next save tries them again; the game
-    // goes on with the values in memory.
-    if (store->flush()) {
-        if (saveFailureLogged) {
-            Native_Print("the game is saved again");
-        }
-        saveFailureLogged = false;
-        saveFailureAlerted = false;
-    } else {
-        reportSaveFailure();
-    }
+    // goes on with the values in memory. The store writes on a thread of its own: a failure is
+    // known from the flush after it, or at the wait.
+    noteSaveResult(store->flush());
     return true;
+}
+
+void SaveManager::noteSaveResult(bool saved) {
+    if (!saved) {
+        reportSaveFailure();
+        return;
+    }
+    if (saveFailureLogged) {
+        Native_Print("the game is saved again");
+    }
+    saveFailureLogged = false;
+    saveFailureAlerted = false;
+}
+
+void SaveManager::waitUntilSaved() {
+    noteSaveResult(store->waitForCommits());
 }
 
 bool SaveManager::loadAll() {

@@ -40,6 +40,10 @@ class SaveManager {
     // Writes every saved field and flushes the store; true. While saving is suspended and force is
     // false, writes nothing and answers false.
     bool saveAll(bool force);
+    // Waits until every save so far is written (the store writes on a thread of its own), so that
+    // a process stopped or killed after it loses none: for the background, where the system may
+    // end the game without a word. A failure is told as a failed save is.
+    void waitUntilSaved();
     // What the player is told when a save cannot be written.
     static constexpr const char* SAVE_FAILED_MESSAGE = "セーブできませんでした…";
     // Reads every saved field into GameManager, each missing key giving its new-game value; true.
@@ -54,6 +58,7 @@ class SaveManager {
     // Told once for a run of failed saves, in the log and in an alert; a save that goes through
     // again ends the run.
     void reportSaveFailure();
+    void noteSaveResult(bool saved);
 
     bool saveSuspended;
     bool saveFailureLogged;

@@ -29,6 +29,9 @@ class KeyValueStore {
     // Commits every write since the last successful flush as one unit. On false nothing of them
     // is committed; they stay in memory and the next flush tries them again.
     virtual bool flush() = 0;
+    // Waits until every flush so far is on the disk's side of the process (a kill loses none of
+    // it): true, or false when a commit failed. For a store that commits within flush, at once.
+    virtual bool waitForCommits() { return true; }
     // Why the last flush failed, for a log line; empty when it did not or the store cannot say.
     virtual std::string getFlushFailure() const { return {}; }
 

@@ -134,6 +134,7 @@ void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const {
 SqliteStore::SqliteStore(DatabaseHandle database) : database(std::move(database)) {}
 
 SqliteStore::~SqliteStore() {
+    commits.reset();
     checkpointWorker.reset();
     run(database.get(), "PRAGMA synchronous=NORMAL");
 }
@@ -224,6 +225,9 @@ SqliteStore::OpenAttempt SqliteStore::tryOpen(const std::filesystem::path& file)
         if (store->checkpointWorker != nullptr) {
             sqlite3_wal_hook(db, onCommit, store.get());
         }
+        SqliteStore* const opened = store.get();
+        store->commits = std::make_unique<CommitQueue>(
+            [opened](const CommitQueue::Batch& batch) { return opened->commitBatch(batch); });
         attempt.store = std::move(store);
     } else {
         attempt.fileIsUnreadable = meansUnreadableFile(result);
@@ -370,18 +374,36 @@ int SqliteStore::readEntries() {
 }
 
 bool SqliteStore::flush() {
-    if (unflushedKeys.empty()) {
-        return true;
+    if (!unflushedKeys.empty()) {
+        CommitQueue::Batch batch;
+        for (const std::string& key : unflushedKeys) {
+            batch.emplace(key, values.at(key));
+        }
+        unflushedKeys.clear();
+        commits->submit(std::move(batch));
+    } else if (commits->hasFailed()) {
+        commits->retry();
     }
+    return !commits->hasFailed();
+}
+
+bool SqliteStore::waitForCommits() {
+    return commits->waitUntilSettled();
+}
+
+std::string SqliteStore::getFlushFailure() const {
+    return commits->getFailure();
+}
+
+std::optional<std::string> SqliteStore::commitBatch(const CommitQueue::Batch& batch) {
     int result = beginStatement.step();
     beginStatement.reset();
     if (result != SQLITE_DONE) {
-        flushFailure = describe(database.get(), result);
-        return false;
+        return describe(database.get(), result);
     }
-    if (!writeUnflushed()) {
-        abandonFlush(SQLITE_OK);
-        return false;
+    if (std::optional<std::string> why = writeBatch(batch)) {
+        abandonCommit(SQLITE_OK);
+        return why;
     }
     result = identityStatement.step();
     identityStatement.reset();
@@ -390,38 +412,34 @@ bool SqliteStore::flush() {
         commitStatement.reset();
     }
     if (result != SQLITE_DONE) {
-        abandonFlush(result);
-        return false;
+        return abandonCommit(result);
     }
-    unflushedKeys.clear();
-    flushFailure.clear();
-    return true;
+    return std::nullopt;
 }
 
-void SqliteStore::abandonFlush(int result) {
-    if (result != SQLITE_OK) {
-        flushFailure = describe(database.get(), result);
-    }
+std::string SqliteStore::abandonCommit(int result) {
+    const std::string why = result != SQLITE_OK ? describe(database.get(), result) : "";
     if (sqlite3_get_autocommit(database.get()) == 0) {
         rollbackStatement.step();
         rollbackStatement.reset();
     }
+    return why;
 }
 
-bool SqliteStore::writeUnflushed() {
-    for (const std::string& key : unflushedKeys) {
-        const bool bound =
-            writeStatement.bindText(1, key) && bindValue(writeStatement, values.at(key));
+std::optional<std::string> SqliteStore::writeBatch(const CommitQueue::Batch& batch) {
+    for (const auto& [key, value] : batch) {
+        const bool bound = writeStatement.bindText(1, key) && bindValue(writeStatement, value);
         const int result = bound ? writeStatement.step() : SQLITE_MISUSE;
+        std::optional<std::string> why;
         if (result != SQLITE_DONE) {
-            flushFailure = bound ? describe(database.get(), result) : "a value could not be bound";
+            why = bound ? describe(database.get(), result) : "a value could not be bound";
         }
         writeStatement.reset();
-        if (result != SQLITE_DONE) {
-            return false;
+        if (why.has_value()) {
+            return why;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 const StoreValue* SqliteStore::find(const std::string& key) const {

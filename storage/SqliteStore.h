@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "storage/CheckpointWorker.h"
+#include "storage/CommitQueue.h"
 #include "storage/ForeignCompanions.h"
 #include "storage/KeyValueStore.h"
 #include "storage/SqliteStatement.h"
@@ -15,9 +17,11 @@
 struct sqlite3;
 
 // The store on disk: one SQLite file in write-ahead-log mode. Every value is held in memory; a
-// flush writes the values changed since the last one in a single transaction, so a process killed
-// at any instant leaves either the previous or the new state of the file, never a mix. The log is
-// copied back into the file on a worker thread, never during a flush, and at the close.
+// flush hands the values changed since the last one to a thread of the store's, which writes them
+// in a single transaction, so a process killed at any instant leaves either the previous or the
+// new state of the file, never a mix, and a flush costs the frame no disk time. The log is copied
+// back into the file on a worker thread, never during a commit, and at the close; the close
+// commits what is still waiting first.
 class SqliteStore final : public KeyValueStore {
   public:
     // Told about a store file that had to be moved aside, or a store that cannot be opened at all:
@@ -42,8 +46,11 @@ class SqliteStore final : public KeyValueStore {
 
     ~SqliteStore() override;
 
+    // Returns at once: false while the latest commit has failed (its writes are tried again with
+    // this flush's).
     bool flush() override;
-    std::string getFlushFailure() const override { return flushFailure; }
+    bool waitForCommits() override;
+    std::string getFlushFailure() const override;
 
   protected:
     const StoreValue* find(const std::string& key) const override;
@@ -70,9 +77,11 @@ class SqliteStore final : public KeyValueStore {
     // Writes and rolls back, so that a file that cannot be written is found before any save.
     int checkWritable(std::string& failure);
     int readEntries();
-    bool writeUnflushed();
-    // Rolls the transaction begun by a flush back, keeping why it failed.
-    void abandonFlush(int result);
+    // On the commit thread: one transaction of the batch; why it failed, or nothing.
+    std::optional<std::string> commitBatch(const CommitQueue::Batch& batch);
+    std::optional<std::string> writeBatch(const CommitQueue::Batch& batch);
+    // Rolls the transaction back, and says why it failed.
+    std::string abandonCommit(int result);
 
     // Declared first so that it is closed after the statements are finalized and the worker's
     // connection is closed: the last connection to close copies the whole log into the file.
@@ -86,7 +95,8 @@ class SqliteStore final : public KeyValueStore {
     SqliteStatement rollbackStatement;
     std::unique_ptr<CheckpointWorker> checkpointWorker;
     StoreIdentity identity = 0;
+    // After the statements and the worker, which its commits use; stopped first at the close.
+    std::unique_ptr<CommitQueue> commits;
     std::unordered_map<std::string, StoreValue> values;
     std::set<std::string> unflushedKeys;
-    std::string flushFailure;
 };

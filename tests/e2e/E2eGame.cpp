@@ -84,6 +84,7 @@ void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) c
 // Read beside the running game as another program would, read-only: opening a store of our own
 // would write its check and judge the game's live log while the game is writing it.
 int E2eGame::savedInt(const std::string& key, int fallback) const {
+    saves->waitUntilSaved();
     const std::filesystem::path file = data.getPath() / SqliteStore::FILE_NAME;
     sqlite3* database = nullptr;
     int value = fallback;

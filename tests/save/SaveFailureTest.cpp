@@ -94,6 +94,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     for (int love = 1; love <= 3; ++love) {
         game->love = love;
         EXPECT_TRUE(saves->saveAll(false));
+        saves->waitUntilSaved();
     }
     EXPECT_THAT(alertMessages(), ElementsAre("セーブできませんでした…"));
     ASSERT_THAT(logLines(), SizeIs(1));
@@ -104,6 +105,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     unlock();
     game->love = 4;
     EXPECT_TRUE(saves->saveAll(false));
+    saves->waitUntilSaved();
     EXPECT_THAT(logLines(), SizeIs(2)) << "the log hears that saving works again";
     EXPECT_EQ(loveInTheFile(), 4);
 
@@ -112,6 +114,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     lock();
     game->love = 5;
     saves->saveAll(false);
+    saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), SizeIs(1));
     unlock();
     saves->saveAll(false);
@@ -126,12 +129,14 @@ TEST_F(SaveFailureTest, AnAlertOnScreenIsLeftAloneAndThePlayerIsToldAtTheNextFai
     host->clearCalls();
     lock();
     saves->saveAll(false);
+    saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), IsEmpty());
     EXPECT_THAT(logLines(), SizeIs(1));
 
     answerAlert();
     EXPECT_TRUE(answered);
     saves->saveAll(false);
+    saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), ElementsAre("セーブできませんでした…"));
     EXPECT_THAT(logLines(), SizeIs(1));
 }

@@ -41,6 +41,21 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(plot.plotHeight, 480);
     EXPECT_EQ(plot.plotStrategies,
               (std::vector<BuyingStrategy>{BuyingStrategy::None, BuyingStrategy::Cheapest}));
+
+    const CommandLine designer =
+        parseCommandLine({"--play-sessions=5/3", "--purchases", "-", "--tables=t.json",
+                          "--dump-tables", "out.json", "--plot-tap-rates", "1,2.5", "--plot-log",
+                          "--version"})
+            .commandLine;
+    ASSERT_TRUE(designer.simulation.sessions);
+    EXPECT_EQ(designer.simulation.sessions->playSeconds, 300);
+    EXPECT_EQ(designer.simulation.sessions->periodSeconds, 10800);
+    EXPECT_EQ(designer.purchasesPath, "-");
+    EXPECT_EQ(designer.tablesPath, "t.json");
+    EXPECT_EQ(designer.dumpTablesPath, "out.json");
+    EXPECT_EQ(designer.plotTapRates, (std::vector<double>{1.0, 2.5}));
+    EXPECT_TRUE(designer.plotLog);
+    EXPECT_TRUE(designer.showVersion);
 }
 
 TEST(CommandLineTest, UnusableArgumentsGiveOneLineNamingTheProblem) {
@@ -67,7 +82,14 @@ TEST(CommandLineTest, UnusableArgumentsGiveOneLineNamingTheProblem) {
         {{"--plot-size", "299x400"}, "--plot-size"},
         {{"--plot-size", "400x8001"}, "--plot-size"},
         {{"--plot-strategies", "fans,"}, "--plot-strategies"},
-        {{"--colour"}, "unknown option '--colour'"},
+        {{"--play-sessions", "5"}, "MINUTES/HOURS"},
+        {{"--play-sessions", "0/3"}, "--play-sessions"},
+        {{"--play-sessions", "200/3"}, "fits in the period"},
+        {{"--play-sessions", "5/nan"}, "--play-sessions"},
+        {{"--plot-tap-rates", "2,99"}, "--plot-tap-rates"},
+        {{"--plot", "-"}, "standard output"},
+        {{"--tables="}, "--tables wants a file name"},
+        {{"--colour"}, "unknown option '--colour'. Usage: pomerune-sim"},
         {{"years"}, "unknown option 'years'"},
     };
     for (const auto& c : cases) {

@@ -44,7 +44,7 @@ TEST(SimulationTest, DefaultYearFinishesEveryMonthThenRestartsKeepingFameAndPurc
     // Each finished month adds a tenth of its love need to fame.
     EXPECT_EQ(records.back().fame, 200230);
     EXPECT_EQ(records.back().rank, 13);
-    EXPECT_EQ(records.front().purchases.front(), (ShopItem{ShopItemKind::Fan, 1, 200}));
+    EXPECT_EQ(records.front().purchases.front().item, (ShopItem{ShopItemKind::Fan, 1, 200}));
 
     const GameManager& game = *GameManager::getInstance();
     EXPECT_EQ(game.getUnitGenerationNum(), 1);
@@ -78,8 +78,8 @@ TEST(SimulationTest, StrategiesBuyDifferentThings) {
     const auto countKind = [](const std::vector<MonthRecord>& records, ShopItemKind kind) {
         int count = 0;
         for (const MonthRecord& record : records) {
-            for (const ShopItem& item : record.purchases) {
-                count += item.kind == kind;
+            for (const Purchase& purchase : record.purchases) {
+                count += purchase.item.kind == kind;
             }
         }
         return count;

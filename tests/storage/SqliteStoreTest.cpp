@@ -72,6 +72,7 @@ TEST_F(SqliteStoreTest, HandEditedRowsThatDoNotHoldTheirKindReadAsMissing) {
 
     store->setInt("text as int", 5);
     ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->waitForCommits());
     EXPECT_EQ(open()->getInt("text as int", -1), 5);
 }
 
@@ -174,12 +175,17 @@ TEST_F(LockedSqliteStoreTest, AFailedFlushKeepsItsWritesForTheNextFlush) {
     const std::unique_ptr<SqliteStore> store = open();
     store->setInt("love", 1);
     ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->waitForCommits());
     store->setInt("love", 2);
     store->setInt("money", 300);
     lockFileForWriting();
-    EXPECT_FALSE(store->flush());
+    store->flush();
+    EXPECT_FALSE(store->waitForCommits());
+    EXPECT_FALSE(store->flush()) << "the next flush knows";
     EXPECT_EQ(store->getInt("love", -1), 2);
     unlockFile();
+    store->flush();
+    EXPECT_TRUE(store->waitForCommits());
     EXPECT_TRUE(store->flush());
 
     const std::unique_ptr<SqliteStore> reopened = open();

@@ -38,6 +38,7 @@ class StoreFileSafetyTest : public SqliteStoreTest {
             SqliteStore::open(folder, [](const std::string&, const std::string&) {});
         store->setInt("love", love);
         store->flush();
+        store->waitForCommits();
         return readFile(folder / "save.sqlite3-wal");
     }
 
@@ -136,6 +137,7 @@ TEST_F(StoreFileSafetyTest, ItsOwnLogLeftByAKillIsReplayed) {
         const std::unique_ptr<SqliteStore> store = open();
         store->setInt("love", 9);
         ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->waitForCommits());
         fs::copy_file(storeFile(), copy / SqliteStore::FILE_NAME);
         writeFile(copy / "save.sqlite3-wal", readFile(storeFile().string() + "-wal"));
     }

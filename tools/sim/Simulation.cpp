@@ -1,10 +1,11 @@
 #include "tools/sim/Simulation.h"
 
 #include <cstdlib>
-#include <tuple>
 
 #include "game/GameManager.h"
+#include "game/GameTablesView.h"
 #include "game/Random.h"
+#include "tools/sim/TimeAway.h"
 
 namespace sim {
 
@@ -13,10 +14,9 @@ namespace {
 // 1 April 2024, 09:00 in Japan: any fixed time would do, as long as every run starts at the same.
 constexpr long START_TIME = 1711929600;
 
-constexpr int FRAMES_PER_SECOND = 60;
-constexpr float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
-
-GameManager& startNewGame(std::uint32_t seed) {
+GameManager& startNewGame(const SimulationOptions& options) {
+    useGameTables(options.tables ? options.tables->view() : GameTablesView{});
+    const std::uint32_t seed = options.seed;
     seedRandomForTesting(seed);
     srand48(seed);
     GameManager& game = *GameManager::getInstance();
@@ -24,19 +24,17 @@ GameManager& startNewGame(std::uint32_t seed) {
     return game;
 }
 
-// What a frame of the model's tick can change.
-auto getTickState(const GameManager& game) {
-    return std::make_tuple(game.getAppearingOtaNum(), game.getLastOtaAppearedTime(),
-                           game.getLivePoint(), game.getLastLivePointRecoveredTime());
-}
-
 }  // namespace
 
 Simulation::Simulation(const SimulationOptions& options)
     : options_(options),
       clock_(START_TIME),
-      game_(startNewGame(options.seed)),
-      player_(game_, options.strategy, options.tapsPerSecond) {}
+      game_(startNewGame(options_)),
+      player_(game_, options.strategy, options.tapsPerSecond, options.watchesVideos) {}
+
+Simulation::~Simulation() {
+    useGameTables(GameTablesView{});
+}
 
 std::vector<MonthRecord> Simulation::run() {
     std::vector<MonthRecord> records;
@@ -49,7 +47,7 @@ std::vector<MonthRecord> Simulation::run() {
 }
 
 bool Simulation::playYear(int year, std::vector<MonthRecord>& records) {
-    const long yearStart = clock_.now();
+    const PlayMoment yearStart = now();
     while (true) {
         records.push_back(playMonth(year, yearStart));
         if (!records.back().finished) {
@@ -62,25 +60,30 @@ bool Simulation::playYear(int year, std::vector<MonthRecord>& records) {
     }
 }
 
-MonthRecord Simulation::playMonth(int year, long yearStart) {
+MonthRecord Simulation::playMonth(int year, const PlayMoment& yearStart) {
     MonthRecord record;
     record.year = year;
     record.month = game_.getCurrentMonth();
-    const long monthStart = clock_.now();
-    while (clock_.now() - monthStart < options_.monthTimeCapSeconds) {
-        runFramesOfOneSecond();
-        if (player_.play(record)) {
+    const PlayMoment monthStart = now();
+    const int totalMoneyAtStart = game_.getTotalMoney();
+    while (playSeconds_ - monthStart.playSeconds < options_.monthTimeCapSeconds) {
+        runFramesOfOneSecond(game_);
+        const PlayMoment sinceYearStart{playSeconds_ - yearStart.playSeconds,
+                                        clock_.now() - yearStart.calendarSeconds};
+        if (player_.play(record, sinceYearStart)) {
             record.finished = true;
             break;
         }
-        player_.onSecondPassed();
-        clock_.advance(1);
+        passOneSecondOfPlay();
     }
     if (record.finished) {
         game_.proceedNextMonth();
     }
-    record.seconds = clock_.now() - monthStart;
-    record.yearSeconds = clock_.now() - yearStart;
+    record.seconds = playSeconds_ - monthStart.playSeconds;
+    record.yearSeconds = playSeconds_ - yearStart.playSeconds;
+    record.calendarSeconds = clock_.now() - monthStart.calendarSeconds;
+    record.yearCalendarSeconds = clock_.now() - yearStart.calendarSeconds;
+    record.moneyEarned = static_cast<long>(game_.getTotalMoney()) - totalMoneyAtStart;
     record.money = game_.getMoney();
     record.fame = game_.getFame();
     record.rank = game_.getCurrentRank();
@@ -88,14 +91,15 @@ MonthRecord Simulation::playMonth(int year, long yearStart) {
     return record;
 }
 
-void Simulation::runFramesOfOneSecond() {
-    for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) {
-        const auto before = getTickState(game_);
-        game_.update(FRAME_SECONDS);
-        if (getTickState(game_) == before) {
-            return;
-        }
+void Simulation::passOneSecondOfPlay() {
+    player_.onSecondPassed();
+    clock_.advance(1);
+    ++playSeconds_;
+    if (!options_.sessions || ++sessionPlayed_ < options_.sessions->playSeconds) {
+        return;
     }
+    sessionPlayed_ = 0;
+    spendTimeAway(game_, clock_, options_.sessions->periodSeconds - options_.sessions->playSeconds);
 }
 
 }  // namespace sim

@@ -6,7 +6,14 @@
 //
 // The game model is a process-wide singleton: a simulation starts it afresh as a new game with
 // the options' seed and leaves it as the run ended. While a simulation lives, the model's clock
-// is the simulated one, so only one simulation may live at a time.
+// is the simulated one and the rules read the options' tables, so only one simulation may live
+// at a time.
+//
+// With play sessions the player leaves the game when a session's play time is over and comes
+// back at the next session's start: the game goes to the background, the clock moves on by the
+// time away, and on the return the model's tick catches up as it does after any absence (the
+// corridor fills, one fan per 10 s of absence, up to its capacity; a live point comes back per
+// hour away).
 
 #include <vector>
 
@@ -22,6 +29,10 @@ namespace sim {
 class Simulation {
   public:
     explicit Simulation(const SimulationOptions& options);
+    // The rules read the game's own tables again.
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
 
     // Plays the options' number of school years; one record per month played, in order. The
     // last record is not finished when a month ran into the time cap, which ends the run.
@@ -30,13 +41,16 @@ class Simulation {
   private:
     // False when a month ran into the time cap.
     bool playYear(int year, std::vector<MonthRecord>& records);
-    MonthRecord playMonth(int year, long yearStart);
-    // The frames of one second: the model ticks until a frame changes nothing, which is all that
-    // the rest of the second's frames would do, since the model's clock has whole seconds.
-    void runFramesOfOneSecond();
+    MonthRecord playMonth(int year, const PlayMoment& yearStart);
+    // One second of play is over; at the end of a session the player leaves until the next.
+    void passOneSecondOfPlay();
+    PlayMoment now() const { return {playSeconds_, clock_.now()}; }
 
     SimulationOptions options_;
     SimulatedClock clock_;
+    // Play since the run began, and within the current session.
+    long playSeconds_ = 0;
+    long sessionPlayed_ = 0;
     GameManager& game_;
     ScriptedPlayer player_;
 };

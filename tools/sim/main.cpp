@@ -1,48 +1,39 @@
 // pomerune-sim: plays the game model alone at simulated time and prints a table per month.
-// Exit status: 0 done, 1 the CSV file or the chart could not be written, 2 unusable arguments.
+// Exit status: 0 done, 1 an output could not be written or the tables could not be used,
+// 2 unusable arguments.
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/sim/BalanceChart.h"
-#include "tools/sim/BuyingStrategy.h"
+#include "tools/sim/BalanceTables.h"
 #include "tools/sim/CommandLine.h"
 #include "tools/sim/MonthCsv.h"
 #include "tools/sim/MonthTable.h"
+#include "tools/sim/OutputFile.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
 
-int reportCsvFailure(const std::string& path) {
-    std::cerr << "pomerune-sim: cannot write the CSV file '" << path << "'\n";
+int report(const std::string& error) {
+    std::cerr << "pomerune-sim: " << error << '\n';
     return 1;
 }
 
-// Plays the first year once per strategy and draws them side by side.
-int writeChart(const sim::CommandLine& commandLine) {
-    std::vector<sim::BuyingStrategy> strategies = commandLine.plotStrategies;
-    if (strategies.empty()) {
-        strategies.push_back(commandLine.simulation.strategy);
-    }
-    std::vector<sim::ChartSeries> series;
-    for (const sim::BuyingStrategy strategy : strategies) {
-        sim::SimulationOptions options = commandLine.simulation;
-        options.strategy = strategy;
-        options.years = 1;
-        const std::vector<sim::MonthRecord> records = sim::Simulation(options).run();
-        series.push_back({std::string(sim::getBuyingStrategyName(strategy)),
-                          sim::chartPointsOfFirstYear(records)});
-    }
+// Writes what `write` produces to the path; false after reporting when it cannot be written.
+template <typename Write>
+bool writeText(const std::string& path, Write&& write) {
+    std::ostringstream text;
+    write(text);
     std::string error;
-    if (!sim::writeBalanceChart(series, commandLine.plotWidth, commandLine.plotHeight,
-                                commandLine.plotPath, error)) {
-        std::cerr << "pomerune-sim: " << error << '\n';
-        return 1;
+    if (!sim::writeOutputFile(path, text.str(), sim::StandardOutput::Allowed, error)) {
+        report(error);
+        return false;
     }
-    return 0;
+    return true;
 }
 
 }  // namespace
@@ -54,33 +45,58 @@ int main(int argc, char** argv) {
         std::cerr << "pomerune-sim: " << parsed.error << '\n';
         return 2;
     }
-    const sim::CommandLine& commandLine = parsed.commandLine;
+    sim::CommandLine commandLine = parsed.commandLine;
     if (commandLine.showHelp) {
         std::cout << sim::getHelpText();
         return 0;
     }
+    if (commandLine.showVersion) {
+        std::cout << "pomerune-sim " << POMERUNE_SIM_VERSION << '\n';
+        return 0;
+    }
 
-    // Opened before the run, so that a path that cannot be written fails at once.
-    std::ofstream csv;
-    if (!commandLine.csvPath.empty()) {
-        csv.open(commandLine.csvPath);
-        if (!csv) {
-            return reportCsvFailure(commandLine.csvPath);
+    if (!commandLine.tablesPath.empty()) {
+        std::string error;
+        commandLine.simulation.tables = sim::loadBalanceTablesFile(commandLine.tablesPath, error);
+        if (!commandLine.simulation.tables) {
+            return report(error);
         }
+    }
+    if (!commandLine.dumpTablesPath.empty()) {
+        const sim::BalanceTables tables =
+            commandLine.simulation.tables.value_or(sim::BalanceTables::builtIn());
+        return writeText(commandLine.dumpTablesPath,
+                         [&](std::ostream& out) { out << sim::writeBalanceTablesJson(tables); })
+                   ? 0
+                   : 1;
     }
 
     const std::vector<sim::MonthRecord> records = sim::Simulation(commandLine.simulation).run();
-    sim::writeMonthTable(std::cout, commandLine.simulation, records);
-
-    if (csv.is_open()) {
-        sim::writeMonthCsv(csv, records);
-        csv.close();
-        if (!csv) {
-            return reportCsvFailure(commandLine.csvPath);
-        }
+    // The table goes to standard output unless a CSV or the purchase log takes its place there.
+    if (commandLine.csvPath != "-" && commandLine.purchasesPath != "-") {
+        sim::writeMonthTable(std::cout, commandLine.simulation, records);
+    }
+    bool written = true;
+    if (!commandLine.csvPath.empty()) {
+        written &= writeText(commandLine.csvPath,
+                             [&](std::ostream& out) { sim::writeMonthCsv(out, records); });
+    }
+    if (!commandLine.purchasesPath.empty()) {
+        written &= writeText(commandLine.purchasesPath,
+                             [&](std::ostream& out) { sim::writePurchaseCsv(out, records); });
     }
     if (!commandLine.plotPath.empty()) {
-        return writeChart(commandLine);
+        const std::vector<sim::ChartSeries> series = sim::playChartSeries(
+            commandLine.simulation, commandLine.plotStrategies, commandLine.plotTapRates);
+        sim::ChartLook look;
+        look.width = commandLine.plotWidth;
+        look.height = commandLine.plotHeight;
+        look.calendar = commandLine.simulation.sessions.has_value();
+        look.logarithmic = commandLine.plotLog;
+        std::string error;
+        if (!sim::writeBalanceChart(series, look, commandLine.plotPath, error)) {
+            written = report(error) == 0;
+        }
     }
-    return 0;
+    return written ? 0 : 1;
 }
