@@ -73,14 +73,21 @@ int WindowLoop::run(Application& application, const std::string& programName,
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
     while (running) {
-        std::vector<WindowEvent> events = window.pollEvents();
-        // Between frames the loop sleeps; input wakes it for a frame at once.
-        while (events.empty() && !window.needsRepaint() && Clock::now() < due) {
-            window.waitForEvents(millisecondsUntil(due));
-            events = window.pollEvents();
-        }
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(director.getAnimationInterval()));
+        // Between frames the loop sleeps until the next frame is due; input wakes it for a frame
+        // sooner, though not sooner than half a frame after the last one began.
+        const Clock::time_point soonest = last + interval / 2;
+        std::vector<WindowEvent> events = window.pollEvents();
+        while (Clock::now() < due) {
+            const bool woken = !events.empty() || window.needsRepaint();
+            if (woken && Clock::now() >= soonest) {
+                break;
+            }
+            window.waitForEvents(millisecondsUntil(woken ? soonest : due));
+            const std::vector<WindowEvent> more = window.pollEvents();
+            events.insert(events.end(), more.begin(), more.end());
+        }
         const Clock::time_point frameStart = Clock::now();
         for (const WindowEvent& event : events) {
             switch (event.type) {
@@ -151,7 +158,15 @@ int WindowLoop::run(Application& application, const std::string& programName,
         if (frameEnded) {
             frameEnded(timing);
         }
-        due = frameStart + interval;
+        // Frames keep their cadence even when presenting waited for the display, and a frame
+        // that input brought sooner leaves it as it is; after a stall the cadence starts again
+        // from now instead of catching up.
+        if (frameStart >= due) {
+            due += interval;
+        }
+        if (due + interval < Clock::now()) {
+            due = Clock::now();
+        }
     }
     if (!inBackground) {
         application.applicationDidEnterBackground();
