@@ -1,5 +1,7 @@
 #include "engine/assets/PictureDecoder.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -99,6 +101,10 @@ void PictureDecoder::work() {
     while (true) {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (stopping_) {
+            // What SDL kept for this thread (the reason of a picture it could not read) goes
+            // with it.
+            lock.unlock();
+            SDL_TLSCleanup();
             return;
         }
         const std::string path = std::move(queue_.front());
