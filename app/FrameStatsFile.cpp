@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "app/OutputFile.h"
+#include "engine/assets/OutputFile.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string because(const std::string& path) {
 
 FrameStatsFile::Opened FrameStatsFile::open(const std::string& path) {
     Opened opened;
-    if (std::string why = whyNotAnOutputFile(path); !why.empty()) {
+    if (std::string why = engine::whyNotAnOutputFile(path); !why.empty()) {
         opened.error = std::move(why);
         return opened;
     }

@@ -2,8 +2,9 @@
 // by fans dancing in happi, uchiwa and light sticks, back and front spotlights, the lyric and the
 // fans' shouts floating up. The frame's update (the director's step of the scene: the room, the
 // characters' actions, the shouts) and its software drawing are timed apart; each repetition is
-// one frame, so the median and the 99th percentile are those of single frames. Run from the
-// release build:
+// one frame, so the median and the 99th percentile are those of single frames. The draws time
+// moving frames: the scene is stepped a frame (untimed) before each, so the fans dance on and
+// nothing drawn is the frame before again. Run from the release build:
 //   build/release/bench/bench_app_concert
 #include <benchmark/benchmark.h>
 
@@ -119,13 +120,15 @@ double percentile(const std::vector<double>& values, double share) {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
 
-template <typename Work>
-void timeEachFrame(benchmark::State& state, Work work) {
+// Times work() once a frame; before(), untimed, readies the frame.
+template <typename Before, typename Work>
+void timeEachFrame(benchmark::State& state, Before before, Work work) {
     if (!concert().isInConcert()) {
         state.SkipWithError("the concert did not start");
         return;
     }
     for (auto _ : state) {
+        before();
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
@@ -136,15 +139,18 @@ void timeEachFrame(benchmark::State& state, Work work) {
 }
 
 void BM_ConcertUpdate(benchmark::State& state) {
-    timeEachFrame(state, [] { director().mainLoop(FRAME); });
+    timeEachFrame(
+        state, [] {}, [] { director().mainLoop(FRAME); });
 }
 
 void BM_ConcertDraw(benchmark::State& state) {
     static engine::SoftwareRenderer renderer(director().getWinSize());
-    timeEachFrame(state, [] {
-        director().drawScene(renderer);
-        benchmark::DoNotOptimize(renderer.getFramebuffer().getData());
-    });
+    timeEachFrame(
+        state, [] { director().mainLoop(FRAME); },
+        [] {
+            director().drawScene(renderer);
+            benchmark::DoNotOptimize(renderer.getFramebuffer().getData());
+        });
 }
 
 }  // namespace
