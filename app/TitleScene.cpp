@@ -3,7 +3,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "scenes/MainScene.h"
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
@@ -15,9 +15,8 @@ namespace {
 // The largest pictures the main scene shows as it opens (its background, the month's room, the
 // sheets of the idols, the fans and the digits) are decoded while the title is on screen, so
 // that the tap and the fade after it take them ready instead of decoding them on a frame.
-void decodeMainScenePicturesAhead() {
+void decodeMainScenePicturesAhead(int month) {
     engine::TextureCache& textures = engine::TextureCache::getInstance();
-    const int month = getGameManager()->getCurrentMonth();
     for (const std::string& picture :
          {std::string("bg.png"), getResourceRoomBgName(month), getResourceRoomWallName(month),
           getResourceRoomDoorName(month), std::string("status.png")}) {
@@ -32,25 +31,26 @@ void decodeMainScenePicturesAhead() {
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> TitleScene::createScene() {
+engine::RefPtr<engine::Scene> TitleScene::createScene(Game& game) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    if (const engine::RefPtr<TitleScene> layer = create()) {
+    if (const engine::RefPtr<TitleScene> layer = create(game)) {
         scene->addChild(layer.get());
     }
     return scene;
 }
 
-engine::RefPtr<TitleScene> TitleScene::create() {
-    return engine::makeRef<TitleScene>();
+engine::RefPtr<TitleScene> TitleScene::create(Game& game) {
+    return engine::makeRef<TitleScene>(game);
 }
 
-bool TitleScene::init(const engine::InitKey& key) {
+bool TitleScene::init(const engine::InitKey& key, Game& played) {
     if (!Layer::init(key)) {
         return false;
     }
+    game = &played;
     createSprite(this, "title.png", 0, engine::Vec2(0, 0), engine::Vec2(0, 0));
-    decodeMainScenePicturesAhead();
-    playBgm(getCurrentMainBgmName(), true);
+    decodeMainScenePicturesAhead(game->state().getCurrentMonth());
+    playBgm(getMainBgmName(game->state().getCurrentLoveLevel()), true);
     // Moves and cancels do nothing: only a finger lifted on the title leaves it.
     const auto claimEveryTouch = [](engine::Touch*, engine::Event*) { return true; };
     const auto leaveTitle = [this](engine::Touch*, engine::Event*) { onTouchEndedOnTitle(); };
@@ -73,6 +73,6 @@ void TitleScene::onTouchEndedOnTitle() {
     // build a second main scene.
     fin();
     playEffect("se_ok.ogg");
-    engine::Director::getInstance().replaceScene(MainScene::createScene().get(),
+    engine::Director::getInstance().replaceScene(MainScene::createScene(*game).get(),
                                                  FADE_TO_MAIN_SECONDS, engine::Color3B::black());
 }

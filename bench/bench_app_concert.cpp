@@ -20,7 +20,7 @@
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "game/Random.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -60,7 +60,7 @@ class ConcertFrame {
         arrangeGame();
 
         director().setRenderer(nullptr);
-        director().runWithScene(MainScene::createScene());
+        director().runWithScene(MainScene::createScene(game));
         stepSeconds(0.5f);
         auto* const main = static_cast<MainScene*>(getSceneManager()->getContext());
         getSceneManager()->preloadLive(LAST_LIVE);
@@ -91,21 +91,22 @@ class ConcertFrame {
     }
 
   private:
-    static void arrangeGame() {
-        GameManager* const game = getGameManager();
-        game->resetToNewGame();
+    void arrangeGame() {
+        GameManager* const state = &game.state();
+        state->resetToNewGame();
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            game->tutorialEnded(tutorial);
+            state->progress.tutorialEnded(tutorial);
         }
-        game->month = MONTH_MARCH;
-        game->hasBoughtFanType.fill(true);
-        game->hasBoughtGoodsType.fill(true);
-        game->lineOtakus.assign(RoomLayer::SEAT_COUNT, FAN_BOY_STUDENT);
-        for (std::size_t seat = 0; seat < game->lineOtakus.size(); ++seat) {
-            game->lineOtakus[seat] = static_cast<int>(seat % 10);
+        state->month = MONTH_MARCH;
+        state->shop.hasBoughtFanType.fill(true);
+        state->shop.hasBoughtGoodsType.fill(true);
+        state->lineOtakus.assign(RoomLayer::SEAT_COUNT, FAN_BOY_STUDENT);
+        for (std::size_t seat = 0; seat < state->lineOtakus.size(); ++seat) {
+            state->lineOtakus[seat] = static_cast<int>(seat % 10);
         }
     }
 
+    Game game;
     RoomLayer* room = nullptr;
 };
 
