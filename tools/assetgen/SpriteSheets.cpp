@@ -58,7 +58,9 @@ SpriteSheet idolSheet() {
 }
 
 // Integer digits stand 32 points apart and the tenths digit 23 from the point, so the glyphs
-// are narrow; larger gains get taller, brighter digits.
+// are narrow; larger gains get taller, brighter digits. The point's picture is as wide as a
+// digit's: its right edge stands at the tenths digit's place, so its centre falls halfway
+// between the glyphs on either side instead of next to the tenths digit.
 SpriteSheet digitSheet() {
     SpriteSheet sheet{"digits.plist", "digits.png", {}};
     for (int sizeClass = 1; sizeClass <= 6; ++sizeClass) {
@@ -69,7 +71,7 @@ SpriteSheet digitSheet() {
                                     sizeClass, 0, character});
         }
         sheet.frames.push_back(
-            {digitFrameName(sizeClass, "dot"), 22, height, Look::Digit, sizeClass, 0, "."});
+            {digitFrameName(sizeClass, "dot"), 34, height, Look::Digit, sizeClass, 0, "."});
         sheet.frames.push_back(
             {digitFrameName(sizeClass, "plus"), 34, height, Look::Digit, sizeClass, 0, "+"});
     }
