@@ -1,0 +1,132 @@
+// The story player judged by what the reader sees, frame by frame: the text box, the name plate,
+// the character pictures, the black cover of the fades and the shaking background.
+#include <array>
+#include <string>
+
+#include "tests/story/player_screen_scripts.h"
+#include "tests/story/player_test_support.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr char NO_PICTURE[] = "transparent.png";
+
+class PlayerScreenTest : public StoryPlayerTest {
+  protected:
+    void SetUp() override {
+        StoryPlayerTest::SetUp();
+        writePicture(NO_PICTURE, 4, 4, {0, 0, 0, 0});
+        writePicture("story_bg_club_room.png", 320, 333);
+        writePicture("story_black.png", 320, 334);
+        int height = 400;
+        for (const char* picture : {"kana_A_1", "mana_B_2", "aris_C_3", "teacher_A"}) {
+            writePicture(std::string("story_") + picture + ".png", 200, ++height);
+        }
+    }
+
+    // Lets the game run that long in frames of a sixtieth.
+    static void runFor(float seconds) { step(FRAME, static_cast<int>(seconds / FRAME + 0.5f)); }
+
+    bool shows(const engine::Sprite* sprite, const std::string& picture) const {
+        return sprite->getTexture() == texture(picture);
+    }
+};
+
+// What the reader sees while a line waits for the tap.
+struct Screen {
+    const char* text;
+    const char* name;
+    const char* plate;
+    std::array<const char*, StoryLayer::CHARACTER_SLOT_COUNT> characters;
+};
+
+TEST_F(PlayerScreenTest, EachLineShowsTheTextSpeakerAndPicturesOfTheRecordsBeforeIt) {
+    constexpr const char* NONE = NO_PICTURE;
+    const Screen screens[] = {
+        {"おはよう！",
+         "",
+         "name_kanako.png",
+         {"story_kana_A_1.png", "story_mana_B_2.png", NONE, NONE}},
+        {"席について。",
+         "先生",
+         NONE,
+         {"story_kana_A_1.png", "story_mana_B_2.png", "story_aris_C_3.png", "story_teacher_A.png"}},
+        {"……。",
+         "",
+         NONE,
+         {"story_kana_A_1.png", NONE, "story_aris_C_3.png", "story_teacher_A.png"}},
+        {"行っちゃった。", "真名", NONE, {NONE, NONE, "story_aris_C_3.png", NONE}},
+        {"ただいま！", "真名", NONE, {"story_kana_A_1.png", "story_mana_B_2.png", NONE, NONE}},
+        {"", "真名", NONE, {NONE, NONE, NONE, NONE}},
+    };
+    play(comingAndGoingScript());
+    bool first = true;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << "the screen of \"" << screen.text << "\"");
+        if (!first) {
+            tapText();
+        }
+        first = false;
+        runFor(1.0f);
+        EXPECT_EQ(layer->getTextLabel()->getString(), screen.text);
+        EXPECT_EQ(layer->getNameLabel()->getString(), screen.name);
+        EXPECT_TRUE(shows(layer->getNamePlate(), screen.plate));
+        for (int slot = 0; slot < StoryLayer::CHARACTER_SLOT_COUNT; ++slot) {
+            EXPECT_TRUE(shows(layer->getCharacterSprite(slot), screen.characters[slot]))
+                << "slot " << slot << " should show " << screen.characters[slot];
+        }
+    }
+    EXPECT_GT(layer->getCover()->getOpacity(), 0) << "the last screen is seen during the fade";
+}
+
+// The cover's opacity at the start of the effect and at each third of its time, and the line
+// after it, which is read only once the time is up.
+TEST_F(PlayerScreenTest, FadesAndPausesRunTheirWholeTimeBeforeTheNextLine) {
+    const struct {
+        const char* word;
+        float seconds;
+        int opacityAtStart;
+        int opacityAtEnd;
+    } effects[] = {
+        {"フェードイン", 1.0f, 255, 0},
+        {"ゆっくりフェードイン", 3.0f, 255, 0},
+        {"すばやくフェードイン", 0.2f, 255, 0},
+        {"フェードアウト", 1.0f, 0, 255},
+        {"ゆっくりフェードアウト", 3.0f, 0, 255},
+        {"すばやくフェードアウト", 0.2f, 0, 255},
+        {"ウェイト", 1.0f, 0, 0},
+        {"ウェイト短", 0.2f, 0, 0},
+    };
+    for (const auto& effect : effects) {
+        SCOPED_TRACE(effect.word);
+        play(effectThenLineScript(effect.word));
+        for (int third = 0; third < 3; ++third) {
+            const float at = effect.seconds * third / 3;
+            const float expected = effect.opacityAtStart +
+                                   (effect.opacityAtEnd - effect.opacityAtStart) * third / 3.0f;
+            EXPECT_NEAR(layer->getCover()->getOpacity(), expected, 3.0f) << "at " << at << " s";
+            EXPECT_EQ(layer->getCurrentText(), "") << "at " << at << " s";
+            runFor(third < 2 ? effect.seconds / 3 : effect.seconds / 3 - FRAME);
+        }
+        EXPECT_EQ(layer->getCurrentText(), "") << "a frame before the end";
+        step(FRAME);
+        EXPECT_EQ(layer->getCover()->getOpacity(), effect.opacityAtEnd);
+        EXPECT_EQ(layer->getCurrentText(), "その後で。");
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(PlayerScreenTest, AShakeMovesTheBackgroundEveryTwentiethOfASecondAndBringsItHome) {
+    const engine::Vec2 path[] = {{12, 12}, {5, -5}, {-4, 10}, {6, 9}, {-2, -11}, {0, 0}};
+    play(effectThenLineScript("シェイク"));
+    EXPECT_EQ(layer->getCurrentText(), "その後で。") << "reading goes on while it shakes";
+    const engine::Vec2 home{0, 0};
+    for (const engine::Vec2& offset : path) {
+        step(0.05f);
+        const engine::Vec2 at = layer->getBackgroundSprite()->getPosition();
+        EXPECT_NEAR(at.x, home.x + offset.x, 0.1f) << "towards " << offset.x << ", " << offset.y;
+        EXPECT_NEAR(at.y, home.y + offset.y, 0.1f) << "towards " << offset.x << ", " << offset.y;
+    }
+}
+
+}  // namespace
