@@ -1,0 +1,78 @@
+// The run of a live, frame by frame: the running sound and fade, the result page (uncovered at
+// once) two and a half seconds after the press and its amounts and back button two and a half
+// seconds after that, never a frame early.
+#include <gtest/gtest.h>
+
+#include "game/GameManager.h"
+#include "scenes/LiveLayer.h"
+#include "scenes/SceneManager.h"
+#include "tests/scenes/main_scene_test_support.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class LiveResultTimingTest : public MainSceneTest {
+  protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
+        markEveryPageShown();
+        game().pauseOtaAppearing();
+        // April's event story is behind the player, so a run only leads back to the selection.
+        game().setStoryShown(MONTH_APRIL + 18);
+        game().currentLiveType = LIVE_GYMNASIUM;
+        startMainScene();
+    }
+
+    static GameManager& game() { return *getGameManager(); }
+
+    // Runs frames of a sixtieth until `seconds` have passed since `elapsed`, the last one
+    // shorter.
+    static void runUntil(float& elapsed, float seconds) {
+        while (elapsed + FRAME < seconds) {
+            step(FRAME);
+            elapsed += FRAME;
+        }
+        step(seconds - elapsed);
+        elapsed = seconds;
+    }
+};
+
+TEST_F(LiveResultTimingTest, ThePagesOfARunComeAtTheirInstantsAndNotBefore) {
+    const struct {
+        float secondsAfterPress;
+        LiveLayer::PageState page;
+        bool runningSoundPlayed;
+        int fadeOpacity;
+        bool resultSoundPlayed;
+        bool amountsShown;
+    } samples[] = {
+        {0.45f, LiveLayer::PAGE_RUNNING, false, 0, false, false},
+        {0.55f, LiveLayer::PAGE_RUNNING, true, 13, false, false},
+        {1.0f, LiveLayer::PAGE_RUNNING, true, 127, false, false},
+        {2.45f, LiveLayer::PAGE_RUNNING, true, 255, false, false},
+        {2.55f, LiveLayer::PAGE_RESULT, true, 0, true, false},
+        {4.95f, LiveLayer::PAGE_RESULT, true, 0, true, false},
+        {5.05f, LiveLayer::PAGE_RESULT, true, 0, true, true},
+    };
+    changeTabAndWait(TAB_LIVE);
+    auto* const live = static_cast<LiveLayer*>(main->getLayer(TAB_LIVE));
+    ASSERT_NE(live, nullptr);
+    live->goButtonCallback(nullptr);
+    float elapsed = 0;
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(testing::Message() << sample.secondsAfterPress << " s after the press");
+        runUntil(elapsed, sample.secondsAfterPress);
+        EXPECT_EQ(live->getPageState(), sample.page);
+        EXPECT_EQ(countEffects("se_chosing.ogg") == 1, sample.runningSoundPlayed);
+        EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), sample.fadeOpacity, 8);
+        EXPECT_EQ(countEffects("se_success.ogg") == 1, sample.resultSoundPlayed);
+        EXPECT_EQ(live->getLoveAmountLabel()->getString().empty(), !sample.amountsShown);
+        EXPECT_EQ(live->getMoneyAmountLabel()->getString().empty(), !sample.amountsShown);
+        EXPECT_EQ(live->getRewardPlate()->isVisible(), sample.amountsShown);
+        EXPECT_EQ(live->getBackMenu()->isVisible(), sample.amountsShown);
+    }
+}
+
+}  // namespace
