@@ -1,7 +1,9 @@
 // The run of a live, frame by frame: the running sound and fade, the result page (uncovered at
 // once) two and a half seconds after the press and its amounts and back button two and a half
-// seconds after that, never a frame early.
+// seconds after that, never a frame early; and the run of the last live point.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "game/GameManager.h"
 #include "scenes/LiveLayer.h"
@@ -72,6 +74,41 @@ TEST_F(LiveResultTimingTest, ThePagesOfARunComeAtTheirInstantsAndNotBefore) {
         EXPECT_EQ(live->getMoneyAmountLabel()->getString().empty(), !sample.amountsShown);
         EXPECT_EQ(live->getRewardPlate()->isVisible(), sample.amountsShown);
         EXPECT_EQ(live->getBackMenu()->isVisible(), sample.amountsShown);
+    }
+}
+
+// The selection page after a run, by the points before it: the last point leaves no live on
+// offer and the countdown to the next point.
+TEST_F(LiveResultTimingTest, TheLastPointLeavesNoLiveOnOffer) {
+    const struct {
+        int pointsBefore;
+        bool liveOffered;
+        const char* pointsText;
+    } runs[] = {
+        {2, true, "残りミニライブ回数  1/3"},
+        {1, false, "残りミニライブ回数  0/3\n回復まであと "},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.pointsBefore << " points before the run");
+        game().livePoint = run.pointsBefore;
+        game().currentLiveType = LIVE_GYMNASIUM;
+        // As the first live ever, it succeeds and asks nothing on the way back; its love is far
+        // from the month's need.
+        game().totalLiveExecNum = 0;
+        game().love = 0;
+        changeTabAndWait(TAB_LIVE);
+        auto* const live = static_cast<LiveLayer*>(main->getLayer(TAB_LIVE));
+        live->goButtonCallback(nullptr);
+        step(FRAME, 6 * 60);
+        live->backButtonCallback(nullptr);
+        step(FRAME, 2 * 60);
+        ASSERT_EQ(live->getPageState(), LiveLayer::PAGE_SELECTION);
+        EXPECT_EQ(live->getGoMenu()->isVisible(), run.liveOffered);
+        EXPECT_EQ(live->getIllustSprite()->getTexture() == texture("live_image_none.png"),
+                  !run.liveOffered);
+        EXPECT_EQ(live->getLivePointLabel()->getString().rfind(run.pointsText, 0), 0u)
+            << live->getLivePointLabel()->getString();
+        changeTabAndWait(TAB_ROOM);
     }
 }
 
