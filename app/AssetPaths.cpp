@@ -15,19 +15,23 @@ bool isGeneratedFolder(const fs::path& folder) {
 
 fs::path AssetPaths::findGeneratedAssets(const fs::path& programFolder) {
     for (fs::path folder = programFolder; !folder.empty(); folder = folder.parent_path()) {
-        if (isGeneratedFolder(folder / "assets")) {
-            return folder / "assets";
+        for (const fs::path& candidate : {folder / "assets", folder / INSTALLED_FOLDER}) {
+            if (isGeneratedFolder(candidate)) {
+                return candidate;
+            }
         }
         if (folder == folder.parent_path()) {
             break;
         }
     }
-#ifdef POMERUNE_GENERATED_ASSETS_DIR
-    if (isGeneratedFolder(POMERUNE_GENERATED_ASSETS_DIR)) {
-        return POMERUNE_GENERATED_ASSETS_DIR;
-    }
-#endif
     return {};
+}
+
+std::string AssetPaths::whyNoneFound(const fs::path& programFolder) {
+    return "no game assets found: no assets/ or " + std::string(INSTALLED_FOLDER) +
+           "/ folder with " + GENERATED_STAMP + " in " + programFolder.string() +
+           " or above it (build the target pomerune_assets, install the game, or give --assets "
+           "DIR)";
 }
 
 fs::path AssetPaths::programFolder(const std::string& argv0) {

@@ -8,10 +8,13 @@
 // their order, then the asset folder the build generated.
 class AssetPaths {
   public:
-    // The generated folder: the nearest "assets" folder holding the build's stamp, walking up from
-    // the program's own folder; else the folder the build wrote at compile time (when known and
-    // present); else none.
+    // The generated folder, found from the program's own folder, so that a program moved or
+    // installed elsewhere finds its own: walking up from there, the nearest "assets" folder (the
+    // build tree) or "share/pomerune" folder (an install prefix: PREFIX/bin/pomerune finds
+    // PREFIX/share/pomerune) that holds the generator's stamp; else none.
     static std::filesystem::path findGeneratedAssets(const std::filesystem::path& programFolder);
+    // What to tell a player when no generated folder is found from there.
+    static std::string whyNoneFound(const std::filesystem::path& programFolder);
     // The program's folder as the system reports it (/proc/self/exe); argv0's folder when that
     // cannot be read.
     static std::filesystem::path programFolder(const std::string& argv0);
@@ -20,4 +23,6 @@ class AssetPaths {
                                                 const std::filesystem::path& generated);
     // The file the asset generator leaves in a complete folder.
     static constexpr const char* GENERATED_STAMP = "generated.stamp";
+    // Where an install puts the generated folder, under its prefix.
+    static constexpr const char* INSTALLED_FOLDER = "share/pomerune";
 };

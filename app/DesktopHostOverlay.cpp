@@ -37,7 +37,7 @@ constexpr Color4B TEXT_COLOR{70, 45, 60, 255};
 constexpr Color4B BUTTON_COLOR{236, 110, 150, 255};
 constexpr Color4B BUTTON_TEXT_COLOR{255, 255, 255, 255};
 constexpr Color4B VIDEO_COLOR{18, 14, 24, 240};
-constexpr Color4B NOTICE_COLOR{30, 30, 40, 200};
+constexpr Color4B NOTICE_COLOR{30, 30, 40, 235};
 
 constexpr float PANEL_WIDTH = 520.0f;
 constexpr float PANEL_PADDING = 30.0f;
@@ -58,10 +58,21 @@ constexpr float VIDEO_COUNTDOWN_FONT_SIZE = 64.0f;
 constexpr float VIDEO_LINE_GAP = 60.0f;
 constexpr const char* VIDEO_TITLE = "動画広告（デスクトップ版）";
 
-constexpr float NOTICE_HEIGHT = 48.0f;
+constexpr float NOTICE_HEIGHT = 44.0f;
+constexpr float NOTICE_WIDTH = 440.0f;
 constexpr float NOTICE_GAP = 6.0f;
 constexpr float NOTICE_FONT_SIZE = 22.0f;
-constexpr float NOTICE_TOP_MARGIN = 8.0f;
+// The notices stand over the logo banner above the footer, the phone's advertising slot, which
+// holds no button on any screen and no header; more than one stack upwards from there, over the
+// room's corridor, and take no touches.
+constexpr float NOTICE_FIRST_CENTRE_Y = 172.0f;
+// The mute sign stands at the banner's right end, beside the notices.
+constexpr float MUTE_SIGN_WIDTH = 120.0f;
+constexpr float MUTE_SIGN_MARGIN = 10.0f;
+constexpr int MUTE_SIGN_Z = 40;
+constexpr float MUTE_SIGN_SECONDS = 1.5f;
+constexpr const char* MUTED_TEXT = "ミュート";
+constexpr const char* UNMUTED_TEXT = "音 オン";
 // A notice fades out over its last second.
 constexpr float NOTICE_FADE_SECONDS = 1.0f;
 
@@ -130,8 +141,10 @@ std::string alertButtonName(std::size_t index) {
 }  // namespace
 
 RefPtr<DesktopHostOverlay> DesktopHostOverlay::install(const std::filesystem::path& dataDirectory,
-                                                       platform::HostLog log) {
-    const auto host = std::make_shared<platform::DesktopHost>(dataDirectory, std::move(log));
+                                                       platform::HostLog log,
+                                                       platform::HostLog errorLog) {
+    const auto host =
+        std::make_shared<platform::DesktopHost>(dataDirectory, std::move(log), std::move(errorLog));
     host->setAssetResolver([](const std::string& name) {
         return engine::FileUtils::getInstance().fullPathForFilename(name);
     });
@@ -164,6 +177,13 @@ bool DesktopHostOverlay::init(const engine::InitKey& key,
 void DesktopHostOverlay::update(float dt) {
     host_->update(dt);
     refresh();
+    if (muteSign_) {
+        muteSignSecondsLeft_ -= dt;
+        if (muteSignSecondsLeft_ <= 0.0f) {
+            muteSign_->removeFromParent();
+            muteSign_ = nullptr;
+        }
+    }
 }
 
 bool DesktopHostOverlay::pressAlertButton(int index) {
@@ -338,16 +358,32 @@ void DesktopHostOverlay::buildNotices() {
     RefPtr<engine::Node> root = createNode(this, NOTICES_Z, {}, screen);
     root->setName("notices");
     noticesRoot_ = root;
-    float top = screen.height - NOTICE_TOP_MARGIN;
+    float centreY = NOTICE_FIRST_CENTRE_Y;
     for (std::size_t index = 0; index < shownNoticeTexts_.size(); ++index) {
-        RefPtr<engine::LayerColor> strip = createLayerColor(
-            root, NOTICE_COLOR, 0, {screen.width - 2.0f * NOTICE_GAP, NOTICE_HEIGHT}, TOP_ANCHOR,
-            {screen.width * 0.5f, top});
+        RefPtr<engine::LayerColor> strip =
+            createLayerColor(root, NOTICE_COLOR, 0, {NOTICE_WIDTH, NOTICE_HEIGHT}, CENTER_ANCHOR,
+                             {screen.width * 0.5f, centreY});
         strip->setName("notice_" + std::to_string(index));
         createText(strip, shownNoticeTexts_[index], NOTICE_FONT_SIZE, BUTTON_TEXT_COLOR,
                    CENTER_ANCHOR, {strip->getContentSize().width * 0.5f, NOTICE_HEIGHT * 0.5f},
                    "notice_text");
         noticeStrips_.push_back(strip);
-        top -= NOTICE_HEIGHT + NOTICE_GAP;
+        centreY += NOTICE_HEIGHT + NOTICE_GAP;
     }
+}
+
+void DesktopHostOverlay::showMuteSign(bool muted) {
+    if (muteSign_) {
+        muteSign_->removeFromParent();
+    }
+    const Size screen = getContentSize();
+    RefPtr<engine::LayerColor> sign = createLayerColor(
+        this, NOTICE_COLOR, MUTE_SIGN_Z, {MUTE_SIGN_WIDTH, NOTICE_HEIGHT}, CENTER_ANCHOR,
+        {screen.width - MUTE_SIGN_MARGIN - MUTE_SIGN_WIDTH * 0.5f, NOTICE_FIRST_CENTRE_Y});
+    sign->setName("mute_sign");
+    createText(sign, muted ? MUTED_TEXT : UNMUTED_TEXT, NOTICE_FONT_SIZE, BUTTON_TEXT_COLOR,
+               CENTER_ANCHOR, {sign->getContentSize().width * 0.5f, NOTICE_HEIGHT * 0.5f},
+               "mute_sign_text");
+    muteSign_ = sign;
+    muteSignSecondsLeft_ = MUTE_SIGN_SECONDS;
 }

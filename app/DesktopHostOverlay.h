@@ -11,14 +11,15 @@
 
 // What the desktop host shows over the game, meant to be the director's notification node: the
 // open alert (a dim backdrop, a panel with the message and its buttons), the stand-in of a
-// rewarded video with its countdown, and the host's notices in strips at the top. Each frame it
+// rewarded video with its countdown, the host's notices in small strips over the logo banner, and
+// the sign of the mute key. Each frame it
 // advances the host's time and redraws what changed.
 //
 // While an alert is open or a video plays, every touch stops here: a tap on an alert button
 // presses it, any other tap is swallowed. Notices take no touches.
 //
 // Nodes a script can look for: "alert" (the panel), "alert_button_0" to "alert_button_3",
-// "alert_message", "video", "video_countdown", "notice_0" and on (oldest first).
+// "alert_message", "video", "video_countdown", "notice_0" and on (oldest first), "mute_sign".
 class DesktopHostOverlay : public engine::Node {
   public:
     static engine::RefPtr<DesktopHostOverlay> create(std::shared_ptr<platform::DesktopHost> host);
@@ -27,7 +28,8 @@ class DesktopHostOverlay : public engine::Node {
     // overlay is drawn above every scene. platform::setHost(nullptr) and Director::reset undo it.
     static engine::RefPtr<DesktopHostOverlay> install(
         const std::filesystem::path& dataDirectory,
-        platform::HostLog log = platform::writeHostLogToStandardError);
+        platform::HostLog log = platform::writeHostLogToStandardError,
+        platform::HostLog errorLog = {});
 
     // False without a host.
     bool init(const engine::InitKey& key, std::shared_ptr<platform::DesktopHost> host);
@@ -37,6 +39,8 @@ class DesktopHostOverlay : public engine::Node {
     // button.
     bool pressAlertButton(int index);
     bool isAlertOpen() const;
+    // A small sign, for a moment, that the sound is now muted or on again.
+    void showMuteSign(bool muted);
 
   private:
     // Brings the nodes in line with the host's state.
@@ -60,4 +64,6 @@ class DesktopHostOverlay : public engine::Node {
     bool alertShown_ = false;
     int shownVideoSeconds_ = -1;
     std::vector<std::string> shownNoticeTexts_;
+    engine::Node* muteSign_ = nullptr;
+    float muteSignSecondsLeft_ = 0.0f;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/CommandLine.h"
+
 namespace {
 
 // The engine's parser takes --dt for headless runs only; the game's window takes it too, so that
@@ -30,14 +32,11 @@ std::string takeWindowDt(std::vector<std::string>& engineArgs, engine::AppOption
 }  // namespace
 
 ProgramOptions::Parsed ProgramOptions::parse(int argc, const char* const* argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        args.emplace_back(argv[i]);
-    }
-    return parse(args);
+    return parse(engine::CommandLine::arguments(argc, argv));
 }
 
-ProgramOptions::Parsed ProgramOptions::parse(const std::vector<std::string>& args) {
+ProgramOptions::Parsed ProgramOptions::parse(const std::vector<std::string>& given) {
+    const std::vector<std::string> args = engine::CommandLine::splitValues(given);
     Parsed parsed;
     ProgramOptions& options = parsed.options;
     std::vector<std::string> engineArgs;
@@ -52,6 +51,10 @@ ProgramOptions::Parsed ProgramOptions::parse(const std::vector<std::string>& arg
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--data-dir") {
@@ -97,7 +100,11 @@ std::string ProgramOptions::usage(const std::string& programName) {
            "  --demo                     play a short demo headless into a temporary folder and\n"
            "                             write its screenshots there (also what runs when\n"
            "                             there is no display)\n"
-           "  --help                     show this list\n" +
+           "  --verbose                  also print what the desktop's stand-in for the phone\n"
+           "                             does (advertising, the screen's sleep, posts)\n"
+           "  --version                  print the version\n"
+           "  --help                     show this list\n"
+           "A value may also follow its option after '=' (--data-dir=DIR).\n" +
            engine::AppOptions::usage() +
            "                             (--dt fixes the frame clock of the window too)\n"
            "Game time: headless, and in a window with --dt, the game's clock follows the frames\n"

@@ -18,7 +18,10 @@ struct ProgramOptions {
     std::string scriptFile;
     // Play the built-in demo headless in a temporary folder (see app/Demo.h) instead of the game.
     bool demo = false;
+    // The desktop host's log lines on standard error (its errors are printed always).
+    bool verbose = false;
     bool help = false;
+    bool version = false;
 
     struct Parsed;
     // argv[0] is the program's name and is skipped.

@@ -194,6 +194,8 @@ bool ScriptDriver::advance(float dt, const engine::Texture* lastFrame) {
                 fail("cannot write the screenshot: " + why);
             } else if (!savePicture(*lastFrame, step.text)) {
                 fail("cannot write the screenshot " + step.text);
+            } else {
+                writtenFiles_.push_back(step.text);
             }
             return true;
         case ScriptStep::Kind::Tree:
@@ -201,6 +203,8 @@ bool ScriptDriver::advance(float dt, const engine::Texture* lastFrame) {
                 fail("cannot write the scene tree: " + why);
             } else if (!SceneTree::write(step.text)) {
                 fail("cannot write the scene tree " + step.text);
+            } else {
+                writtenFiles_.push_back(step.text);
             }
             return true;
         case ScriptStep::Kind::Quit:

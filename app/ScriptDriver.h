@@ -90,6 +90,8 @@ class ScriptDriver {
     int getExitStatus() const { return failure_.empty() ? 0 : STEP_FAILED_STATUS; }
     // "FILE:LINE: why" for the step that failed; empty otherwise.
     const std::string& getFailure() const { return failure_; }
+    // The files the screenshot and tree steps wrote, in order.
+    const std::vector<std::string>& getWrittenFiles() const { return writtenFiles_; }
 
     // What tapnode looks for: a visible node (itself and every ancestor shown, its centre not
     // clipped away) with that name, or without a name and of that class as the scene tree gives
@@ -119,4 +121,5 @@ class ScriptDriver {
     engine::Vec2 tapAt_;
     bool finished_ = false;
     std::string failure_;
+    std::vector<std::string> writtenFiles_;
 };

@@ -35,11 +35,8 @@ void tell(std::string* problem, std::string why) {
     }
 }
 
-}  // namespace
-
-std::optional<engine::WindowPlacement> WindowPlacementFile::load(
-    const std::filesystem::path& dataDir, std::string* problem) {
-    const std::filesystem::path path = dataDir / FILE_NAME;
+// The file's JSON; none (with the reason in `problem`) when it is missing or cannot be read.
+std::optional<Json> readJson(const std::filesystem::path& path, std::string* problem) {
     const platform::FileText file = platform::readRegularFile(path, MAX_FILE_BYTES);
     if (file.missing) {
         return std::nullopt;
@@ -48,7 +45,19 @@ std::optional<engine::WindowPlacement> WindowPlacementFile::load(
         tell(problem, file.error);
         return std::nullopt;
     }
-    const Json json = Json::parse(file.text, nullptr, false);
+    return Json::parse(file.text, nullptr, false);
+}
+
+}  // namespace
+
+std::optional<engine::WindowPlacement> WindowPlacementFile::load(
+    const std::filesystem::path& dataDir, std::string* problem) {
+    const std::filesystem::path path = dataDir / FILE_NAME;
+    const std::optional<Json> read = readJson(path, problem);
+    if (!read) {
+        return std::nullopt;
+    }
+    const Json& json = *read;
     const auto x = json.is_object() ? coordinate(json, "x") : std::nullopt;
     const auto y = json.is_object() ? coordinate(json, "y") : std::nullopt;
     const auto width = json.is_object() ? coordinate(json, "width") : std::nullopt;
@@ -63,8 +72,18 @@ std::optional<engine::WindowPlacement> WindowPlacementFile::load(
         fullScreen != json.end() && fullScreen->is_boolean() && fullScreen->get<bool>()};
 }
 
+bool WindowPlacementFile::loadMuted(const std::filesystem::path& dataDir) {
+    const std::optional<Json> json = readJson(dataDir / FILE_NAME, nullptr);
+    if (!json || !json->is_object()) {
+        return false;
+    }
+    const auto muted = json->find("muted");
+    return muted != json->end() && muted->is_boolean() && muted->get<bool>();
+}
+
 bool WindowPlacementFile::save(const std::filesystem::path& dataDir,
-                               const engine::WindowPlacement& placement, std::string* problem) {
+                               const engine::WindowPlacement& placement, std::string* problem,
+                               bool muted) {
     const platform::OpenedFile folder = platform::openFolder(dataDir);
     if (!folder.file.isOpen()) {
         tell(problem, folder.error);
@@ -82,7 +101,8 @@ bool WindowPlacementFile::save(const std::filesystem::path& dataDir,
                        {"y", placement.y},
                        {"width", placement.width},
                        {"height", placement.height},
-                       {"fullScreen", placement.fullScreen}};
+                       {"fullScreen", placement.fullScreen},
+                       {"muted", muted}};
     if (!platform::writeAll(file.file, json.dump() + "\n") ||
         ::renameat(folder.file.get(), NEW_FILE_NAME, folder.file.get(), FILE_NAME) != 0) {
         ::unlinkat(folder.file.get(), NEW_FILE_NAME, 0);

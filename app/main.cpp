@@ -15,8 +15,10 @@
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowPlacementFile.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/ImageIO.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -28,8 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int BAD_ARGUMENTS = 2;
 constexpr int CANNOT_START = 1;
+// The icon the asset generator draws for the window's title bar.
+constexpr const char* WINDOW_ICON = "icons/pomerune-64.png";
 
 std::string defaultDataDirectory() {
     // A default folder that cannot be made is reported once, by the check below.
@@ -37,6 +40,14 @@ std::string defaultDataDirectory() {
     std::string path = engine::FileUtils::getInstance().getWritablePath();
     engine::setLogSink({});
     return path;
+}
+
+// Where a file the run wrote is, in one line, so that a relative path given from anywhere is found.
+void announceOutput(const std::string& program, const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    std::cout << program << ": wrote "
+              << platform::printableText((error ? fs::path(path) : absolute).string()) << "\n";
 }
 
 // Without a window the game is shown as the demo, unless a script was meant for the window.
@@ -51,9 +62,10 @@ int runWithoutWindow(const std::string& program, const std::string& why,
     return Demo::runAndReport(programPath, options.assetDirs, std::cout, std::cerr);
 }
 
-// The window's keys, its remembered place and what it does without a display.
+// The window's keys, its icon, its remembered place and mute, and what it does without a display.
 engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions& options,
-                                const std::string& programPath, const std::string& dataDir) {
+                                const std::string& programPath, const std::string& dataDir,
+                                const engine::RefPtr<DesktopHostOverlay>& overlay) {
     engine::WindowHooks hooks;
     if (options.engine.headless) {
         return hooks;
@@ -63,13 +75,25 @@ engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions
     if (!problem.empty()) {
         std::cerr << program << ": " << platform::printableText(problem) << "\n";
     }
-    hooks.placementAtEnd = [program, dataDir](const engine::WindowPlacement& placement) {
+    const auto muted = std::make_shared<bool>(WindowPlacementFile::loadMuted(dataDir));
+    hooks.startMuted = *muted;
+    hooks.muteSwitched = [muted, overlay](bool nowMuted) {
+        *muted = nowMuted;
+        if (overlay) {
+            overlay->showMuteSign(nowMuted);
+        }
+    };
+    hooks.placementAtEnd = [program, dataDir, muted](const engine::WindowPlacement& placement) {
         std::string why;
-        if (!WindowPlacementFile::save(dataDir, placement, &why)) {
+        if (!WindowPlacementFile::save(dataDir, placement, &why, *muted)) {
             std::cerr << program << ": " << platform::printableText(why) << "\n";
         }
     };
     hooks.keyPressed = [](engine::WindowKey key) { DesktopKeys::press(key); };
+    const std::string icon = engine::FileUtils::getInstance().fullPathForFilename(WINDOW_ICON);
+    if (!icon.empty()) {
+        hooks.icon = engine::ImageIO::loadImage(icon);
+    }
     hooks.withoutWindow = [program, options, programPath](const std::string& why) {
         return runWithoutWindow(program, why, options, programPath);
     };
@@ -82,33 +106,43 @@ int main(int argc, char** argv) {
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << platform::printableText(parsed.error) << "\n"
-                  << ProgramOptions::usage(program);
-        return BAD_ARGUMENTS;
+        return engine::CommandLine::refuse(std::cerr, program,
+                                           platform::printableText(parsed.error),
+                                           ProgramOptions::usage(program));
     }
     const ProgramOptions& options = parsed.options;
     if (options.help) {
         std::cout << ProgramOptions::usage(program);
         return 0;
     }
+    if (options.version) {
+        std::cout << engine::CommandLine::versionLine(program) << "\n";
+        return 0;
+    }
+    const fs::path generated = AssetPaths::findGeneratedAssets(AssetPaths::programFolder(argv[0]));
+    if (generated.empty() && options.assetDirs.empty()) {
+        std::cerr << program << ": " << AssetPaths::whyNoneFound(AssetPaths::programFolder(argv[0]))
+                  << "\n";
+        return CANNOT_START;
+    }
     for (const std::string& folder : options.assetDirs) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) {
             std::cerr << program << ": --assets " << platform::printableText(folder)
                       << ": no such folder\n";
-            return BAD_ARGUMENTS;
+            return engine::CommandLine::BAD_ARGUMENTS;
         }
     }
     if (const std::string why = whyNotAnOutputFile(options.engine.screenshot); !why.empty()) {
         std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
-        return BAD_ARGUMENTS;
+        return engine::CommandLine::BAD_ARGUMENTS;
     }
     std::optional<Script> script;
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
         if (!script->error.empty()) {
             std::cerr << program << ": " << platform::printableText(script->error) << "\n";
-            return BAD_ARGUMENTS;
+            return engine::CommandLine::BAD_ARGUMENTS;
         }
     }
 
@@ -133,16 +167,14 @@ int main(int argc, char** argv) {
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setWritablePath(dataDir);
-    const fs::path generated = AssetPaths::findGeneratedAssets(AssetPaths::programFolder(argv[0]));
-    if (generated.empty()) {
-        std::cerr << program
-                  << ": no generated assets found (build the target pomerune_assets); pictures "
-                     "and sounds will be missing\n";
-    }
     files.setSearchPaths(AssetPaths::searchPaths(options.assetDirs, generated));
 
     engine::Director& director = engine::Director::getInstance();
-    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::install(dataDir);
+    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::install(
+        dataDir,
+        options.verbose ? platform::HostLog(platform::writeHostLogToStandardError)
+                        : platform::HostLog([](const std::string&) {}),
+        platform::writeHostLogToStandardError);
 
     std::optional<ScriptDriver> driver;
     if (script) {
@@ -174,7 +206,18 @@ int main(int argc, char** argv) {
 
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
-                                        windowHooks(program, options, argv[0], dataDir));
+                                        windowHooks(program, options, argv[0], dataDir, overlay));
+    if (driver) {
+        for (const std::string& file : driver->getWrittenFiles()) {
+            announceOutput(program, file);
+        }
+    }
+    if (status == 0 && !options.engine.screenshot.empty()) {
+        announceOutput(program, options.engine.screenshot);
+    }
+    if (status == 0 && options.engine.screenshotEvery > 0) {
+        announceOutput(program, options.engine.screenshotDir);
+    }
     if (driver && !driver->getFailure().empty()) {
         std::cerr << program << ": " << platform::printableText(driver->getFailure()) << "\n";
         status = driver->getExitStatus();

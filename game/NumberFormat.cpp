@@ -17,10 +17,12 @@ std::string formatNumber(Number value, bool separators, int precision) {
     stream << value;
     std::string text = stream.str();
     if (separators) {
+        // A minus sign is no digit: no separator goes between it and the first digit.
+        const std::size_t firstDigit = text.front() == '-' ? 1 : 0;
         const std::size_t point = text.find('.');
-        const std::size_t integerDigits = point == std::string::npos ? text.size() : point;
-        for (std::size_t k = 3; k < integerDigits; k += 3) {
-            text.insert(text.begin() + static_cast<std::ptrdiff_t>(integerDigits - k), ',');
+        const std::size_t integerEnd = point == std::string::npos ? text.size() : point;
+        for (std::size_t k = 3; k < integerEnd - firstDigit; k += 3) {
+            text.insert(text.begin() + static_cast<std::ptrdiff_t>(integerEnd - k), ',');
         }
     }
     return text;

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the debug build, the address and undefined-behaviour sanitizer build,
+# Checks the formatting, then builds and runs every test: the debug build, the address and undefined-behaviour sanitizer build,
 # the thread-sanitizer build of the tests that cross threads, and the game as the Android app's
 # shared library (built against the host's JDK, so that it does not rot). Fails when any fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# Every C++ file as the project's .clang-format lays it out (fix with clang-format -i).
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+    echo "test: files above are not formatted; run clang-format -i on them" >&2
+    exit 1
+fi
 
 jobs=$(nproc)
 for preset in dev asan; do

@@ -18,6 +18,7 @@
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
 #include "ui/Timing.h"
+#include "ui/catalogue/TextCatalogue.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ constexpr float POPUP_TITLE_Y = 543.0f;
 constexpr float POPUP_DESCRIPTION_Y = 200.0f;
 constexpr float POPUP_BUTTON_Y = 75.0f;
 constexpr int Z_POPUP = 5;
+// The nickname's line is written on its plate, shrunk to the plate's width when it is long.
+constexpr float POPUP_NICKNAME_FONT_SIZE = 30.0f;
+constexpr float POPUP_NICKNAME_MARGIN = 20.0f;
+const engine::Color3B POPUP_NICKNAME_COLOUR{80, 50, 0};
 
 }  // namespace
 
@@ -121,8 +126,7 @@ void ClearLayer::openPopup() {
     createSprite(popup, "fame_popup_description.png", 1, {0.5f, 0.5f},
                  {popup->getContentSize().width / 2, POPUP_DESCRIPTION_Y});
     if (nicknameUp) {
-        addPopupLine("fame_popup_nickname.png",
-                     jacketUp ? POPUP_NICKNAME_LINE_Y : POPUP_SINGLE_LINE_Y);
+        addNicknameLine(jacketUp ? POPUP_NICKNAME_LINE_Y : POPUP_SINGLE_LINE_Y);
     }
     if (jacketUp) {
         addPopupLine("fame_popup_jacket.png",
@@ -139,8 +143,25 @@ void ClearLayer::openPopup() {
     playEffect("se_unlock.ogg");
 }
 
-void ClearLayer::addPopupLine(const char* picture, float y) const {
-    createSprite(popup, picture, 1, {0.5f, 0.5f}, {popup->getContentSize().width / 2, y});
+engine::Sprite* ClearLayer::addPopupLine(const char* picture, float y) const {
+    return createSprite(popup, picture, 1, {0.5f, 0.5f}, {popup->getContentSize().width / 2, y})
+        .get();
+}
+
+void ClearLayer::addNicknameLine(float y) const {
+    engine::Sprite* const line = addPopupLine("fame_popup_nickname.png", y);
+    const engine::Size size = line->getContentSize();
+    const engine::RefPtr<engine::Label> label = createTTFLabel(
+        line, BOLD_FONT, getTextFamePopupNickname(getGameManager()->getCurrentNicknameType()),
+        POPUP_NICKNAME_FONT_SIZE, engine::TextHAlignment::CENTER, 1, {0.5f, 0.5f},
+        {size.width / 2, size.height / 2});
+    label->setName(NICKNAME_LABEL_NAME);
+    label->setColor(POPUP_NICKNAME_COLOUR);
+    // Without its plate (a missing picture) the line keeps its size.
+    if (size.width > 2 * POPUP_NICKNAME_MARGIN) {
+        setTTFLabelWidth(label.get(), size.width - 2 * POPUP_NICKNAME_MARGIN,
+                         POPUP_NICKNAME_FONT_SIZE);
+    }
 }
 
 void ClearLayer::closePopupButtonCallback(engine::MenuItem* /*sender*/) {

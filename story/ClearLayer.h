@@ -24,6 +24,7 @@ class ClearLayer : public BaseLayer {
     static constexpr float POPUP_SINGLE_LINE_Y = 367.0f;
     static constexpr float POPUP_NICKNAME_LINE_Y = 396.0f;
     static constexpr float POPUP_JACKET_LINE_Y = 338.0f;
+    static constexpr char NICKNAME_LABEL_NAME[] = "famePopupNickname";
 
     static engine::RefPtr<ClearLayer> create();
 
@@ -45,7 +46,9 @@ class ClearLayer : public BaseLayer {
   private:
     void addPictures();
     void addRewardLabels(int needLove, int money);
-    void addPopupLine(const char* picture, float y) const;
+    engine::Sprite* addPopupLine(const char* picture, float y) const;
+    // The nickname's line names the nickname just won.
+    void addNicknameLine(float y) const;
     void openNextScreen();
 
     engine::Menu* okButton = nullptr;

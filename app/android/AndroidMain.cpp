@@ -41,6 +41,8 @@ extern "C" int SDL_main(int, char*[]) {
     if (!g_javaVm) {
         return 1;
     }
+    // Pictures, sounds and fonts are read from the APK's assets through SDL's streams.
+    engine::FileUtils::getInstance().setPackageAssets(true);
     if (char* dataDir = SDL_GetPrefPath(ORGANISATION, APPLICATION)) {
         engine::FileUtils::getInstance().setWritablePath(dataDir);
         SDL_free(dataDir);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/app/CommandLine.h"
+
 namespace engine {
 
 namespace {
@@ -38,14 +40,11 @@ std::optional<float> parseSeconds(const std::string& text) {
 }  // namespace
 
 AppOptions::Parsed AppOptions::parse(int argc, const char* const* argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        args.emplace_back(argv[i]);
-    }
-    return parse(args);
+    return parse(CommandLine::arguments(argc, argv));
 }
 
-AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& args) {
+AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& given) {
+    const std::vector<std::string> args = CommandLine::splitValues(given);
     Parsed parsed;
     AppOptions& options = parsed.options;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {

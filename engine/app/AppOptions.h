@@ -15,7 +15,8 @@ namespace engine {
 //   --screenshot FILE          headless: a PNG of the last frame
 //   --screenshot-every N DIR   headless: a PNG of every Nth frame into DIR
 //   --no-render                headless: draw nothing at all (no screenshots then)
-// Everything else is handed back untouched, in order, for the program's own options.
+// Everything else is handed back untouched, in order, for the program's own options. A value may
+// also follow its option after "=" (--frames=60).
 struct AppOptions {
     bool headless = false;
     std::optional<long> frames;

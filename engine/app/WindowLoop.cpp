@@ -40,8 +40,12 @@ int WindowLoop::run(Application& application, const std::string& programName,
         return 1;
     }
     SdlWindow& window = *opened.window;
+    if (hooks.icon) {
+        window.setIcon(*hooks.icon);
+    }
     auto audio = std::make_unique<MuteSwitch>(openAudioEngine());
     MuteSwitch& sound = *audio;
+    sound.setMuted(hooks.startMuted);
     setAudioEngine(std::move(audio));
     SoftwareRenderer renderer(application.getDesignSize());
     director.setRenderer(&renderer);
@@ -75,6 +79,9 @@ int WindowLoop::run(Application& application, const std::string& programName,
                 case WindowEvent::Type::Key:
                     if (event.key == WindowKey::Mute) {
                         sound.setMuted(!sound.isMuted());
+                        if (hooks.muteSwitched) {
+                            hooks.muteSwitched(sound.isMuted());
+                        }
                     } else if (hooks.keyPressed && !inBackground) {
                         hooks.keyPressed(event.key);
                     }

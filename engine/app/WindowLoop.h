@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Texture.h"
 #include "engine/backend/SdlWindow.h"
 
 namespace engine {
 
 class Application;
-class Texture;
 
 // Called before each frame with the dt that frame will be stepped by and the last frame drawn
 // (blank before the first one; null when nothing is drawn). What it queues (touches) arrives in
@@ -22,8 +22,14 @@ struct WindowHooks {
     std::optional<WindowPlacement> placement;
     // Hears the window's place once, as the loop ends, to remember it for the next run.
     std::function<void(const WindowPlacement&)> placementAtEnd;
-    // Hears Advance and Back, before the coming frame; what it queues arrives in that frame.
+    // Hears the keys, before the coming frame; what it queues arrives in that frame. Mute it
+    // hears after the sound was switched.
     std::function<void(WindowKey)> keyPressed;
+    // Whether the sound starts muted (as M left it last time); the loop's switch is told of M.
+    bool startMuted = false;
+    std::function<void(bool muted)> muteSwitched;
+    // The window's icon; none for the system's.
+    RefPtr<Texture> icon;
     // Runs instead of the window when none can be opened, with the reason ("no display: ..."),
     // and gives the exit code; without it the reason and the headless form are printed and the
     // code is 1.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -172,6 +173,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         const fs::path candidate = (fs::path(folder) / name).lexically_normal();
         if (isRegularFile(candidate)) {
             return candidate.string();
+        }
+    }
+    if (packageAssets_) {
+        if (SDL_RWops* stream = AssetStream::open(filename)) {
+            SDL_RWclose(stream);
+            return filename;
         }
     }
     return {};

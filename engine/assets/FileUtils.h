@@ -25,10 +25,13 @@ class FileUtils {
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // The full path of an existing regular file: an absolute name is used as it is when it
-    // exists; a relative name is looked up in each search path in order, the first hit winning.
-    // Empty when there is none, and for a relative name whose ".." segments climb out of the
-    // search path.
+    // exists; a relative name is looked up in each search path in order, the first hit winning,
+    // and then, with package assets on, as the name SDL's streams open (on Android, the file
+    // inside the APK's assets; that name itself is the answer). Empty when there is none, and
+    // for a relative name whose ".." segments climb out of the search path.
     std::string fullPathForFilename(const std::string& filename) const;
+    // Off by default: on the desktop a relative name would be the working directory's.
+    void setPackageAssets(bool on) { packageAssets_ = on; }
     bool isFileExist(const std::string& filename) const;
 
     // Whole-file reads of a name resolved as by fullPathForFilename; none when it is missing or
@@ -57,6 +60,7 @@ class FileUtils {
 
     std::vector<std::string> searchPaths_;
     std::string writablePathOverride_;
+    bool packageAssets_ = false;
 };
 
 }  // namespace engine

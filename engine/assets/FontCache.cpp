@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -91,7 +92,7 @@ TTF_Font* FontCache::open(const std::string& path, int pixelSize) {
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* font = TTF_OpenFontRW(AssetStream::open(path), 1, size);
     if (font == nullptr) {
         reportMissingOnce("font", path, std::string("unreadable: ") + TTF_GetError());
         return nullptr;

@@ -10,14 +10,20 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/assets/PngFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+// Above what a decoder takes in one piece.
+constexpr std::size_t MAX_PICTURE_FILE_BYTES = static_cast<std::size_t>(INT32_MAX);
 
 void initDecodersOnce() {
     static const bool initialised = [] {
@@ -68,17 +74,6 @@ RefPtr<Texture> pngResult(RefPtr<Texture> texture, const std::string& reason,
     return texture ? texture : fail(name, reason, error);
 }
 
-bool startsAsPng(const std::string& path) {
-    std::array<unsigned char, 8> head{};
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    const std::size_t read = std::fread(head.data(), 1, head.size(), file);
-    std::fclose(file);
-    return PngFile::isPng(head.data(), read);
-}
-
 bool cannotWrite(const std::string& path, const std::string& reason) {
     logLine("cannot write picture: " + path + " (" + reason + ")");
     return false;
@@ -87,13 +82,13 @@ bool cannotWrite(const std::string& path, const std::string& reason) {
 }  // namespace
 
 RefPtr<Texture> ImageIO::loadImage(const std::string& path, std::string* error) {
-    if (startsAsPng(path)) {
-        std::string reason;
-        RefPtr<Texture> texture = PngFile::readFile(path, reason);
-        return pngResult(std::move(texture), reason, path, error);
+    // Through SDL's stream, which reads a folder here and the APK's assets on Android.
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        AssetStream::read(path, MAX_PICTURE_FILE_BYTES);
+    if (!bytes) {
+        return fail(path, std::string("cannot be read: ") + SDL_GetError(), error);
     }
-    initDecodersOnce();
-    return textureFromSurface(IMG_Load(path.c_str()), path, error);
+    return decodeImage(bytes->data(), bytes->size(), path, error);
 }
 
 RefPtr<Texture> ImageIO::decodeImage(const void* bytes, std::size_t size, const std::string& name,

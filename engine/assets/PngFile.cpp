@@ -50,15 +50,6 @@ bool PngFile::isPng(const void* bytes, std::size_t size) {
            png_sig_cmp(static_cast<png_const_bytep>(bytes), 0, kSignature) == 0;
 }
 
-RefPtr<Texture> PngFile::readFile(const std::string& path, std::string& error) {
-    png_image image = emptyImage();
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-        error = image.message;
-        return {};
-    }
-    return finishRead(image, error);
-}
-
 RefPtr<Texture> PngFile::readMemory(const void* bytes, std::size_t size, std::string& error) {
     png_image image = emptyImage();
     if (png_image_begin_read_from_memory(&image, bytes, size) == 0) {

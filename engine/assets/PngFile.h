@@ -20,9 +20,8 @@ class PngFile {
     // a million on each).
     static constexpr int MAX_SIDE = 16384;
 
-    // The picture of the PNG file at `path`, or none with the reason in `error`.
-    static RefPtr<Texture> readFile(const std::string& path, std::string& error);
-    // The same from a PNG held in memory.
+    // The picture of a PNG held in memory (files are read through AssetStream), or none with the
+    // reason in `error`.
     static RefPtr<Texture> readMemory(const void* bytes, std::size_t size, std::string& error);
     // Writes `texture` as a PNG with straight alpha to the open `file` (the caller closes it);
     // false with the reason in `error`.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -77,7 +78,7 @@ struct SdlMixerAudio::Device {
             reportMissingOnce("sound", path);
             return nullptr;
         }
-        Mix_Music* const loaded = Mix_LoadMUS(fullPath.c_str());
+        Mix_Music* const loaded = Mix_LoadMUS_RW(AssetStream::open(fullPath), 1);
         if (loaded == nullptr) {
             reportMissingOnce("sound", path, unreadable());
             return nullptr;
@@ -102,7 +103,7 @@ struct SdlMixerAudio::Device {
             reportMissingOnce("sound", path);
             return nullptr;
         }
-        Mix_Chunk* const loaded = Mix_LoadWAV(fullPath.c_str());
+        Mix_Chunk* const loaded = Mix_LoadWAV_RW(AssetStream::open(fullPath), 1);
         if (loaded == nullptr) {
             reportMissingOnce("sound", path, unreadable());
             return nullptr;

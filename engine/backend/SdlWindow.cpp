@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;
+// Below this share of the design size the header's labels shrink past reading.
+constexpr float kReadableShare = 0.7f;
 // A remembered place counts only when this much of the window, each way, lies on one display
 // and the window is at least this large: a window left on a display since unplugged opens anew.
 constexpr int kLeastVisible = 64;
@@ -102,6 +105,9 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
         result.error = std::string("no display: ") + SDL_GetError();
         return result;
     }
+    const Size least = minimumWindowSize(usableSize, designSize);
+    SDL_SetWindowMinimumSize(window->window_, static_cast<int>(least.width),
+                             static_cast<int>(least.height));
     window->rememberWindowedPlacement();
     if (where.fullScreen) {
         window->toggleFullScreen();
@@ -165,27 +171,117 @@ Size SdlWindow::getWindowSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+void SdlWindow::setIcon(const Texture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.getWidth(), icon.getHeight(), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return;
+    }
+    // The texture's pixels are premultiplied; SDL takes straight alpha.
+    SDL_LockSurface(surface);
+    for (int y = 0; y < icon.getHeight(); ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < icon.getWidth(); ++x) {
+            const Color4B pixel = icon.getStraightPixel(x, y);
+            std::uint8_t* out = row + x * 4;
+            out[0] = pixel.r;
+            out[1] = pixel.g;
+            out[2] = pixel.b;
+            out[3] = pixel.a;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 WindowPlacement SdlWindow::getPlacement() const {
-    WindowPlacement placement = windowed_;
+    // The frame may have come after the window's last move (a window manager adds it once the
+    // window is shown); while windowed, the frame now is the one to go by.
+    int top = borderTop_;
+    int left = borderLeft_;
+    if (!isFullScreen() && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) {
+        top = borderTop_;
+        left = borderLeft_;
+    }
+    WindowPlacement placement = framePlacement(windowed_, left, top);
     placement.fullScreen = isFullScreen();
     return placement;
 }
 
+WindowPlacement SdlWindow::framePlacement(const WindowPlacement& client, int borderLeft,
+                                          int borderTop) {
+    WindowPlacement frame = client;
+    frame.x -= borderLeft;
+    frame.y -= borderTop;
+    return frame;
+}
+
+SDL_Rect SdlWindow::displayBounds() const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+        return {0, 0, 0, 0};
+    }
+    return bounds;
+}
+
 bool SdlWindow::isFullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return fullScreenByHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::toggleFullScreen() {
     rememberWindowedPlacement();
-    SDL_SetWindowFullscreen(window_, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!isFullScreen()) {
+        // A window manager frames the window and makes it full screen when asked. Without one
+        // (no frame around the window) nobody would: SDL would draw at the screen's size into
+        // the old window. The window is then made as large as its display by hand, and the
+        // picture follows its new size.
+        const SDL_Rect display = displayBounds();
+        if (framedByNobody_ && display.w > 0) {
+            fullScreenByHand_ = true;
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            return;
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    if (fullScreenByHand_) {
+        fullScreenByHand_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    // Without a window manager nobody gives the window its old size back.
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 void SdlWindow::rememberWindowedPlacement() {
     if (isFullScreen()) {
         return;
     }
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    // A window the size of its display is a full screen without a window manager to say so
+    // (or the moment before the flag follows): never a size to reopen at.
+    const SDL_Rect display = displayBounds();
+    if (now.width >= display.w && now.height >= display.h && display.w > 0) {
+        return;
+    }
+    windowed_ = now;
+    int top = 0;
+    int left = 0;
+    // Where the system can tell the frame (X11) and says there is none, no window manager is
+    // there; where it cannot tell (Wayland), one is.
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        borderTop_ = top;
+        borderLeft_ = left;
+        framedByNobody_ = top == 0 && left == 0;
+    }
 }
 
 Rect SdlWindow::pictureRect(Size windowSize, Size designSize) {
@@ -225,15 +321,33 @@ Vec2 SdlWindow::windowToDesignClamped(Vec2 windowPoint, Size windowSize, Size de
         std::clamp(designSize.height - (y - picture.getMinY()) * scale, 0.0f, designSize.height)};
 }
 
-Size SdlWindow::fitWindowSize(Size usable, Size designSize) {
+namespace {
+
+// The largest size of the design's aspect inside `share` of `usable`.
+Size fitAtAspect(Size usable, Size designSize, float share) {
     const float aspect = designSize.width / designSize.height;
-    float height = usable.height * kShareOfDisplay;
+    float height = usable.height * share;
     float width = height * aspect;
-    if (width > usable.width * kShareOfDisplay) {
-        width = usable.width * kShareOfDisplay;
+    if (width > usable.width * share) {
+        width = usable.width * share;
         height = width / aspect;
     }
-    return {std::max(1.0f, std::round(width)), std::max(1.0f, std::round(height))};
+    return {width, height};
+}
+
+}  // namespace
+
+Size SdlWindow::fitWindowSize(Size usable, Size designSize) {
+    const Size fitted = fitAtAspect(usable, designSize, kShareOfDisplay);
+    const Size least = minimumWindowSize(usable, designSize);
+    return {std::max({1.0f, std::round(fitted.width), least.width}),
+            std::max({1.0f, std::round(fitted.height), least.height})};
+}
+
+Size SdlWindow::minimumWindowSize(Size usable, Size designSize) {
+    const Size whole = fitAtAspect(usable, designSize, 1.0f);
+    return {std::floor(std::min(designSize.width * kReadableShare, whole.width)),
+            std::floor(std::min(designSize.height * kReadableShare, whole.height))};
 }
 
 void SdlWindow::onKeyDown(const SDL_KeyboardEvent& key, std::vector<WindowEvent>& events) {
@@ -246,11 +360,18 @@ void SdlWindow::onKeyDown(const SDL_KeyboardEvent& key, std::vector<WindowEvent>
         toggleFullScreen();
         return;
     }
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (ctrl && key.keysym.sym == SDLK_q) {
+        sendQuit(events);
+        return;
+    }
     // With a modifier held a key is someone else's shortcut.
     if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) {
         return;
     }
-    if (enter || key.keysym.sym == SDLK_SPACE) {
+    if (enter) {
+        events.push_back({WindowEvent::Type::Key, {}, WindowKey::Confirm});
+    } else if (key.keysym.sym == SDLK_SPACE) {
         events.push_back({WindowEvent::Type::Key, {}, WindowKey::Advance});
     } else if (key.keysym.sym == SDLK_ESCAPE) {
         events.push_back({WindowEvent::Type::Key, {}, WindowKey::Back});

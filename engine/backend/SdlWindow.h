@@ -12,14 +12,17 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_KeyboardEvent;
+struct SDL_Rect;
 
 namespace engine {
 
 // The keys a desktop player has beside the mouse, for the loop above to act on. Full screen
-// (F11, Alt+Enter) the window toggles itself.
+// (F11, Alt+Enter) the window toggles itself; Ctrl+Q is the window's Quit.
 enum class WindowKey {
-    // Space or Enter.
+    // Space.
     Advance,
+    // Enter.
+    Confirm,
     // Escape.
     Back,
     // M.
@@ -49,7 +52,9 @@ struct WindowEvent {
 };
 
 // Where the window sits on the desktop and how large it is, in the desktop's coordinates; the
-// size and place it had before going full screen while it is.
+// size and place it had before going full screen while it is. x and y are those of the window's
+// frame (the window manager's title bar and borders), which is what a window manager places at
+// the position a new window asks for; width and height are those of the drawable area.
 struct WindowPlacement {
     int x = 0;
     int y = 0;
@@ -93,6 +98,8 @@ class SdlWindow {
 
     // The window's size in pixels of its drawable area.
     Size getWindowSize() const;
+    // Shows the picture as the window's icon (in the title bar and the task switcher).
+    void setIcon(const Texture& icon);
     WindowPlacement getPlacement() const;
     bool isFullScreen() const;
     void toggleFullScreen();
@@ -106,7 +113,15 @@ class SdlWindow {
     static Vec2 windowToDesignClamped(Vec2 windowPoint, Size windowSize, Size designSize);
     // The window size that fits `usable` (the display's usable area) at the design aspect:
     // 90 % of the usable height, narrowed if the width does not fit.
+    // At least minimumWindowSize.
     static Size fitWindowSize(Size usable, Size designSize);
+    // The smallest window whose text stays readable: 70 % of the design size, but never more
+    // than the usable area holds at the design aspect. The window does not shrink below it.
+    static Size minimumWindowSize(Size usable, Size designSize);
+    // The placement to remember for a window whose drawable area is at `client`, inside a frame
+    // of those border widths: the frame's place, so that the window reopens where it was.
+    static WindowPlacement framePlacement(const WindowPlacement& client, int borderLeft,
+                                          int borderTop);
 
   private:
     SdlWindow() = default;
@@ -129,7 +144,16 @@ class SdlWindow {
     bool minimized_ = false;
     bool focusLost_ = false;
     bool inBackground_ = false;
+    // The drawable area's place and size while windowed, and its frame's borders.
     WindowPlacement windowed_;
+    int borderLeft_ = 0;
+    int borderTop_ = 0;
+    // No window manager frames the window: full screen is then made by sizing the window to its
+    // display, as nobody else would.
+    bool framedByNobody_ = false;
+    bool fullScreenByHand_ = false;
+    // The full bounds of the display the window is on, which no windowed size is.
+    SDL_Rect displayBounds() const;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ constexpr const char* VIDEO_SECONDS_KEY = "desktop.video_seconds";
 constexpr double DEFAULT_VIDEO_SECONDS = 3.0;
 constexpr const char* INSTALLED_APPS_KEY = "desktop.installed";
 constexpr const char* DEBUG_KEY = "desktop.debug";
+constexpr const char* INTERSTITIAL_NOTICE_KEY = "desktop.interstitial_notice";
+constexpr const char* INTERSTITIAL_NOTICE = "全画面広告（デスクトップ版）";
 
 constexpr const char* VOID_CALL = "()V";
 constexpr const char* BOOL_QUERY = "()Z";
@@ -54,10 +56,11 @@ std::optional<HostValue> done() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const std::filesystem::path& dataDirectory, HostLog log)
+DesktopHost::DesktopHost(const std::filesystem::path& dataDirectory, HostLog log, HostLog errorLog)
     : log_(std::move(log)),
-      settings_(dataDirectory / DesktopSettings::FILE_NAME, log_),
-      analytics_(dataDirectory / AnalyticsLog::FILE_NAME, log_),
+      errorLog_(errorLog ? std::move(errorLog) : log_),
+      settings_(dataDirectory / DesktopSettings::FILE_NAME, errorLog_),
+      analytics_(dataDirectory / AnalyticsLog::FILE_NAME, errorLog_),
       posts_(dataDirectory / PostArchive::FOLDER_NAME) {
     registerActivityMethods();
     registerAlertMethods();
@@ -125,7 +128,11 @@ void DesktopHost::registerActivityMethods() {
     logOnly("Native_KeepScreenMode", "the screen stays on");
 
     on(MAIN_ACTIVITY_CLASS, "Native_AdInterstitialShow", VOID_CALL, [this](const Arguments&) {
-        tell("全画面広告（デスクトップ版）");
+        if (settings_.getBool(INTERSTITIAL_NOTICE_KEY, false)) {
+            tell(INTERSTITIAL_NOTICE);
+        } else {
+            log_(std::string("full-screen advertisement: ") + INTERSTITIAL_NOTICE);
+        }
         return done();
     });
     on(MAIN_ACTIVITY_CLASS, "Native_AdWallShow", VOID_CALL, [this](const Arguments&) {
@@ -264,7 +271,7 @@ void DesktopHost::post(const std::string& text, const std::string& image) {
     }
     const PostArchive::Result result = posts_.save(text, picture, pictureLinks);
     if (!result.saved) {
-        log_("post not saved: " + result.error);
+        errorLog_("post not saved: " + result.error);
         alerts_.showHostAlert({"", "投稿を保存できませんでした。", {"OK"}}, {});
         Java_varnek_lomat_util_TwitterUtils_shareFailureCallbackJni(nullptr, nullptr);
         Java_varnek_lomat_util_TwitterUtils_shareAlwaysCallbackJni(nullptr, nullptr);

@@ -27,13 +27,19 @@ namespace platform {
 //
 // The data directory holds settings.json (remote settings, read once at construction),
 // analytics.jsonl (one JSON object per analytics event) and posts/ (the saved posts).
+//
+// A full-screen advertisement is only logged: a notice in its place would stand over the screen
+// the game has just opened. The setting "desktop.interstitial_notice" (true) shows one.
 class DesktopHost final : public Host {
   public:
     // Turns an asset name into the path of its file, or an empty string when there is none.
     using AssetResolver = std::function<std::string(const std::string&)>;
 
+    // `log` hears what the host does (what a phone's host writes to its system log), `errorLog`
+    // what went wrong (an unreadable settings.json, analytics or a post not written); without an
+    // errorLog both go to `log`.
     explicit DesktopHost(const std::filesystem::path& dataDirectory,
-                         HostLog log = writeHostLogToStandardError);
+                         HostLog log = writeHostLogToStandardError, HostLog errorLog = {});
     // Its methods are bound to this instance.
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -81,6 +87,7 @@ class DesktopHost final : public Host {
     enum class ReviewAnswer { NotYet, Done, Rejected };
 
     HostLog log_;
+    HostLog errorLog_;
     DesktopSettings settings_;
     AnalyticsLog analytics_;
     PostArchive posts_;

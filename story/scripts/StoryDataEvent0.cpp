@@ -14,8 +14,7 @@ const StoryData StoryData_event_0[] = {
      "気がつくと、姫奈子は真っ白な光の中に立っていた。上も下もない、やわらかな光の中。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT,
-     "……あれ？　ここ、どこ？　さっきまで、みんなとステージにいたはずなのに……あ、みんなの声がする"
-     "。"},
+     "……あれ？　ここ、どこ？　さっきまで、みんなと一緒にいたはずなのに……あ、みんなの声がする。"},
     {STORY_COMMAND_NAME, "真名"},
     {STORY_COMMAND_TEXT, "姫奈子ちゃん。わたし、この一年で、少しだけ強くなれました。"},
     {STORY_COMMAND_NAME, "アリサ"},

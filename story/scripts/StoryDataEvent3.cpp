@@ -10,7 +10,9 @@ const StoryData StoryData_event_3[] = {
     {STORY_COMMAND_IMAGE, "aris_C_1"},
     {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "真名"},
-    {STORY_COMMAND_TEXT, "来月のライブ会場、ミオンモールの下見です。バスは二時間に一本ですよ。"},
+    {STORY_COMMAND_TEXT,
+     "来月のライブ会場、ミオンモールの下見です。今日は電車代を節約して、峠越えのバス一本で行きます"
+     "よ。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "遠足みたいでワクワクするね！　おやつもいっぱい持ってきた！"},
     {STORY_COMMAND_NAME, "アリサ"},

@@ -21,15 +21,15 @@ const StoryData StoryData_live_4[] = {
     {STORY_COMMAND_NAME, "アリサ"},
     {STORY_COMMAND_TEXT,
      "きょろきょろしない。まわりは関係ないわ。見るのは自分たちのステージだけ。"},
-    {STORY_COMMAND_IMAGE, "woman"},
+    {STORY_COMMAND_IMAGE, "mc"},
     {STORY_COMMAND_LOCATION, "4"},
-    {STORY_COMMAND_NAME, "女性"},
+    {STORY_COMMAND_NAME, "司会"},
     {STORY_COMMAND_TEXT,
-     "土井中村の<UNIT>"
-     "さんですね。出番は十二番目です。なお、前回優勝の杏さんはシードのため、三月の決勝からの登場で"
+     "司会の者です。土井中村の<UNIT>"
+     "さんですね、出番は十二番目です。なお、前回優勝の杏さんはシードのため、三月の決勝からの登場で"
      "す。"},
     {STORY_COMMAND_NAME, "姫奈子"},
-    {STORY_COMMAND_TEXT, "杏ちゃんは決勝で待ってる、ってことだね。"},
+    {STORY_COMMAND_TEXT, "杏ちゃんが言ってたとおりだ。決勝で待ってる、ってことだね。"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "フェードアウト"},
     {STORY_COMMAND_BG, "bg_backstage"},

@@ -12,8 +12,8 @@ const StoryData StoryData_live_6[] = {
     {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
     {STORY_COMMAND_TEXT,
-     "三月。全国アイドルトーナメント決勝。全国中継のカメラが並ぶ会場に、杏のステージの歓声が鳴り響"
-     "いた。"},
+     "三月の終わり。全国アイドルトーナメント決勝。全国中継のカメラが並ぶ会場に、杏のステージの歓声"
+     "が鳴り響いた。"},
     {STORY_COMMAND_SE, "cheer1"},
     {STORY_COMMAND_IMAGE, "ann_B_1"},
     {STORY_COMMAND_LOCATION, "4"},

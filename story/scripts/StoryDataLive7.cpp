@@ -2,7 +2,8 @@
 
 #include "story/StoryData.h"
 
-// Live story 7: the dome, and the first song the three wrote themselves.
+// Live story 7: the tournament's concert at the dome, whatever place the unit took, and the first
+// song the three wrote themselves.
 const StoryData StoryData_live_7[] = {
     {STORY_COMMAND_BG, "bg_dome"},
     {STORY_COMMAND_BGM, "bgm_hope"},
@@ -12,8 +13,8 @@ const StoryData StoryData_live_7[] = {
     {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
     {STORY_COMMAND_TEXT,
-     "トーナメント優勝記念、ドームでのスペシャルライブ。五万人の客席が、色とりどりの光で埋まってい"
-     "た。"},
+     "四月。全国アイドルトーナメントの記念ライブ。ドームの五万人の客席が、色とりどりの光で埋まって"
+     "いた。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "今日歌うのは、三人で作ったはじめての曲。この一年の、ぜんぶだよ。"},
     {STORY_COMMAND_NAME, "アリサ"},
@@ -28,7 +29,7 @@ const StoryData StoryData_live_7[] = {
     {STORY_COMMAND_BGM, "<STOP>"},
     {STORY_COMMAND_NAME, "司会"},
     {STORY_COMMAND_TEXT,
-     "お待たせしました！　全国アイドルトーナメントの頂点に立った三人、<UNIT>の登場です！"},
+     "お待たせしました！　山あいの小さな村から、この一年を駆けぬけてきた三人、<UNIT>の登場です！"},
     {STORY_COMMAND_SE, "cheer1"},
     {STORY_COMMAND_NAME, "観客"},
     {STORY_COMMAND_TEXT, "<UNIT>ーっ！　姫奈子ちゃーん！　真名ちゃーん！　アリサちゃーん！"},

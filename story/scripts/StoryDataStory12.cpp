@@ -2,8 +2,8 @@
 
 #include "story/StoryData.h"
 
-// Story 12, March: the village sends the unit off, and the three spend the night before the final
-// together.
+// Story 12, March: three weeks before the final the village sends the unit off, and the three
+// spend the night together.
 const StoryData StoryData_story_12[] = {
     {STORY_COMMAND_BG, "bg_town_hall"},
     {STORY_COMMAND_BGM, "bgm_festival"},
@@ -13,12 +13,12 @@ const StoryData StoryData_story_12[] = {
     {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
     {STORY_COMMAND_TEXT,
-     "三月。決勝の前の晩、役場のホールで<UNIT>"
+     "三月。決勝を三週間後にひかえて、役場のホールで<UNIT>"
      "の壮行会が開かれた。司会は、隣村から駆けつけた黒川村長だ。"},
     {STORY_COMMAND_NAME, "黒川"},
     {STORY_COMMAND_TEXT,
-     "えー、みなさん。明日、この三人が土井中村の名前を背負って、全国の舞台に立ちます！　どんな結果"
-     "でも、胸を張っていってらっしゃい！"},
+     "えー、みなさん。今月の終わり、この三人が土井中村の名前を背負って、全国の舞台に立ちます！　ど"
+     "んな結果でも、胸を張っていってらっしゃい！"},
     {STORY_COMMAND_SE, "applause"},
     {STORY_COMMAND_IMAGE, "ojiji"},
     {STORY_COMMAND_NAME, "祖父"},
@@ -29,7 +29,7 @@ const StoryData StoryData_story_12[] = {
     {STORY_COMMAND_IMAGE, "fan"},
     {STORY_COMMAND_NAME, "ファン"},
     {STORY_COMMAND_TEXT,
-     "全国のファンからも、メッセージが山ほど届いてるよ！　明日は客席から叫ぶからね！"},
+     "全国のファンからも、メッセージが山ほど届いてるよ！　決勝の日は客席から叫ぶからね！"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "うん！　みんなの声、ちゃんとステージまで届けてね！"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
@@ -47,7 +47,7 @@ const StoryData StoryData_story_12[] = {
     {STORY_COMMAND_NAME, "アリサ"},
     {STORY_COMMAND_TEXT, "……眠れないわね。"},
     {STORY_COMMAND_NAME, "真名"},
-    {STORY_COMMAND_TEXT, "はい。目を閉じると、明日のステージが浮かんできます。"},
+    {STORY_COMMAND_TEXT, "はい。目を閉じると、決勝のステージが浮かんできます。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "ねえ、覚えてる？　はじめて三人でステージに立った日のこと。"},
     {STORY_COMMAND_NAME, "真名"},
@@ -64,20 +64,20 @@ const StoryData StoryData_story_12[] = {
     {STORY_COMMAND_TEXT, "アリサちゃんが、すなおだ……！"},
     {STORY_COMMAND_IMAGE, "aris_C_3"},
     {STORY_COMMAND_NAME, "アリサ"},
-    {STORY_COMMAND_TEXT, "う、うるさい！　暗いから言えたのよ！　明日になったら忘れなさい！"},
+    {STORY_COMMAND_TEXT, "う、うるさい！　暗いから言えたのよ！　朝になったら忘れなさい！"},
     {STORY_COMMAND_IMAGE, "kana_C_2"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT, "忘れないよーだ。……ねえ、手、つないで寝よう。"},
     {STORY_COMMAND_NAME, "<HIDE>"},
     {STORY_COMMAND_TEXT, "布団の中で、三つの手がそっと重なる。"},
     {STORY_COMMAND_NAME, "姫奈子"},
-    {STORY_COMMAND_TEXT, "明日は、杏ちゃんにも、村のみんなにも、わたしたちの全部を見せよう。"},
+    {STORY_COMMAND_TEXT, "決勝では、杏ちゃんにも、村のみんなにも、わたしたちの全部を見せよう。"},
     {STORY_COMMAND_NAME, "真名"},
     {STORY_COMMAND_TEXT, "はい。三人一緒なら、こわくありません。"},
     {STORY_COMMAND_NAME, "アリサ"},
     {STORY_COMMAND_TEXT, "……みんな一緒よ。最後まで、ずっとね。"},
     {STORY_COMMAND_NAME, "<HIDE>"},
-    {STORY_COMMAND_TEXT, "窓の外では、早咲きの桜のつぼみが、明日を待っていた。"},
+    {STORY_COMMAND_TEXT, "窓の外では、早咲きの桜のつぼみが、三週間後の決勝の日を待っていた。"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "ゆっくりフェードアウト"},
 };

@@ -2,8 +2,8 @@
 
 #include "story/StoryData.h"
 
-// Story 13, the normal ending: second to 杏 in the final, the unit comes home to a village that
-// keeps its name.
+// Story 13, the normal ending: second to 杏 in the final and asked to the dome's tournament
+// concert, the unit comes home to a village that keeps its name.
 const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_BG, "bg_backstage"},
     {STORY_COMMAND_BGM, "bgm_sad"},
@@ -25,9 +25,11 @@ const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_NAME, "杏"},
     {STORY_COMMAND_TEXT, "……顔を上げて、<UNIT>。"},
     {STORY_COMMAND_TEXT, "今日、客席が一番大きく揺れたのは、あなたたちの歌だった。胸に届いたわ。"},
-    {STORY_COMMAND_TEXT, "来年も、その次も、わたしは頂点で待ってる。必ず、もう一度来て。"},
+    {STORY_COMMAND_TEXT,
+     "来月のドームの記念ライブには、決勝のユニットがみんな呼ばれるの。そこでもう一度、あなたたちの"
+     "歌を聴かせて。"},
     {STORY_COMMAND_NAME, "姫奈子"},
-    {STORY_COMMAND_TEXT, "……うん。約束する。次は、絶対に負けないから。"},
+    {STORY_COMMAND_TEXT, "……うん。約束する。ドームでも、その先でも、次は絶対に負けないから。"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "ゆっくりフェードアウト"},
     {STORY_COMMAND_BG, "bg_village_road"},
@@ -57,7 +59,7 @@ const StoryData StoryData_story_13[] = {
     {STORY_COMMAND_TEXT, "ま、一位は来年までとっておいてあげるわ。杏に、そう伝えておかなきゃ。"},
     {STORY_COMMAND_NAME, "姫奈子"},
     {STORY_COMMAND_TEXT,
-     "よーし、ここからまた一年！　次こそてっぺん目指して、<UNIT>、再始動だよ！"},
+     "よーし！　来月のドームも、その先の一年も！　次こそてっぺん目指して、<UNIT>、再始動だよ！"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "ゆっくりフェードアウト"},
 };

@@ -2,7 +2,8 @@
 
 #include "story/StoryData.h"
 
-// Story 14, the true ending: the unit wins the tournament, and a stage at the dome awaits.
+// Story 14, the true ending: the unit wins the tournament, and the last stage of the dome's
+// tournament concert awaits.
 const StoryData StoryData_story_14[] = {
     {STORY_COMMAND_BG, "bg_stage"},
     {STORY_COMMAND_BGM, "<STOP>"},
@@ -35,7 +36,7 @@ const StoryData StoryData_story_14[] = {
     {STORY_COMMAND_TEXT, "でも、覚えておいて。次は、わたしが取り返しに行くから。"},
     {STORY_COMMAND_NAME, "司会"},
     {STORY_COMMAND_TEXT,
-     "なお優勝ユニットには、来月、ドームでのスペシャルライブの舞台が贈られます！"},
+     "なお優勝ユニットは、来月のドームの記念ライブで、最後のステージを飾ります！"},
     {STORY_COMMAND_SE, "applause"},
     {STORY_COMMAND_IMAGE, "kana_B_2"},
     {STORY_COMMAND_NAME, "姫奈子"},

@@ -31,14 +31,15 @@ const StoryData StoryData_story_16[] = {
     {STORY_COMMAND_EFFECT, "フェードイン"},
     {STORY_COMMAND_NAME, "<HIDE>"},
     {STORY_COMMAND_TEXT,
-     "土井中高校の校庭。すべてが始まったこの場所で、<UNIT>の凱旋ライブが開かれようとしていた。"},
+     "土井中高校の校庭。すべてが始まったこの場所で、<UNIT>"
+     "のふるさとライブが開かれようとしていた。"},
     {STORY_COMMAND_NAME, "黒川"},
     {STORY_COMMAND_TEXT,
      "土井中村は、これからも土井中村じゃ。名前は正式に残ることが決まった。……ありがとう。君たちは、"
      "このあたりの村みんなの誇りじゃ。"},
     {STORY_COMMAND_IMAGE, "ann_B_2"},
     {STORY_COMMAND_NAME, "杏"},
-    {STORY_COMMAND_TEXT, "間に合った。最高のライバルの凱旋ライブ、客席から見せてもらうわ。"},
+    {STORY_COMMAND_TEXT, "間に合った。最高のライバルのふるさとライブ、客席から見せてもらうわ。"},
     {STORY_COMMAND_TEXT, "<HIDE>"},
     {STORY_COMMAND_EFFECT, "フェードアウト"},
     {STORY_COMMAND_BG, "bg_night_sky"},

@@ -54,7 +54,7 @@ const StoryData StoryData_story_4[] = {
      "この祭りは昔から、土井中と黒川の合同でな。年々、来る人が減っておる。若い者はみんな街に出てし"
      "もうた。"},
     {STORY_COMMAND_TEXT,
-     "それに、来年の春には合併だ。土井中村の名前で開く夏祭りは、これが最後になる。"},
+     "それに、来年の春には合併じゃ。土井中村の名前で開く夏祭りは、これが最後になる。"},
     {STORY_COMMAND_NAME, "真名"},
     {STORY_COMMAND_TEXT, "最後の……夏祭り。"},
     {STORY_COMMAND_NAME, "黒川"},
@@ -120,7 +120,7 @@ const StoryData StoryData_story_4[] = {
     {STORY_COMMAND_NAME, "<HIDE>"},
     {STORY_COMMAND_TEXT, "そのとき、空が光った。遠い雷鳴とともに、スピーカーがぶつりと音を失う。"},
     {STORY_COMMAND_NAME, "黒川"},
-    {STORY_COMMAND_TEXT, "いかん、発電機がやられた！　すまん、直すにはしばらくかかりそうだ……！"},
+    {STORY_COMMAND_TEXT, "いかん、発電機がやられた！　すまん、直すにはしばらくかかりそうじゃ……！"},
     {STORY_COMMAND_NAME, "一般人Ａ"},
     {STORY_COMMAND_TEXT, "なんだ、おしまいか。雨も降りそうだし、そろそろ帰るかねえ。"},
     {STORY_COMMAND_NAME, "真名"},

@@ -80,7 +80,7 @@ const StoryData StoryData_story_6[] = {
     {STORY_COMMAND_TEXT, "店の奥の茶の間。冷えた麦茶のグラスに、三人の顔がぼんやりと映っていた。"},
     {STORY_COMMAND_NAME, "真名"},
     {STORY_COMMAND_TEXT,
-     "家がこんなに大変なときに、わたしだけ歌ったり踊ったりしていていいのかなって。"},
+     "家がこんなに大変なときに、わたしだけ歌ったり踊ったりしていていいのでしょうか。"},
     {STORY_COMMAND_TEXT, "だから……わたし、アイドル部をやめようと思います。"},
     {STORY_COMMAND_EFFECT, "シェイク"},
     {STORY_COMMAND_NAME, "姫奈子"},

@@ -28,6 +28,18 @@ TEST(AssetPaths, FindsTheNearestGeneratedFolderAboveTheProgram) {
     EXPECT_EQ(AssetPaths::findGeneratedAssets(program), build.getPath() / "assets");
 }
 
+// PREFIX/bin/pomerune finds PREFIX/share/pomerune; a folder without the generator's stamp is none.
+TEST(AssetPaths, AnInstalledProgramFindsTheSharedFolderOfItsPrefix) {
+    const TemporaryDirectory prefix;
+    const fs::path program = prefix.getPath() / "bin";
+    fs::create_directories(program);
+    EXPECT_EQ(AssetPaths::findGeneratedAssets(program), fs::path());
+    makeAssetsFolder(prefix.getPath() / "share" / "pomerune", false);
+    EXPECT_EQ(AssetPaths::findGeneratedAssets(program), fs::path());
+    makeAssetsFolder(prefix.getPath() / "share" / "pomerune", true);
+    EXPECT_EQ(AssetPaths::findGeneratedAssets(program), prefix.getPath() / "share" / "pomerune");
+}
+
 TEST(AssetPaths, PutsThePlayersFoldersBeforeTheGeneratedOne) {
     EXPECT_EQ(AssetPaths::searchPaths({"mine", "theirs"}, "/build/assets"),
               (std::vector<std::string>{"mine", "theirs", "/build/assets"}));

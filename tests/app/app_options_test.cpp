@@ -23,6 +23,21 @@ TEST(ProgramOptions, ReadsTheGamesOwnOptionsAndHandsTheRestToTheEngine) {
     EXPECT_FALSE(options.help);
 }
 
+// "--opt=value" is the same as "--opt value", the engine's options included; a value may hold
+// "=" itself.
+TEST(ProgramOptions, TakesAValueAfterAnEqualsSignAsWell) {
+    const ProgramOptions::Parsed parsed =
+        ProgramOptions::parse(Args{"--data-dir=/tmp/a=b", "--headless", "--frames=10",
+                                   "--assets=art", "--verbose", "--version"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.dataDir, "/tmp/a=b");
+    EXPECT_EQ(parsed.options.assetDirs, Args{"art"});
+    EXPECT_EQ(parsed.options.engine.frames, 10);
+    EXPECT_TRUE(parsed.options.verbose);
+    EXPECT_TRUE(parsed.options.version);
+    EXPECT_EQ(ProgramOptions::parse(Args{"--data-dir="}).error, "--data-dir needs a folder");
+}
+
 TEST(ProgramOptions, TakesAFixedFrameClockInTheWindowToo) {
     const ProgramOptions::Parsed window = ProgramOptions::parse(Args{"--dt", "0.05"});
     ASSERT_EQ(window.error, "");

@@ -154,7 +154,7 @@ TEST_F(OverlayTest, TheVideoStandInCountsDownOverTheSceneAndNoticesLetTouchesThr
     step(120);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(find("video"), nullptr);
-    Native_AdInterstitialShow();
+    Native_OpenStore();
     step();
     ASSERT_NE(find("notice_0"), nullptr);
     tapNode("notice_0");

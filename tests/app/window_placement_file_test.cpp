@@ -24,6 +24,17 @@ TEST(WindowPlacementFileTest, APlacementSavedIsTheOneLoadedAndReplacesTheLastWho
         << "no new file left behind";
 }
 
+TEST(WindowPlacementFileTest, TheMuteIsKeptBesideThePlacement) {
+    const TemporaryDirectory data;
+    EXPECT_FALSE(WindowPlacementFile::loadMuted(data.getPath()));
+    const engine::WindowPlacement placement{10, 20, 540, 959, false};
+    for (const bool muted : {true, false}) {
+        ASSERT_TRUE(WindowPlacementFile::save(data.getPath(), placement, nullptr, muted));
+        EXPECT_EQ(WindowPlacementFile::loadMuted(data.getPath()), muted);
+        EXPECT_EQ(WindowPlacementFile::load(data.getPath()), placement);
+    }
+}
+
 TEST(WindowPlacementFileTest, AFileThatIsNoPlacementIsReportedAndNotUsed) {
     const char* const texts[] = {
         "not json",

@@ -56,7 +56,7 @@ std::vector<std::string> catalogueTexts() {
         getTextAdventureSuccessPercentage(12.5),
         getTextPowerupRoomItemDescription(3),
         getTextCollectionUnknownJacket(0, 1000),
-        getTextCollectionUnknownStory(15),
+        getTextCollectionUnknownStory(14),
         getTextCollectionUnknownStory(16),
         getTextSNSTail(),
         getTextShareProfile("スピカ★", "新人"),
@@ -73,7 +73,9 @@ std::vector<std::string> catalogueTexts() {
     addRows(texts, s_otakuSerifs);
     addRows(texts, s_rareOtakuSerifs);
     addRows(texts, s_nicknames);
-    addRows(texts, s_storyTitles);
+    for (const TextEpisode& episode : s_episodes) {
+        texts.emplace_back(episode.title);
+    }
     addRows(texts, s_helpTitles);
     addRows(texts, s_liveFailureResults);
     addRows(texts, s_goodsNames);

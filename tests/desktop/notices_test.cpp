@@ -11,7 +11,7 @@ using NoticesTest = DesktopHostTest;
 
 TEST_F(NoticesTest, NoticesShowWhatThePhoneWouldShowAndGoAfterAFewSeconds) {
     startHost();
-    Native_AdInterstitialShow();
+    Native_OpenWebPage("https://example.com/");
     Native_OpenStore("varnek.lomat.drovek");
     ASSERT_EQ(host->getNotices().size(), 2u);
     EXPECT_NE(host->getNotices()[1].text.find("varnek.lomat.drovek"), std::string::npos);
@@ -19,6 +19,21 @@ TEST_F(NoticesTest, NoticesShowWhatThePhoneWouldShowAndGoAfterAFewSeconds) {
     EXPECT_EQ(host->getNotices().size(), 2u);
     runFrames(1, 1.0f);
     EXPECT_TRUE(host->getNotices().empty());
+}
+
+// The game asks for one at every change of tab: a notice there would cover the screen just
+// opened, so by default the call is only logged.
+TEST_F(NoticesTest, AFullScreenAdvertisementIsLoggedAndShownOnlyWhenTheSettingAsks) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        writeSettings(asked ? R"({"desktop.interstitial_notice": true})" : "{}");
+        startHost();
+        logLines.clear();
+        Native_AdInterstitialShow();
+        EXPECT_EQ(host->getNotices().size(), asked ? 1u : 0u);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("全画面広告"), std::string::npos);
+    }
 }
 
 }  // namespace

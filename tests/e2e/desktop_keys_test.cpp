@@ -5,9 +5,12 @@
 #include <stdlib.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/DesktopKeys.h"
+#include "app/ScriptDriver.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MuteSwitch.h"
@@ -15,6 +18,7 @@
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
+#include "scenes/SceneManager.h"
 #include "story/StoryLayer.h"
 #include "tests/e2e/E2eGame.h"
 
@@ -63,6 +67,7 @@ class DesktopKeysTest : public E2eGame {
         };
         engine::WindowHooks hooks;
         hooks.keyPressed = [](engine::WindowKey key) { DesktopKeys::press(key); };
+        hooks.muteSwitched = [this](bool muted) { overlay->showMuteSign(muted); };
         hooks.withoutWindow = [](const std::string& why) {
             ADD_FAILURE() << why;
             return 1;
@@ -164,19 +169,105 @@ TEST_F(DesktopKeysTest, EscapeCancelsTheAlertAndTheDialogAndLeavesATabAlone) {
     });
 }
 
-TEST_F(DesktopKeysTest, MMutesAndUnmutesTheSound) {
+TEST_F(DesktopKeysTest, MMutesAndUnmutesTheSoundWithASignForAMoment) {
     const auto muted = [] {
         const auto* sound = dynamic_cast<const engine::MuteSwitch*>(&engine::getAudioEngine());
         return sound && sound->isMuted();
+    };
+    const auto signText = [] {
+        const auto* text = dynamic_cast<const engine::Label*>(
+            ScriptDriver::findVisibleNode(std::string("mute_sign_text")));
+        return text ? text->getString() : std::string();
     };
     playInWindow({
         {0.2f, [] { pushKey(SDLK_m); }},
         {0.2f,
          [&] {
              EXPECT_TRUE(muted());
+             EXPECT_EQ(signText(), "ミュート");
+         }},
+        {2.0f,
+         [&] {
+             EXPECT_EQ(signText(), "") << "the sign goes after a moment";
              pushKey(SDLK_m);
          }},
-        {0.2f, [&] { EXPECT_FALSE(muted()); }},
+        {0.2f,
+         [&] {
+             EXPECT_FALSE(muted());
+             EXPECT_EQ(signText(), "音 オン");
+         }},
+    });
+}
+
+TEST_F(DesktopKeysTest, EnterPressesTheDefaultButtonOfTheAlertAndOfTheDialog) {
+    saveRoomGame(MONTH_APRIL, 3, 3, 0);
+    RoomLayer* room = nullptr;
+    int pressed = -1;
+    bool okPressed = false;
+    playInWindow({
+        {1.0f, tapTitle},
+        {INTO_MAIN_SCENE,
+         [&] {
+             MainScene* main = runningMainScene();
+             ASSERT_NE(main, nullptr);
+             room = dynamic_cast<RoomLayer*>(main->getCurrentLayer());
+             ASSERT_NE(room, nullptr);
+             Native_AlertView("", "?", "いいえ", "はい",
+                              [&pressed](int index) { pressed = index; });
+         }},
+        {0.5f, [] { pushKey(SDLK_RETURN); }},
+        {0.5f,
+         [&] {
+             EXPECT_FALSE(overlay->isAlertOpen());
+             EXPECT_EQ(pressed, 1) << "the alert's second button, はい";
+             Native_AlertView("", "!", "OK", [&okPressed] { okPressed = true; });
+         }},
+        {0.5f, [] { pushKey(SDLK_KP_ENTER); }},
+        {0.5f,
+         [&] {
+             EXPECT_TRUE(okPressed) << "a single button is the default";
+             room->adButtonCallback(nullptr);
+         }},
+        {1.0f,
+         [&] {
+             ASSERT_NE(room->getAdWindow(), nullptr);
+             pushKey(SDLK_RETURN);
+         }},
+        {1.5f, [&] { EXPECT_EQ(room->getAdWindow(), nullptr) << "Enter is the offer's はい"; }},
+    });
+}
+
+TEST_F(DesktopKeysTest, SpaceTurnsATutorialPageAndEscapeClosesTheLastOne) {
+    saveRoomGame(MONTH_APRIL, 3, 3, 0);
+    std::optional<TutorialType> closed;
+    playInWindow({
+        {1.0f, tapTitle},
+        {INTO_MAIN_SCENE,
+         [&] {
+             MainScene* main = runningMainScene();
+             ASSERT_NE(main, nullptr);
+             ASSERT_TRUE(getSceneManager()->showTutorials(
+                 main, {TUTORIAL_UNIT_NAMED, TUTORIAL_IDOL_BORN}, 0.0f,
+                 [&closed](TutorialType first) { closed = first; }, {}));
+         }},
+        {1.5f, [] { pushKey(SDLK_ESCAPE); }},
+        {0.5f,
+         [&] {
+             EXPECT_TRUE(getSceneManager()->isTutorialShowing())
+                 << "a page with 次へ has nothing to close";
+             pushKey(SDLK_SPACE);
+         }},
+        {1.0f,
+         [&] {
+             ASSERT_TRUE(getSceneManager()->isTutorialShowing());
+             EXPECT_FALSE(closed);
+             pushKey(SDLK_ESCAPE);
+         }},
+        {1.5f,
+         [&] {
+             EXPECT_FALSE(getSceneManager()->isTutorialShowing()) << "Escape is the 閉じる";
+             EXPECT_EQ(closed, TUTORIAL_UNIT_NAMED);
+         }},
     });
 }
 

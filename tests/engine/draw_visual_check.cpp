@@ -1,6 +1,6 @@
-// Draws one frame of the engine demo's scene, saves it as engine_visual_check.png in the working
-// directory for a person to look at, and checks the pixels that show whether rotation, clipping,
-// tint and transparency are right.
+// Draws one frame of the engine demo's scene, saves it as engine_visual_check.png in the build
+// tree (tests/engine/) for a person to look at, and checks the pixels that show whether rotation,
+// clipping, tint and transparency are right.
 #include <gtest/gtest.h>
 
 #include "draw_test_support.h"
@@ -60,7 +60,7 @@ TEST_F(VisualCheck, OneFrameOfTheTestScene) {
     director.setRenderer(&renderer);
     director.runWithScene(scene.get());
     director.mainLoop(1.0f / 60.0f);
-    ASSERT_TRUE(ImageIO::savePng(renderer.getFramebuffer(), "engine_visual_check.png"));
+    ASSERT_TRUE(ImageIO::savePng(renderer.getFramebuffer(), ENGINE_VISUAL_CHECK_FILE));
 
     expectNear(at({100, 950}), {148, 148, 158, 255}, "half-transparent panel");
     expectNear(at({10, 950}), kBackground, "beside the panel");

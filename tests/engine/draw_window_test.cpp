@@ -74,12 +74,46 @@ TEST(SdlWindowTest, WindowFitsTheDisplayAtTheDesignAspect) {
     const Case cases[] = {
         {{1920, 1080}, {548, 972}},
         // A narrow display limits the width instead.
-        {{400, 2000}, {360, 639}},
+        {{1000, 2000}, {900, 1598}},
+        // Where 90 % would shrink the text past reading, the window takes what the display holds.
+        {{1280, 690}, {388, 690}},
+        {{400, 2000}, {400, 710}},
     };
     for (const Case& c : cases) {
         const Size window = SdlWindow::fitWindowSize(c.usable, kDesign);
-        EXPECT_FLOAT_EQ(window.width, c.window.width);
-        EXPECT_FLOAT_EQ(window.height, c.window.height);
+        EXPECT_FLOAT_EQ(window.width, c.window.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_FLOAT_EQ(window.height, c.window.height) << c.usable.width << "x" << c.usable.height;
+    }
+}
+
+// 70 % of the design keeps the header's labels readable; a display that cannot hold that much
+// gives all it has.
+TEST(SdlWindowTest, TheWindowShrinksNoFurtherThanTheTextStaysReadable) {
+    const Size large = SdlWindow::minimumWindowSize({1920, 1080}, kDesign);
+    EXPECT_FLOAT_EQ(large.width, 448.0f);
+    EXPECT_FLOAT_EQ(large.height, 795.0f);
+    const Size small = SdlWindow::minimumWindowSize({1280, 690}, kDesign);
+    EXPECT_FLOAT_EQ(small.height, 690.0f);
+    EXPECT_LE(small.width, 1280.0f);
+}
+
+// A window manager puts a new window's frame where the window asks to be, and its drawable area
+// a title bar lower: the place kept is the frame's, so that the window comes back where it was.
+TEST(SdlWindowTest, AWindowReopenedThreeTimesUnderAFrameDoesNotCreep) {
+    constexpr int TITLE_BAR = 20;
+    constexpr int BORDER = 2;
+    const auto openUnderAWindowManager = [](const WindowPlacement& asked) {
+        WindowPlacement drawable = asked;
+        drawable.x += BORDER;
+        drawable.y += TITLE_BAR;
+        return drawable;
+    };
+    WindowPlacement remembered{300, 100, 548, 972, false};
+    const WindowPlacement first = openUnderAWindowManager(remembered);
+    for (int run = 0; run < 3; ++run) {
+        const WindowPlacement drawable = openUnderAWindowManager(remembered);
+        EXPECT_EQ(drawable, first) << "run " << run;
+        remembered = SdlWindow::framePlacement(drawable, BORDER, TITLE_BAR);
     }
 }
 
@@ -168,6 +202,15 @@ class OffscreenWindowTest : public ::testing::Test {
         return result;
     }
 
+    // The window the fixture opened is the newest one; SDL numbers windows as it makes them.
+    static SDL_Window* newestWindow() {
+        SDL_Window* newest = nullptr;
+        for (Uint32 id = 1; id < 4096; ++id) {
+            newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
+        }
+        return newest;
+    }
+
     SdlWindow::OpenResult opened;
     Size size;
 };
@@ -235,7 +278,7 @@ TEST_F(OffscreenWindowTest, KeysAreSentOnceAndF11TogglesFullScreen) {
         ASSERT_EQ(event.type, Type::Key);
         keys.push_back(event.key);
     }
-    EXPECT_EQ(keys, (std::vector<WindowKey>{WindowKey::Advance, WindowKey::Advance, WindowKey::Back,
+    EXPECT_EQ(keys, (std::vector<WindowKey>{WindowKey::Advance, WindowKey::Confirm, WindowKey::Back,
                                             WindowKey::Mute}));
 
     const WindowPlacement windowed = opened.window->getPlacement();
@@ -246,33 +289,79 @@ TEST_F(OffscreenWindowTest, KeysAreSentOnceAndF11TogglesFullScreen) {
     EXPECT_TRUE(opened.window->getPlacement().fullScreen);
     EXPECT_EQ(opened.window->getPlacement().width, windowed.width)
         << "the place to come back to is the window's";
+    // No window manager frames an offscreen window: the window itself becomes the display's size,
+    // and the picture, drawn at the window's size, with it.
+    SDL_Rect display{0, 0, 0, 0};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_EQ(opened.window->getWindowSize().width, static_cast<float>(display.w));
+    EXPECT_EQ(opened.window->getWindowSize().height, static_cast<float>(display.h));
     key(SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(types().empty());
     EXPECT_FALSE(opened.window->isFullScreen());
+    EXPECT_EQ(opened.window->getPlacement(), windowed) << "back where it was";
+    EXPECT_EQ(opened.window->getWindowSize().width, static_cast<float>(windowed.width));
 }
 
 TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {
-    // The window the fixture opened is the newest one; SDL numbers windows as it makes them.
-    SDL_Window* newest = nullptr;
-    for (Uint32 id = 1; id < 4096; ++id) {
-        newest = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : newest;
-    }
+    SDL_Window* newest = newestWindow();
     ASSERT_NE(newest, nullptr);
-    SDL_SetWindowSize(newest, 1000, 568);
+    // Wide, and no lower than the window's least height.
+    SDL_SetWindowSize(newest, 2000, 1136);
     opened.window->pollEvents();
-    if (opened.window->getWindowSize().width != 1000.0f) {
+    if (opened.window->getWindowSize().width != 2000.0f) {
         GTEST_SKIP() << "this SDL cannot resize an offscreen window";
     }
-    mouse(SDL_MOUSEBUTTONDOWN, 100, 284);
-    mouse(SDL_MOUSEBUTTONUP, 100, 284);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 568);
+    mouse(SDL_MOUSEBUTTONUP, 100, 568);
     EXPECT_TRUE(types().empty());
-    mouse(SDL_MOUSEBUTTONDOWN, 500, 284);
-    mouse(SDL_MOUSEMOTION, 900, 284);
+    mouse(SDL_MOUSEBUTTONDOWN, 1000, 568);
+    mouse(SDL_MOUSEMOTION, 1900, 568);
     const std::vector<WindowEvent> events = opened.window->pollEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NEAR(events[0].location.x, 320.0f, 1.0f);
     EXPECT_NEAR(events[0].location.y, 568.0f, 1.0f);
     EXPECT_FLOAT_EQ(events[1].location.x, 640.0f) << "held at the picture's right edge";
+}
+
+TEST_F(OffscreenWindowTest, TheWindowDoesNotShrinkBelowItsLeastSize) {
+    SDL_Window* newest = newestWindow();
+    ASSERT_NE(newest, nullptr);
+    SDL_SetWindowSize(newest, 365, 648);
+    opened.window->pollEvents();
+    SDL_Rect usable{0, 0, 0, 0};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    const Size least = SdlWindow::minimumWindowSize(
+        {static_cast<float>(usable.w), static_cast<float>(usable.h)}, kDesign);
+    EXPECT_GT(least.height, 648.0f);
+    EXPECT_GE(opened.window->getWindowSize().width, least.width);
+    EXPECT_GE(opened.window->getWindowSize().height, least.height);
+}
+
+// Without a window manager, full screen is a window as large as the display with no flag to say
+// so: that size is never kept as the window's.
+TEST_F(OffscreenWindowTest, AWindowTheSizeOfTheDisplayIsNotRememberedAsItsSize) {
+    SDL_Window* newest = newestWindow();
+    ASSERT_NE(newest, nullptr);
+    const WindowPlacement windowed = opened.window->getPlacement();
+    SDL_Rect display{0, 0, 0, 0};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    SDL_SetWindowSize(newest, display.w, display.h);
+    opened.window->pollEvents();
+    if (opened.window->getWindowSize().width != static_cast<float>(display.w)) {
+        GTEST_SKIP() << "this SDL cannot resize an offscreen window";
+    }
+    EXPECT_EQ(opened.window->getPlacement().width, windowed.width);
+    EXPECT_EQ(opened.window->getPlacement().height, windowed.height);
+}
+
+TEST_F(OffscreenWindowTest, CtrlQQuitsOnce) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_q;
+    event.key.keysym.mod = KMOD_LCTRL;
+    push(event);
+    push(event);
+    EXPECT_EQ(types(), std::vector<Type>{Type::Quit});
 }
 
 TEST_F(OffscreenWindowTest, ARememberedPlaceOffEveryDisplayIsNotUsed) {

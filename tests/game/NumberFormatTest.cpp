@@ -20,6 +20,9 @@ TEST(NumberFormatTest, IntegersWithAndWithoutSeparators) {
         {0, true, -1, "0"},
         {123456, true, -1, "123,456"},
         {2147483647, true, 2, "2,147,483,647"},
+        {-100, true, -1, "-100"},
+        {-123456, true, -1, "-123,456"},
+        {-1234, true, -1, "-1,234"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(getStringFromNumber(c.value, c.separators, c.precision), c.text) << c.value;
@@ -32,6 +35,7 @@ TEST(NumberFormatTest, DoublesKeepTheirFractionApart) {
     EXPECT_EQ(getStringFromNumber(1234567.25, true, 2), "1,234,567.25");
     EXPECT_EQ(getStringFromNumber(1234.5, false, -1), "1234.5");
     EXPECT_EQ(getStringFromNumber(0.25, true, 0), "0");
+    EXPECT_EQ(getStringFromNumber(-123.5, true, 1), "-123.5");
 }
 
 TEST(NumberFormatTest, RestTimeMinutesAreNotWrapped) {

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/HostMethodTable.h"
 #include "platform/Native.h"
 #include "platform/RecordingHost.h"
 #include "tests/platform/BridgeReset.h"
@@ -190,11 +193,19 @@ TEST_F(NativeHostCallsTest, EveryOperationCallsItsHostMethod) {
          {WEB, "Native_OpenWebView", signature(S, "V"), {"https://example.jp/"}}},
         {"CloseWebView", [] { Native_CloseWebView(); }, {WEB, "Native_CloseWebView", "()V", {}}},
     };
+    std::set<std::tuple<std::string, std::string, std::string>> called;
     for (const CallCase& call : cases) {
         host->clearCalls();
         call.operation();
         EXPECT_EQ(host->calls(), std::vector<RecordedCall>{call.expected}) << call.name;
+        called.emplace(call.expected.classPath, call.expected.method, call.expected.signature);
     }
+    // The table the Android project is written from holds exactly the methods called.
+    std::set<std::tuple<std::string, std::string, std::string>> listed;
+    for (const platform::HostMethod& method : platform::hostMethods()) {
+        listed.emplace(method.classPath, method.name, method.signature);
+    }
+    EXPECT_EQ(listed, called);
 }
 
 TEST_F(NativeHostCallsTest, OperationsWithoutAHostCallMakeNone) {

@@ -8,6 +8,7 @@
 #include "story/ClearLayer.h"
 #include "story/EyeCatchLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "ui/catalogue/TextCatalogue.h"
 
 namespace {
 
@@ -138,8 +139,15 @@ TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
     step(ClearLayer::POPUP_DELAY);
     engine::Sprite* const popup = layer->getPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_FLOAT_EQ(popup->getChildByName("fame_popup_nickname.png")->getPositionY(),
-                    ClearLayer::POPUP_NICKNAME_LINE_Y);
+    engine::Node* const nicknameLine = popup->getChildByName("fame_popup_nickname.png");
+    ASSERT_NE(nicknameLine, nullptr);
+    EXPECT_FLOAT_EQ(nicknameLine->getPositionY(), ClearLayer::POPUP_NICKNAME_LINE_Y);
+    // The line names the nickname won.
+    const auto* const nickname =
+        dynamic_cast<engine::Label*>(nicknameLine->getChildByName(ClearLayer::NICKNAME_LABEL_NAME));
+    ASSERT_NE(nickname, nullptr);
+    EXPECT_EQ(nickname->getString(),
+              "新しい称号「" + getTextNickname(getGameManager()->getCurrentNicknameType()) + "」");
     EXPECT_FLOAT_EQ(popup->getChildByName("fame_popup_jacket.png")->getPositionY(),
                     ClearLayer::POPUP_JACKET_LINE_Y);
     EXPECT_TRUE(getGameManager()->newBadgeForCollection);

@@ -53,16 +53,36 @@ TEST(CatalogueTextTest, StatusTexts) {
               "新たなファン「女生徒」が出現するようになります");
 }
 
-TEST(CatalogueTextTest, UnknownStoryNoticesNameTheFameThatIsMissing) {
-    EXPECT_EQ(getTextCollectionUnknownStory(15),
-              "まだ見ていないストーリーです\n条件：総合人気 569460 以上が必要です");
-    EXPECT_EQ(getTextCollectionUnknownStory(16),
-              "まだ見ていないストーリーです\n条件：総合人気 938690 以上が必要です");
-    EXPECT_EQ(getTextCollectionUnknownStory(17), "まだ見ていないイベントです");
-    EXPECT_EQ(getTextCollectionUnknownStory(27), "まだ見ていないイベントです");
-    EXPECT_EQ(getTextCollectionUnknownStory(28), "まだ見ていないストーリーです");
-    EXPECT_EQ(getTextCollectionUnknownStory(29), "まだ見ていないストーリーです");
-    EXPECT_EQ(getTextCollectionUnknownStory(3), "まだ見ていないストーリーです");
+// Every episode by StoryIndex: its title leads with its own label, and the notice for it unseen
+// names exactly what it needs: the true ending (14) and the final ending (16) the fame the year
+// must have reached, every event the event notice, every other episode nothing more.
+TEST(CatalogueTextTest, EveryEpisodeHasItsOwnTitleAndItsOwnConditions) {
+    const std::string story = "まだ見ていないストーリーです";
+    const std::string event = "まだ見ていないイベントです";
+    for (int index = 0; index < STORY_INDEX_COUNT; ++index) {
+        SCOPED_TRACE(testing::Message() << "episode " << index);
+        std::string label = "オープニング";
+        std::string notice = story;
+        if (index >= 1 && index <= 16) {
+            label = "第" + std::to_string(index) + "話「";
+        } else if (index >= 17 && index <= 29) {
+            label = "イベント" + std::to_string(index - 17) + "「";
+            notice = event;
+        } else if (index >= 30) {
+            label = "ライブ" + std::to_string(index - 29) + "「";
+        }
+        if (index == 14) {
+            notice = story + "\n条件：総合人気 569460 以上が必要です";
+        } else if (index == 16) {
+            notice = story + "\n条件：総合人気 938690 以上が必要です";
+        }
+        const std::string title = getTextStoryTitle(index);
+        EXPECT_EQ(title.rfind(label, 0), 0u) << title;
+        EXPECT_EQ(title.find("「」"), std::string::npos) << title;
+        EXPECT_EQ(getTextCollectionUnknownStory(index), notice);
+    }
+    EXPECT_EQ(getTextStoryTitle(STORY_INDEX_COUNT), "");
+    EXPECT_EQ(getTextCollectionUnknownStory(STORY_INDEX_COUNT), story);
     EXPECT_EQ(getTextCollectionUnknownJacket(4, 10000),
               "このアルバムジャケットはまだ手に入れていません\n条件：総合人気 10000 以上");
 }
@@ -107,7 +127,7 @@ TEST(CatalogueTextTest, IndexesOutsideEveryTableGiveTheEmptyString) {
         {"rare fan description", getTextRareOtakuDescription, 29, 30},
         {"nickname", getTextNickname, 29, 30},
         {"status nickname", getTextStatusNickname, 29, 30},
-        {"story title", getTextStoryTitle, 35, 37},
+        {"story title", getTextStoryTitle, 36, 37},
         {"help title", getTextHelpTitle, 23, 24},
         {"live failure", getTextLiveFailureResult, 9, 10},
         {"goods", getTextGoodsName, 7, 8},
@@ -124,7 +144,6 @@ TEST(CatalogueTextTest, IndexesOutsideEveryTableGiveTheEmptyString) {
         EXPECT_EQ(b.text(-1), "");
         EXPECT_EQ(b.text(b.outside), "");
     }
-    EXPECT_EQ(getTextStoryTitle(36), "");
 }
 
 TEST(CatalogueTextTest, RareKindsUseTheRareRowsOfTheirOrdinaryKind) {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/assets/ImageIO.h"
+#include "tools/assetgen/AppIcon.h"
 #include "tools/assetgen/AtlasLayout.h"
 #include "tools/assetgen/FontFiles.h"
 #include "tools/assetgen/PictureCatalogue.h"
@@ -193,6 +194,12 @@ bool AssetGenerator::writeInto(const fs::path& directory) {
         jobs.emplace_back([&picture, &directory](std::string& error) {
             const engine::RefPtr<engine::Texture> texture = PicturePainter::paint(picture, error);
             return texture && savePicture(*texture, directory / picture.name, error);
+        });
+    }
+    fs::create_directories(directory / "icons");
+    for (const int size : AppIcon::sizes()) {
+        jobs.emplace_back([size, &directory](std::string& error) {
+            return savePicture(*AppIcon::paint(size), directory / AppIcon::assetName(size), error);
         });
     }
     for (SheetWork& sheet : sheets) {

@@ -111,13 +111,14 @@ constexpr LiteralPicture kPictures[] = {
     {"clear_image_a.png", 560, 400, Look::Plate},
     {"clear_image_b.png", 560, 400, Look::Plate},
     {"clear_plate.png", 560, 170, Look::Plate},
-    {"clear_fame.png", 48, 48, Look::Icon},
-    {"clear_money.png", 48, 48, Look::Icon},
+    // The two rows' words, read beside their amounts.
+    {"clear_fame.png", 150, 48, Look::Text},
+    {"clear_money.png", 150, 48, Look::Text},
     {"clear_go_button.png", 240, 90, Look::Button},
     {"fame_popup_bg.png", 560, 640, Look::Plate},
     {"fame_popup_title.png", 480, 80, Look::Text},
     {"fame_popup_description.png", 480, 120, Look::Text},
-    {"fame_popup_nickname.png", 480, 70, Look::Text},
+    {"fame_popup_nickname.png", 480, 70, Look::Plate},
     {"fame_popup_jacket.png", 480, 70, Look::Text},
     // Help dialog and tutorial pages.
     // The close button stands on the dialog's top right corner, 10 inside: at 560 wide the

@@ -8,6 +8,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/RunApplication.h"
 #include "engine/core/Director.h"
 #include "tools/enginedemo/DemoScene.h"
@@ -28,16 +29,36 @@ class DemoApplication : public Application {
     void applicationWillEnterForeground() override { Director::getInstance().startAnimation(); }
 };
 
+std::string usage() {
+    return "usage: enginedemo [options]\n"
+           "Opens a window with one of everything the game's screens combine.\n" +
+           AppOptions::usage() +
+           "  --version                  print the version\n"
+           "  --help                     show this list\n"
+           "A value may also follow its option after '=' (--frames=60).\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string program = "enginedemo";
     const AppOptions::Parsed parsed = AppOptions::parse(argc, argv);
-    if (!parsed.error.empty() || !parsed.rest.empty()) {
-        std::cerr << (parsed.error.empty() ? "unknown argument: " + parsed.rest.front()
-                                           : parsed.error)
-                  << "\n"
-                  << AppOptions::usage();
-        return 2;
+    for (const std::string& arg : parsed.rest) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << usage();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << CommandLine::versionLine(program) << "\n";
+            return 0;
+        }
+    }
+    if (!parsed.error.empty()) {
+        return CommandLine::refuse(std::cerr, program, parsed.error, usage());
+    }
+    if (!parsed.rest.empty()) {
+        return CommandLine::refuse(std::cerr, program, "unknown option: " + parsed.rest.front(),
+                                   usage());
     }
     DemoApplication application;
     return runApplication(application, parsed.options, argv[0]);

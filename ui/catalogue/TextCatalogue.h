@@ -46,7 +46,7 @@ inline constexpr int TEXT_IDOL_SERIF_COUNT =
     IDOL_TYPE_COUNT * TEXT_IDOL_SERIF_LEVEL_STEPS * TEXT_IDOL_SERIF_VARIANTS;
 inline constexpr int TEXT_OTAKU_SERIF_LINES = 3;
 inline constexpr int TEXT_OTAKU_SERIF_COUNT = FAN_TYPE_COUNT * TEXT_OTAKU_SERIF_LINES;
-inline constexpr int TEXT_STORY_TITLE_COUNT = 37;
+inline constexpr int TEXT_STORY_TITLE_COUNT = STORY_INDEX_COUNT;
 // Help index 17 has no page: its title is empty.
 inline constexpr int TEXT_HELP_TITLE_COUNT = 24;
 inline constexpr int TEXT_LIVE_FAILURE_RESULT_COUNT = 10;
@@ -75,10 +75,13 @@ std::string getTextRareOtakuSerif(int kind, int level);
 std::string getTextNickname(int index);
 std::string getTextStatusNickname(int index);
 std::string getTextUnknownNickname();
+// The rank-up popup's line for the nickname just won: "新しい称号「" + nickname + "」".
+std::string getTextFamePopupNickname(int index);
 // The share of nicknames reached, ratio 0..1, as a whole percentage: 0.5 gives "50％".
 std::string getTextNicknameComplete(double ratio);
 
 // Titles.
+// The episode's title by StoryIndex, as the album's icon shows it; empty outside 0..36.
 std::string getTextStoryTitle(int index);
 std::string getTextHelpTitle(int page);
 std::string getTextLiveFailureResult(int index);
@@ -100,6 +103,8 @@ std::string getTextPowerupRoomItemDescription(int count);
 
 // The collection's notices for what has not been seen yet.
 std::string getTextCollectionUnknownJacket(int jacket, int fame);
+// By StoryIndex: the event notice for an event, the fame an ending needs for the true and final
+// endings, the story notice for every other episode.
 std::string getTextCollectionUnknownStory(int storyIndex);
 
 // Social posts. The tail of every post is the remote setting "tail", by default the link and the

@@ -23,11 +23,6 @@ constexpr int OTAKU_SERIF_LAST_DRAW = 5;
 constexpr int POPULAR_IDOL_KIND = FAN_POPULAR_IDOL;
 constexpr char POPULAR_IDOL_HIDDEN_NAME[] = "人気アイドル";
 
-constexpr int STORY_NEEDING_TRUE_END = 15;
-constexpr int STORY_NEEDING_FINAL_END = 16;
-constexpr int FIRST_EVENT_STORY = 17;
-constexpr int LAST_EVENT_STORY_WITH_NOTICE = 27;
-
 constexpr char SNS_LINK[] = "pomerune.example/app";
 constexpr char SNS_HASH_TAG[] = "#ぽめるね";
 constexpr char SNS_TAIL_SETTING[] = "tail";
@@ -62,6 +57,13 @@ std::string getOtakuSerif(const TextFanSerifTable& table, int kind, int level) {
 
 std::string withTail(const std::string& text) {
     return text + "\n" + getTextSNSTail();
+}
+
+const TextEpisode* episodeRow(int storyIndex) {
+    if (storyIndex < 0 || storyIndex >= STORY_INDEX_COUNT) {
+        return nullptr;
+    }
+    return &s_episodes[static_cast<std::size_t>(storyIndex)];
 }
 
 }  // namespace
@@ -128,6 +130,14 @@ std::string getTextStatusNickname(int index) {
     return getTextNickname(index);
 }
 
+std::string getTextFamePopupNickname(int index) {
+    const std::string nickname = getTextNickname(index);
+    if (nickname.empty()) {
+        return "";
+    }
+    return "新しい称号「" + nickname + "」";
+}
+
 std::string getTextUnknownNickname() {
     return "??????";
 }
@@ -137,7 +147,8 @@ std::string getTextNicknameComplete(double ratio) {
 }
 
 std::string getTextStoryTitle(int index) {
-    return getTextRow(s_storyTitles, index);
+    const TextEpisode* const row = episodeRow(index);
+    return row ? row->title : "";
 }
 
 std::string getTextHelpTitle(int page) {
@@ -211,14 +222,20 @@ std::string getTextCollectionUnknownJacket(int /*jacket*/, int fame) {
 }
 
 std::string getTextCollectionUnknownStory(int storyIndex) {
-    if (storyIndex == STORY_NEEDING_TRUE_END || storyIndex == STORY_NEEDING_FINAL_END) {
-        const int fame =
-            storyIndex == STORY_NEEDING_TRUE_END ? FAME_OF_TRUE_END : FAME_OF_FINAL_END;
-        return std::string(TEXT_ALERT_COLLECTION_UNKNOWN_STORY) + "\n" + "条件：総合人気 " +
-               std::to_string(fame) + " 以上が必要です";
-    }
-    if (storyIndex >= FIRST_EVENT_STORY && storyIndex <= LAST_EVENT_STORY_WITH_NOTICE) {
-        return TEXT_ALERT_COLLECTION_UNKNOWN_EVENT;
+    const TextEpisode* const row = episodeRow(storyIndex);
+    const TextEpisodeNotice notice = row ? row->notice : TextEpisodeNotice::Story;
+    switch (notice) {
+        case TextEpisodeNotice::Event:
+            return TEXT_ALERT_COLLECTION_UNKNOWN_EVENT;
+        case TextEpisodeNotice::NeedsFameOfTrueEnd:
+        case TextEpisodeNotice::NeedsFameOfFinalEnd: {
+            const int fame = notice == TextEpisodeNotice::NeedsFameOfTrueEnd ? FAME_OF_TRUE_END
+                                                                             : FAME_OF_FINAL_END;
+            return std::string(TEXT_ALERT_COLLECTION_UNKNOWN_STORY) + "\n" + "条件：総合人気 " +
+                   std::to_string(fame) + " 以上が必要です";
+        }
+        case TextEpisodeNotice::Story:
+            break;
     }
     return TEXT_ALERT_COLLECTION_UNKNOWN_STORY;
 }

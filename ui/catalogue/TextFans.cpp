@@ -59,7 +59,7 @@ const TextFanSerifTable s_otakuSerifs = std::to_array<const char*>({
     "これは売れるねぇ！",
     "その表情、最高！",
     // オタク女子
-    "推しが尊い…！",
+    "推しが尊い……！",
     "きゃー！目が合った！",
     "一生ついていきます！",
     // カリスマオタク

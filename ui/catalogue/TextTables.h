@@ -30,7 +30,14 @@ extern const TextFanSerifTable s_otakuSerifs;
 extern const TextFanSerifTable s_rareOtakuSerifs;
 
 extern const std::array<const char*, NICKNAME_COUNT> s_nicknames;
-extern const std::array<const char*, TEXT_STORY_TITLE_COUNT> s_storyTitles;
+// What the album tells of an episode not seen yet: that it is a story or an event still to come,
+// or the fame without which the year never leads to it.
+enum class TextEpisodeNotice { Story, Event, NeedsFameOfTrueEnd, NeedsFameOfFinalEnd };
+struct TextEpisode {
+    const char* title;
+    TextEpisodeNotice notice;
+};
+extern const std::array<TextEpisode, STORY_INDEX_COUNT> s_episodes;
 extern const std::array<const char*, TEXT_HELP_TITLE_COUNT> s_helpTitles;
 extern const std::array<const char*, TEXT_LIVE_FAILURE_RESULT_COUNT> s_liveFailureResults;
 extern const std::array<const char*, GOODS_TYPE_COUNT> s_goodsNames;

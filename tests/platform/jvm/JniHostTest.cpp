@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/HostMethodTable.h"
 #include "platform/Native.h"
 #include "platform/jni/JniHost.h"
 #include "tests/platform/BridgeReset.h"
@@ -222,6 +223,44 @@ TEST_F(JniHostTest, AThreadTheVmHasNotSeenIsAttachedForItsCalls) {
     std::thread worker([] { Native_Print("別スレッド"); });
     worker.join();
     EXPECT_EQ(takeHostCalls(), "MainActivity.Native_Print(別スレッド)");
+}
+
+// The stand-ins are written from the same table as the phone's page: each of its methods and
+// callbacks is declared there with its exact signature, but for the alert overloads that the
+// stand-ins leave out on purpose.
+TEST(JavaStandInsTest, DeclareEveryMethodAndCallbackOfTheHostTable) {
+    JavaVM* vm = testJavaVm();
+    ASSERT_NE(vm, nullptr);
+    JNIEnv* env = nullptr;
+    ASSERT_EQ(vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr), JNI_OK);
+    const auto declares = [env](const char* classPath, const char* name, const char* signature) {
+        const jclass type = env->FindClass(classPath);
+        const bool found = type && env->GetStaticMethodID(type, name, signature);
+        env->ExceptionClear();
+        if (type) {
+            env->DeleteLocalRef(type);
+        }
+        return found;
+    };
+    // The alerts of three and four buttons: title, message and more than two button texts.
+    constexpr int ALERT_STRINGS_KEPT = 4;
+    const auto leftOut = [](const platform::HostMethod& method) {
+        const std::string signature = method.signature;
+        int strings = 0;
+        for (std::size_t at = signature.find("Ljava/lang/String;"); at != std::string::npos;
+             at = signature.find("Ljava/lang/String;", at + 1)) {
+            ++strings;
+        }
+        return std::string(method.name) == "Native_AlertView" && strings > ALERT_STRINGS_KEPT;
+    };
+    for (const platform::HostMethod& method : platform::hostMethods()) {
+        EXPECT_EQ(declares(method.classPath, method.name, method.signature), !leftOut(method))
+            << method.classPath << "." << method.name << method.signature;
+    }
+    for (const platform::HostCallback& callback : platform::hostCallbacks()) {
+        EXPECT_TRUE(declares(callback.classPath, callback.name, callback.signature))
+            << callback.classPath << "." << callback.name << callback.signature;
+    }
 }
 
 }  // namespace
