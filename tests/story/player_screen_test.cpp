@@ -129,4 +129,38 @@ TEST_F(PlayerScreenTest, AShakeMovesTheBackgroundEveryTwentiethOfASecondAndBring
     }
 }
 
+// A character every 0.03 s.
+TEST_F(PlayerScreenTest, TheTypewriterShowsACharacterEveryThreeHundredthsOfASecond) {
+    const char* const typed[] = {"", "お", "おは", "おはよ", "おはよう", "おはよう！"};
+    play(threeLinesScript());
+    step(0.015f);
+    for (const char* text : typed) {
+        EXPECT_EQ(layer->getTextLabel()->getString(), text);
+        step(0.03f);
+    }
+}
+
+// The skip button closes the cover over a second, and the episode ends half a second later.
+TEST_F(PlayerScreenTest, SkippingClosesTheCoverOverASecondThenEndsTheEpisode) {
+    markNamedUnit();
+    startMainScene();
+    getGameManager()->setStoryShown(5);
+    play(threeLinesScript(), 5, TAB_COLLECTION);
+    runFor(0.5f);
+    layer->skipButtonCallback(nullptr);
+    const int opacities[] = {0, 85, 170};
+    for (const int opacity : opacities) {
+        EXPECT_NEAR(layer->getCover()->getOpacity(), opacity, 3.0f);
+        runFor(1.0f / 3);
+    }
+    EXPECT_EQ(layer->getCover()->getOpacity(), 255);
+    runFor(0.5f - 2 * FRAME);
+    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY),
+              TAB_COLLECTION)
+        << "the end waits half a second";
+    runFor(3 * FRAME);
+    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), 0)
+        << "the end has taken the tab to return to";
+}
+
 }  // namespace
