@@ -1,7 +1,9 @@
-// The lyrics of the last two songs on stage, every one of them: shown from its instant to its
-// end with its own picture, and nothing between two lyrics that leave a gap.
+// The songs of the concerts on stage: each ends at its own length, and the lyrics of the last two,
+// every one of them, show from their instant to their end with their own picture, with nothing
+// between two lyrics that leave a gap.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
@@ -37,7 +39,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 // Samples stay this far from an instant.
 constexpr float MARGIN = 0.03f;
 
-class LiveLyricsTimingTest : public RoomTest {
+class LiveSongTimingTest : public RoomTest {
   protected:
     void SetUp() override {
         RoomTest::SetUp();
@@ -50,10 +52,10 @@ class LiveLyricsTimingTest : public RoomTest {
         room->liveEffectStart(liveNumber);
         step(FRAME);
         tap({320, 600});
-        for (int frame = 0; frame < 600 && !room->getLive().getLyricSprite(); ++frame) {
+        for (int frame = 0; frame < 600 && !room->getLive().getSkipMenu(); ++frame) {
             step(FRAME);
         }
-        ASSERT_NE(room->getLive().getLyricSprite(), nullptr);
+        ASSERT_NE(room->getLive().getSkipMenu(), nullptr);
     }
 
     // Runs frames of a sixtieth until `seconds` of the song have passed, the last one shorter.
@@ -100,14 +102,39 @@ class LiveLyricsTimingTest : public RoomTest {
     float songTime = 0;
 };
 
-TEST_F(LiveLyricsTimingTest, LiveSixSingsTheWholeTableAtItsTimes) {
+TEST_F(LiveSongTimingTest, LiveSixSingsTheWholeTableAtItsTimes) {
     startSong(6);
     expectSung(LIVE_SIX);
 }
 
-TEST_F(LiveLyricsTimingTest, LiveFiveSingsItsShiftedPartOfTheTable) {
+TEST_F(LiveSongTimingTest, LiveFiveSingsItsShiftedPartOfTheTable) {
     startSong(5);
     expectSung(LIVE_FIVE);
 }
+
+struct Song {
+    int live;
+    float seconds;
+};
+
+// The parameter as a test's output names it.
+void PrintTo(const Song& song, std::ostream* out) {
+    *out << "live " << song.live << ", " << song.seconds << " s";
+}
+
+class SongLengthTest : public LiveSongTimingTest, public testing::WithParamInterface<Song> {};
+
+TEST_P(SongLengthTest, TheSongEndsAtItsLength) {
+    startSong(GetParam().live);
+    runTo(GetParam().seconds - MARGIN);
+    EXPECT_TRUE(room->getLive().getSkipMenu()->isVisible()) << "the song still plays";
+    runTo(GetParam().seconds + MARGIN);
+    EXPECT_FALSE(room->getLive().getSkipMenu()->isVisible()) << "the song is over";
+}
+
+// The songs' lengths in seconds, by live number.
+INSTANTIATE_TEST_SUITE_P(EveryLive, SongLengthTest,
+                         testing::Values(Song{0, 50}, Song{1, 50}, Song{2, 49}, Song{3, 49},
+                                         Song{4, 50}, Song{5, 50}, Song{6, 146}));
 
 }  // namespace
