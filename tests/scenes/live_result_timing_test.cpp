@@ -9,10 +9,11 @@
 #include "scenes/LiveLayer.h"
 #include "scenes/SceneManager.h"
 #include "tests/scenes/main_scene_test_support.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = FRAME_SECONDS;
 
 class LiveResultTimingTest : public MainSceneTest {
   protected:
@@ -28,17 +29,6 @@ class LiveResultTimingTest : public MainSceneTest {
     }
 
     static GameManager& game() { return *getGameManager(); }
-
-    // Runs frames of a sixtieth until `seconds` have passed since `elapsed`, the last one
-    // shorter.
-    static void runUntil(float& elapsed, float seconds) {
-        while (elapsed + FRAME < seconds) {
-            step(FRAME);
-            elapsed += FRAME;
-        }
-        step(seconds - elapsed);
-        elapsed = seconds;
-    }
 };
 
 TEST_F(LiveResultTimingTest, ThePagesOfARunComeAtTheirInstantsAndNotBefore) {
@@ -65,7 +55,7 @@ TEST_F(LiveResultTimingTest, ThePagesOfARunComeAtTheirInstantsAndNotBefore) {
     float elapsed = 0;
     for (const auto& sample : samples) {
         SCOPED_TRACE(testing::Message() << sample.secondsAfterPress << " s after the press");
-        runUntil(elapsed, sample.secondsAfterPress);
+        runFramesTo(elapsed, sample.secondsAfterPress);
         EXPECT_EQ(live->getPageState(), sample.page);
         EXPECT_EQ(countEffects("se_chosing.ogg") == 1, sample.runningSoundPlayed);
         EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), sample.fadeOpacity, 8);

@@ -10,6 +10,7 @@
 #include "scenes/RoomLive.h"
 #include "scenes/SceneManager.h"
 #include "tests/scenes/room_test_support.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const std::vector<Lyric> LIVE_FIVE = {
     {7, 25.0f, 30.1f}, {0, 30.1f, 34.3f}, {1, 34.4f, 39.1f}, {2, 39.6f, 42.4f},
 };
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = FRAME_SECONDS;
 // Samples stay this far from an instant.
 constexpr float MARGIN = 0.03f;
 
@@ -58,16 +59,6 @@ class LiveSongTimingTest : public RoomTest {
         ASSERT_NE(room->getLive().getSkipMenu(), nullptr);
     }
 
-    // Runs frames of a sixtieth until `seconds` of the song have passed, the last one shorter.
-    void runTo(float seconds) {
-        while (songTime + FRAME < seconds) {
-            step(FRAME);
-            songTime += FRAME;
-        }
-        step(seconds - songTime);
-        songTime = seconds;
-    }
-
     // The lyric on screen (0-based), or -1 for none.
     int lyricShown() const {
         const engine::Sprite* const sprite = room->getLive().getLyricSprite();
@@ -82,7 +73,7 @@ class LiveSongTimingTest : public RoomTest {
     }
 
     void expectLyric(float at, int lyric) {
-        runTo(at);
+        runFramesTo(songTime, at);
         EXPECT_EQ(lyricShown(), lyric) << "at " << at << " s of the song";
     }
 
@@ -126,9 +117,9 @@ class SongLengthTest : public LiveSongTimingTest, public testing::WithParamInter
 
 TEST_P(SongLengthTest, TheSongEndsAtItsLength) {
     startSong(GetParam().live);
-    runTo(GetParam().seconds - MARGIN);
+    runFramesTo(songTime, GetParam().seconds - MARGIN);
     EXPECT_TRUE(room->getLive().getSkipMenu()->isVisible()) << "the song still plays";
-    runTo(GetParam().seconds + MARGIN);
+    runFramesTo(songTime, GetParam().seconds + MARGIN);
     EXPECT_FALSE(room->getLive().getSkipMenu()->isVisible()) << "the song is over";
 }
 

@@ -5,24 +5,14 @@
 
 #include "story/EyeCatchLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = FRAME_SECONDS;
 
 class EyeCatchTimingTest : public BetweenScreensTest {
   protected:
-    // Runs frames of a sixtieth until `seconds` have passed since the card began, the last one
-    // shorter.
-    void runTo(float seconds) {
-        while (cardTime + FRAME < seconds) {
-            step(FRAME);
-            cardTime += FRAME;
-        }
-        step(seconds - cardTime);
-        cardTime = seconds;
-    }
-
     float cardTime = 0;
 };
 
@@ -54,7 +44,7 @@ TEST_F(EyeCatchTimingTest, TheCardRisesInAndOutAtItsInstants) {
     const engine::Node* const card = layer->getTitleCard();
     for (const auto& sample : samples) {
         SCOPED_TRACE(testing::Message() << "at " << sample.at << " s");
-        runTo(sample.at);
+        runFramesTo(cardTime, sample.at);
         // Within a frame's change of the samples taken halfway through a rise.
         EXPECT_NEAR(card->getOpacity(), sample.cardOpacity, 16);
         EXPECT_NEAR(card->getPositionY(), sample.cardY, 5);
@@ -62,7 +52,7 @@ TEST_F(EyeCatchTimingTest, TheCardRisesInAndOutAtItsInstants) {
         EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), sample.screenCover, 8);
         EXPECT_EQ(main->getCurrentTab(), sample.tab);
     }
-    runTo(5.15f);
+    runFramesTo(cardTime, 5.15f);
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
 }
 
