@@ -5,8 +5,8 @@
 
 #include "tests/story/player_test_scripts.h"
 
-// Pictures and speakers coming and going, one line after each change; the last line is hidden
-// and a slow fade-out ends the episode.
+// Pictures, speakers, music and sounds coming and going, one line after each change; the last
+// line is hidden and a slow fade-out ends the episode.
 TestScript comingAndGoingScript();
 // A background, the effect `word`, then one line. The word must outlive the script's use.
 TestScript effectThenLineScript(const char* word);

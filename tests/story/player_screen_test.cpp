@@ -18,6 +18,7 @@ class PlayerScreenTest : public StoryPlayerTest {
         writePicture(NO_PICTURE, 4, 4, {0, 0, 0, 0});
         writePicture("story_bg_club_room.png", 320, 333);
         writePicture("story_black.png", 320, 334);
+        writePicture("story_EventCG_sunset.png", 640, 666);
         int height = 400;
         for (const char* picture : {"kana_A_1", "mana_B_2", "aris_C_3", "teacher_A"}) {
             writePicture(std::string("story_") + picture + ".png", 200, ++height);
@@ -32,32 +33,66 @@ class PlayerScreenTest : public StoryPlayerTest {
     }
 };
 
-// What the reader sees while a line waits for the tap.
+// What the reader sees and hears while a line waits for the tap.
 struct Screen {
     const char* text;
     const char* name;
     const char* plate;
     std::array<const char*, StoryLayer::CHARACTER_SLOT_COUNT> characters;
+    const char* background;
+    float backgroundScale;
+    // The music playing, or none.
+    const char* music;
+    bool doorHeard;
 };
 
-TEST_F(PlayerScreenTest, EachLineShowsTheTextSpeakerAndPicturesOfTheRecordsBeforeIt) {
+TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
     constexpr const char* NONE = NO_PICTURE;
+    constexpr const char* ROOM = "story_bg_club_room.png";
+    constexpr const char* SUNSET = "story_EventCG_sunset.png";
+    constexpr const char* SCHOOL = "bgm_school.ogg";
     const Screen screens[] = {
         {"おはよう！",
          "",
          "name_kanako.png",
-         {"story_kana_A_1.png", "story_mana_B_2.png", NONE, NONE}},
+         {"story_kana_A_1.png", "story_mana_B_2.png", NONE, NONE},
+         ROOM,
+         2.0f,
+         SCHOOL,
+         false},
         {"席について。",
          "先生",
          NONE,
-         {"story_kana_A_1.png", "story_mana_B_2.png", "story_aris_C_3.png", "story_teacher_A.png"}},
+         {"story_kana_A_1.png", "story_mana_B_2.png", "story_aris_C_3.png", "story_teacher_A.png"},
+         ROOM,
+         2.0f,
+         SCHOOL,
+         true},
         {"……。",
          "",
          NONE,
-         {"story_kana_A_1.png", NONE, "story_aris_C_3.png", "story_teacher_A.png"}},
-        {"行っちゃった。", "真名", NONE, {NONE, NONE, "story_aris_C_3.png", NONE}},
-        {"ただいま！", "真名", NONE, {"story_kana_A_1.png", "story_mana_B_2.png", NONE, NONE}},
-        {"", "真名", NONE, {NONE, NONE, NONE, NONE}},
+         {"story_kana_A_1.png", NONE, "story_aris_C_3.png", "story_teacher_A.png"},
+         ROOM,
+         2.0f,
+         SCHOOL,
+         true},
+        {"行っちゃった。",
+         "真名",
+         NONE,
+         {NONE, NONE, "story_aris_C_3.png", NONE},
+         ROOM,
+         2.0f,
+         nullptr,
+         true},
+        {"ただいま！",
+         "真名",
+         NONE,
+         {"story_kana_A_1.png", "story_mana_B_2.png", NONE, NONE},
+         SUNSET,
+         1.0f,
+         nullptr,
+         true},
+        {"", "真名", NONE, {NONE, NONE, NONE, NONE}, SUNSET, 1.0f, nullptr, true},
     };
     play(comingAndGoingScript());
     bool first = true;
@@ -75,6 +110,15 @@ TEST_F(PlayerScreenTest, EachLineShowsTheTextSpeakerAndPicturesOfTheRecordsBefor
             EXPECT_TRUE(shows(layer->getCharacterSprite(slot), screen.characters[slot]))
                 << "slot " << slot << " should show " << screen.characters[slot];
         }
+        EXPECT_TRUE(shows(layer->getBackgroundSprite(), screen.background));
+        EXPECT_FLOAT_EQ(layer->getBackgroundSprite()->getScale(), screen.backgroundScale);
+        const engine::MusicChannelState& music = audio->getMusic();
+        EXPECT_EQ(music.isPlaying(), screen.music != nullptr);
+        if (screen.music) {
+            EXPECT_EQ(music.getCurrentPath(), screen.music);
+            EXPECT_TRUE(music.isLooping());
+        }
+        EXPECT_EQ(countEffects("se_door.ogg"), screen.doorHeard ? 1 : 0);
     }
     EXPECT_GT(layer->getCover()->getOpacity(), 0) << "the last screen is seen during the fade";
 }
