@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float FRAME = FRAME_SECONDS;
+constexpr float MARGIN = 3 * FRAME;
 
 class LiveResultTimingTest : public MainSceneTest {
   protected:
@@ -29,6 +30,19 @@ class LiveResultTimingTest : public MainSceneTest {
     }
 
     static GameManager& game() { return *getGameManager(); }
+
+    // A first live (which succeeds and asks nothing on the way back) with April's love that
+    // short of its need before it, its result waited out, and the back button pressed.
+    LiveLayer* runAndPressBack(int loveShortOfTheNeed) {
+        game().totalLiveExecNum = 0;
+        game().love = game().getNeedLoveToNextMonth(MONTH_APRIL) - loveShortOfTheNeed;
+        changeTabAndWait(TAB_LIVE);
+        auto* const live = static_cast<LiveLayer*>(main->getLayer(TAB_LIVE));
+        live->goButtonCallback(nullptr);
+        step(FRAME, 6 * 60);
+        live->backButtonCallback(nullptr);
+        return live;
+    }
 };
 
 TEST_F(LiveResultTimingTest, ThePagesOfARunComeAtTheirInstantsAndNotBefore) {
@@ -82,15 +96,7 @@ TEST_F(LiveResultTimingTest, TheLastPointLeavesNoLiveOnOffer) {
         SCOPED_TRACE(testing::Message() << run.pointsBefore << " points before the run");
         game().livePoint = run.pointsBefore;
         game().currentLiveType = LIVE_GYMNASIUM;
-        // As the first live ever, it succeeds and asks nothing on the way back; its love is far
-        // from the month's need.
-        game().totalLiveExecNum = 0;
-        game().love = 0;
-        changeTabAndWait(TAB_LIVE);
-        auto* const live = static_cast<LiveLayer*>(main->getLayer(TAB_LIVE));
-        live->goButtonCallback(nullptr);
-        step(FRAME, 6 * 60);
-        live->backButtonCallback(nullptr);
+        LiveLayer* const live = runAndPressBack(400);
         step(FRAME, 2 * 60);
         ASSERT_EQ(live->getPageState(), LiveLayer::PAGE_SELECTION);
         EXPECT_EQ(live->getGoMenu()->isVisible(), run.liveOffered);
@@ -100,6 +106,33 @@ TEST_F(LiveResultTimingTest, TheLastPointLeavesNoLiveOnOffer) {
             << live->getLivePointLabel()->getString();
         changeTabAndWait(TAB_ROOM);
     }
+}
+
+// The back button of a run far from the month's need: the selection page a second after it, the
+// fade lifted and the footer usable half a second later.
+TEST_F(LiveResultTimingTest, TheSelectionPageReturnsASecondAfterTheBackButton) {
+    LiveLayer* const live = runAndPressBack(400);
+    float elapsed = 0;
+    runFramesTo(elapsed, 1.0f - MARGIN);
+    EXPECT_EQ(live->getPageState(), LiveLayer::PAGE_RESULT);
+    runFramesTo(elapsed, 1.0f + MARGIN);
+    EXPECT_EQ(live->getPageState(), LiveLayer::PAGE_SELECTION);
+    runFramesTo(elapsed, 1.5f - MARGIN);
+    EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
+    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255);
+    runFramesTo(elapsed, 1.5f + MARGIN);
+    EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
+    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 0);
+}
+
+// The back button of a run that finished April: the clear screen three seconds after it.
+TEST_F(LiveResultTimingTest, ARunThatFinishesTheMonthLeavesThreeSecondsAfterTheBackButton) {
+    runAndPressBack(1);
+    float elapsed = 0;
+    runFramesTo(elapsed, 3.0f - MARGIN);
+    EXPECT_EQ(main->getCurrentTab(), TAB_LIVE);
+    runFramesTo(elapsed, 3.0f + MARGIN);
+    EXPECT_EQ(main->getCurrentTab(), TAB_CLEAR);
 }
 
 }  // namespace
