@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/SaveSetAsideNotice.h"
 #include "app/TitleScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
@@ -33,13 +34,15 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     // A game that cannot keep its progress does not start: the player would lose all of it.
     SaveManager& saves = *getSaveManager();
-    if (!saves.openStore(engine::FileUtils::getInstance().getWritablePath())) {
+    SaveSetAsideNotice setAside;
+    if (!saves.openStore(engine::FileUtils::getInstance().getWritablePath(), setAside.reporter())) {
         Native_Print("the game cannot start: " + saves.getStoreProblem());
         return false;
     }
     saves.loadAll();
 
     director.runWithScene(TitleScene::createScene().get());
+    setAside.tell();
     return true;
 }
 

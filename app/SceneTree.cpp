@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
+#include "engine/assets/OutputFile.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -100,8 +101,12 @@ bool SceneTree::write(const std::string& path) {
     if (!parent.empty()) {
         fs::create_directories(parent, error);
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << describeScreen().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    file.flush();
-    return static_cast<bool>(file);
+    const std::string text =
+        describeScreen().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::string failure;
+    if (!engine::writeOutputFile(path, text, failure)) {
+        engine::logLine(failure);
+        return false;
+    }
+    return true;
 }

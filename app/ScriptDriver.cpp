@@ -4,10 +4,10 @@
 #include <charconv>
 #include <filesystem>
 
-#include "app/OutputFile.h"
 #include "app/SceneTree.h"
 #include "engine/app/HeadlessLoop.h"
 #include "engine/assets/ImageIO.h"
+#include "engine/assets/OutputFile.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -190,7 +190,8 @@ bool ScriptDriver::advance(float dt, const engine::Texture* lastFrame) {
         case ScriptStep::Kind::Screenshot:
             if (!lastFrame) {
                 fail("nothing is drawn in this run, so there is no screenshot to take");
-            } else if (const std::string why = whyNotAnOutputFile(step.text); !why.empty()) {
+            } else if (const std::string why = engine::whyNotAnOutputFile(step.text);
+                       !why.empty()) {
                 fail("cannot write the screenshot: " + why);
             } else if (!savePicture(*lastFrame, step.text)) {
                 fail("cannot write the screenshot " + step.text);
@@ -199,7 +200,7 @@ bool ScriptDriver::advance(float dt, const engine::Texture* lastFrame) {
             }
             return true;
         case ScriptStep::Kind::Tree:
-            if (const std::string why = whyNotAnOutputFile(step.text); !why.empty()) {
+            if (const std::string why = engine::whyNotAnOutputFile(step.text); !why.empty()) {
                 fail("cannot write the scene tree: " + why);
             } else if (!SceneTree::write(step.text)) {
                 fail("cannot write the scene tree " + step.text);

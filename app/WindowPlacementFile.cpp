@@ -1,11 +1,8 @@
 #include "app/WindowPlacementFile.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/OutputFile.h"
 #include "platform/desktop/DataFiles.h"
 
 namespace {
@@ -13,7 +10,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t MAX_FILE_BYTES = 4096;
-constexpr const char* NEW_FILE_NAME = "window.json.new";
 // Desktop coordinates and sizes beyond this are no real window.
 constexpr int LARGEST_COORDINATE = 1 << 16;
 
@@ -84,29 +80,16 @@ bool WindowPlacementFile::loadMuted(const std::filesystem::path& dataDir) {
 bool WindowPlacementFile::save(const std::filesystem::path& dataDir,
                                const engine::WindowPlacement& placement, std::string* problem,
                                bool muted) {
-    const platform::OpenedFile folder = platform::openFolder(dataDir);
-    if (!folder.file.isOpen()) {
-        tell(problem, folder.error);
-        return false;
-    }
-    // A new file left by a run that stopped half-way is only ever ours.
-    ::unlinkat(folder.file.get(), NEW_FILE_NAME, 0);
-    const platform::OpenedFile file =
-        platform::createNewFileIn(folder.file, NEW_FILE_NAME, dataDir / NEW_FILE_NAME);
-    if (!file.file.isOpen()) {
-        tell(problem, file.error);
-        return false;
-    }
     const Json json = {{"x", placement.x},
                        {"y", placement.y},
                        {"width", placement.width},
                        {"height", placement.height},
                        {"fullScreen", placement.fullScreen},
                        {"muted", muted}};
-    if (!platform::writeAll(file.file, json.dump() + "\n") ||
-        ::renameat(folder.file.get(), NEW_FILE_NAME, folder.file.get(), FILE_NAME) != 0) {
-        ::unlinkat(folder.file.get(), NEW_FILE_NAME, 0);
-        tell(problem, (dataDir / FILE_NAME).string() + ": cannot be written");
+    std::string failure;
+    if (!engine::writeOutputFile((dataDir / FILE_NAME).string(), json.dump() + "\n", failure,
+                                 {.durable = true})) {
+        tell(problem, failure);
         return false;
     }
     return true;

@@ -1,4 +1,7 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
+#include <signal.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -11,7 +14,6 @@
 #include "app/DesktopHostOverlay.h"
 #include "app/DesktopKeys.h"
 #include "app/GameApplication.h"
-#include "app/OutputFile.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowPlacementFile.h"
@@ -19,6 +21,7 @@
 #include "engine/app/RunApplication.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/ImageIO.h"
+#include "engine/assets/OutputFile.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -33,6 +36,25 @@ namespace {
 constexpr int CANNOT_START = 1;
 // The icon the asset generator draws for the window's title bar.
 constexpr const char* WINDOW_ICON = "icons/pomerune-64.png";
+
+void quitOnHangUp(int) {
+    ::kill(::getpid(), SIGTERM);
+}
+
+// A closed terminal or a logged-out session ends the game as a request to quit does, with its
+// final save: the window turns SIGTERM into its quit, so a hang-up is passed on as one. A hang-up
+// that is ignored (nohup) stays ignored.
+void quitOnHangUpLikeTerminate() {
+    struct sigaction previous {};
+    if (::sigaction(SIGHUP, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) {
+        return;
+    }
+    struct sigaction hangUp {};
+    hangUp.sa_handler = quitOnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    ::sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 std::string defaultDataDirectory() {
     // A default folder that cannot be made is reported once, by the check below.
@@ -133,7 +155,8 @@ int main(int argc, char** argv) {
             return engine::CommandLine::BAD_ARGUMENTS;
         }
     }
-    if (const std::string why = whyNotAnOutputFile(options.engine.screenshot); !why.empty()) {
+    if (const std::string why = engine::whyNotAnOutputFile(options.engine.screenshot);
+        !why.empty()) {
         std::cerr << program << ": --screenshot " << platform::printableText(why) << "\n";
         return engine::CommandLine::BAD_ARGUMENTS;
     }
@@ -204,6 +227,7 @@ int main(int argc, char** argv) {
         };
     }
 
+    quitOnHangUpLikeTerminate();
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
                                         windowHooks(program, options, argv[0], dataDir, overlay));

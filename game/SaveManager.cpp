@@ -27,12 +27,16 @@ void SaveManager::setStore(std::shared_ptr<KeyValueStore> newStore) {
     saveFailureAlerted = false;
 }
 
-bool SaveManager::openStore(const std::filesystem::path& directory) {
+bool SaveManager::openStore(const std::filesystem::path& directory,
+                            const SqliteStore::ProblemReport& alsoReport) {
     std::string failure;
     std::shared_ptr<SqliteStore> opened = SqliteStore::open(
-        directory, [&failure](const std::string& problem, const std::string& detail) {
+        directory, [&failure, &alsoReport](const std::string& problem, const std::string& detail) {
             Native_ErrorReport(problem, detail);
             failure = problem + ": " + detail;
+            if (alsoReport) {
+                alsoReport(problem, detail);
+            }
         });
     if (opened == nullptr) {
         storeProblem = failure;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "storage/KeyValueStore.h"
+#include "storage/SqliteStore.h"
 
 class GameManager;
 
@@ -29,8 +30,10 @@ class SaveManager {
     // Opens the store file in the directory (the application's writable directory) and uses it.
     // A broken file is moved aside and reported through the error report; when no store that can
     // be written can be opened there, that is reported, the store in use stays, the result is
-    // false and getStoreProblem() says why.
-    bool openStore(const std::filesystem::path& directory);
+    // false and getStoreProblem() says why. Every problem also goes to alsoReport, when given, so
+    // that the application can tell the player.
+    bool openStore(const std::filesystem::path& directory,
+                   const SqliteStore::ProblemReport& alsoReport = {});
     // Why the last openStore failed ("save file cannot be written: ..."); empty after a success.
     const std::string& getStoreProblem() const { return storeProblem; }
     // Closes the store file, so that the file alone holds the last save; a fresh in-memory store

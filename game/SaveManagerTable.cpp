@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "game/GameManager.h"
 #include "game/Random.h"
@@ -61,18 +63,25 @@ struct BoolEntry {
     bool defaultValue;
 };
 
+// A double held to [min, max] as an int is to its range; a stored value that is no number at all
+// (NaN) reads as the default.
 template <typename Double>
 struct DoubleEntry {
     const char* key;
     Double& field;
     double defaultValue;
+    double min;
+    double max;
 };
 
+// A text of at most maxBytes that is whole UTF-8; any other reads as the default. The bound keeps
+// what the screens lay out and shape as small as what the game itself writes.
 template <typename String>
 struct TextEntry {
     const char* key;
     String& field;
     const char* defaultValue;
+    std::size_t maxBytes;
 };
 
 // A time, kept as the decimal text of seconds since the epoch.
@@ -137,12 +146,14 @@ auto savedFields(Game& game) {
         CountersEntry{"liveFailureNums", game.liveFailureNums},
         IntEntry{"totalLiveExecNum", game.totalLiveExecNum, 0, NOT_NEGATIVE},
         IntEntry{"unitGenerationNum", game.unitGenerationNum, 0, NOT_NEGATIVE},
-        TextEntry{"unitName", game.unitName, UNIT_DEFAULT_NAME},
+        TextEntry{"unitName", game.unitName, UNIT_DEFAULT_NAME,
+                  static_cast<std::size_t>(GameManager::MAX_UNIT_NAME_BYTES)},
         CorridorEntry{"otakus", game.otakus},
         LineLengthEntry{"lineOtakusCount", game.lineOtakus},
         TimeEntry{"lastOtaAppearedTime", game.lastOtaAppearedTime, TimeDefault::Zero},
+        // A chance in percent: from 100 on every fan would be rare.
         DoubleEntry{"rareOtakuAppearPercentage", game.rareOtakuAppearPercentage,
-                    GameManager::DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE},
+                    GameManager::DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE, 0.0, 100.0},
         CountersEntry{"totalOtakuTapNum", game.totalOtakuTapNum},
         FlagsEntry{"hasBoughtLiveType", game.hasBoughtLiveType,
                    std::size_t{static_cast<std::size_t>(LIVE_GYMNASIUM)}},
@@ -164,6 +175,37 @@ auto savedFields(Game& game) {
 
 std::string indexedKey(const char* key, std::size_t index) {
     return key + std::to_string(index);
+}
+
+// Every character complete and in its shortest form, no surrogate and nothing past U+10FFFF.
+bool isWholeUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool shortest = length < 3 || code >= (length == 3 ? 0x800u : 0x10000u);
+        if (!shortest || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 bool isFanKind(int kind) {
@@ -252,10 +294,14 @@ class Reader {
         entry.field = in.getBool(entry.key, entry.defaultValue);
     }
     void operator()(const DoubleEntry<double>& entry) const {
-        entry.field = in.getDouble(entry.key, entry.defaultValue);
+        const double stored = in.getDouble(entry.key, entry.defaultValue);
+        entry.field =
+            std::isnan(stored) ? entry.defaultValue : std::clamp(stored, entry.min, entry.max);
     }
     void operator()(const TextEntry<std::string>& entry) const {
-        entry.field = in.getString(entry.key, entry.defaultValue);
+        std::string stored = in.getString(entry.key, entry.defaultValue);
+        const bool fits = stored.size() <= entry.maxBytes && isWholeUtf8(stored);
+        entry.field = fits ? std::move(stored) : std::string(entry.defaultValue);
     }
     // Text that is not wholly a decimal number reads as the default. So does a time outside
     // 0..INT_MAX: the game computes with times as int, and such a time would overflow the live

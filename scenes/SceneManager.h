@@ -112,8 +112,9 @@ class SceneManager {
                                       const std::string& nickname, const std::string& unitName,
                                       int layerZ, int labelZ) const;
     // Draws the current jacket with its labels into "screenshot_<clock ticks>.png" in the writable
-    // directory and calls onSaved with the file's full path once it is written (not at all when
-    // nothing could be written).
+    // directory and calls onSaved with the file's full path once it is written. When it cannot be
+    // written, onSaved still gets the path, where there is no file: the post of it fails as any
+    // post of a picture that cannot be read, and the host says so.
     void takeScreenShotOfJacket(const std::function<void(const std::string& path)>& onSaved) const;
 
     // Loads the live's music ahead of the live, and for lives 5 and 6 the lyric frames.

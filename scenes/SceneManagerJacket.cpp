@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "engine/assets/FileUtils.h"
 #include "game/GameManager.h"
 #include "scenes/SceneManager.h"
 #include "ui/LabelCreation.h"
@@ -151,10 +152,15 @@ void SceneManager::takeScreenShotOfJacket(
     createJacketLabel(jacket, jacketType, getTextNickname(game->getCurrentNicknameType()),
                       game->getUnitName(), 2, 3);
     const std::string fileName = "screenshot_" + std::to_string(std::clock()) + ".png";
-    renderNodeAndSaveToFileAsPng(jacket, fileName,
-                                 [&onSaved](engine::RenderTexture*, const std::string& path) {
-                                     if (onSaved) {
-                                         onSaved(path);
-                                     }
-                                 });
+    const bool written = renderNodeAndSaveToFileAsPng(
+        jacket, fileName, [&onSaved](engine::RenderTexture*, const std::string& path) {
+            if (onSaved) {
+                onSaved(path);
+            }
+        });
+    // A capture that could not be written (a full disk) still goes to the post, which fails as
+    // any post whose picture cannot be read does, and tells the player so.
+    if (!written && onSaved) {
+        onSaved(engine::FileUtils::getInstance().getWritablePath() + fileName);
+    }
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -37,17 +38,31 @@ constexpr const char* CREATE_TABLE_SQL =
 constexpr const char* SELECT_ALL_SQL = "SELECT key, kind, value FROM entries";
 constexpr const char* WRITE_SQL =
     "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)";
-constexpr const char* ENTRIES_TYPE_SQL = "SELECT type FROM sqlite_schema WHERE name = 'entries'";
+constexpr const char* SCHEMA_SQL = "SELECT type, name, sql FROM sqlite_schema";
+// What the store puts into its file, as SQLite keeps it: the table (its text as created, without
+// IF NOT EXISTS) and the index of its primary key.
+constexpr const char* ENTRIES_TABLE_SQL =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+constexpr const char* ENTRIES_KEY_INDEX = "sqlite_autoindex_entries_1";
+// A broken file's report: MOVED_TO, the name it is kept under, KEPT_NAME_END and why.
+constexpr const char* MOVED_TO = "moved to ";
+constexpr const char* KEPT_NAME_END = ": ";
+// A name in a report is cut here: it comes from the file.
+constexpr std::size_t MAX_NAME_SHOWN = 64;
+// The longest row the game writes is a key and a text of a hundred flags; a row past this is no
+// save of the game's, and reading it would cost its size in memory (up to a gigabyte).
+constexpr int MAX_ROW_BYTES = 1024 * 1024;
 // A key no save uses, written only inside a transaction that is rolled back.
 constexpr const char* PROBE_KEY = "";
 
 // Result codes that say the file itself is not a store we can read; any other failure (a lock
 // held by another process, no permission, a full disk) says nothing about the file's contents.
-// A table that refuses our rows (a constraint or trigger of another schema) says the same.
+// A table that refuses our rows (a constraint or trigger of another schema) says the same, and so
+// does a row larger than any the store writes.
 bool meansUnreadableFile(int result) {
     const int primary = result & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-           primary == SQLITE_CONSTRAINT;
+           primary == SQLITE_CONSTRAINT || primary == SQLITE_TOOBIG;
 }
 
 StoreIdentity newIdentity() {
@@ -157,6 +172,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dire
     if (!moveForeignCompanionsAside(file, report)) {
         return nullptr;
     }
+    matchCompanionPermissions(file);
     OpenAttempt attempt = tryOpen(file);
     if (attempt.store != nullptr) {
         return std::move(attempt.store);
@@ -170,12 +186,22 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& dire
         report(PROBLEM_CANNOT_OPEN, "cannot move the broken file aside: " + attempt.failure);
         return nullptr;
     }
-    report(PROBLEM_FILE_BROKEN, "moved to " + aside->filename().string() + ": " + attempt.failure);
+    report(PROBLEM_FILE_BROKEN,
+           MOVED_TO + aside->filename().string() + KEPT_NAME_END + attempt.failure);
     attempt = tryOpen(file);
     if (attempt.store == nullptr) {
         report(attempt.problem, attempt.failure);
     }
     return std::move(attempt.store);
+}
+
+std::string SqliteStore::keptFileOf(const std::string& problem, const std::string& detail) {
+    if (problem != PROBLEM_FILE_BROKEN || !detail.starts_with(MOVED_TO)) {
+        return {};
+    }
+    const std::size_t start = std::string_view(MOVED_TO).size();
+    const std::size_t end = detail.find(KEPT_NAME_END, start);
+    return detail.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 bool SqliteStore::moveForeignCompanionsAside(const std::filesystem::path& file,
@@ -250,6 +276,7 @@ int SqliteStore::onCommit(void* store, sqlite3*, const char*, int logFrames) {
 int SqliteStore::prepare(std::string& failure) {
     sqlite3* const db = database.get();
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, MAX_ROW_BYTES);
     sqlite3_busy_timeout(db, OPEN_BUSY_TIMEOUT_MILLISECONDS);
 
     std::string journalMode;
@@ -274,11 +301,9 @@ int SqliteStore::prepare(std::string& failure) {
         }
     }
     if (result == SQLITE_OK) {
-        std::string type;
-        result = run(db, ENTRIES_TYPE_SQL, &type);
-        if (result == SQLITE_OK && !type.empty() && type != "table") {
-            failure = "its entries are a " + type + ", not a table";
-            return SQLITE_ERROR;
+        result = checkSchema(failure);
+        if (!failure.empty()) {
+            return result;
         }
     }
     if (result == SQLITE_OK) {
@@ -310,6 +335,30 @@ int SqliteStore::prepare(std::string& failure) {
         failure = describe(db, result);
     }
     return result;
+}
+
+int SqliteStore::checkSchema(std::string& failure) {
+    SqliteStatement select(database.get(), SCHEMA_SQL);
+    if (select.getPrepareResult() != SQLITE_OK) {
+        return select.getPrepareResult();
+    }
+    int result = select.step();
+    for (; result == SQLITE_ROW; result = select.step()) {
+        const std::string type = select.getColumnText(0);
+        const std::string name = select.getColumnText(1);
+        const bool ours = (type == "table" && name == "entries" &&
+                           select.getColumnText(2) == ENTRIES_TABLE_SQL) ||
+                          (type == "index" && name == ENTRIES_KEY_INDEX &&
+                           select.getColumnType(2) == SQLITE_NULL);
+        if (!ours) {
+            // A trigger would run on every save, another table's shape or type refuse its rows,
+            // and what else is there is not the game's: the file is someone else's.
+            failure = "it holds the " + type + " " + name.substr(0, MAX_NAME_SHOWN) +
+                      ", which the game did not put there";
+            return SQLITE_ERROR;
+        }
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int SqliteStore::checkIdentity(std::string& failure) {

@@ -44,6 +44,10 @@ class SqliteStore final : public KeyValueStore {
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& directory,
                                              const ProblemReport& report);
 
+    // The name the broken file was kept under (in the same directory), from the detail of its
+    // PROBLEM_FILE_BROKEN report; empty for any other report.
+    static std::string keptFileOf(const std::string& problem, const std::string& detail);
+
     ~SqliteStore() override;
 
     // Returns at once: false while the latest commit has failed (its writes are tried again with
@@ -73,6 +77,9 @@ class SqliteStore final : public KeyValueStore {
     // Sets the file up, reads every entry and prepares the statements of a flush; the SQLite
     // result code of the first step that failed, or SQLITE_OK.
     int prepare(std::string& failure);
+    // The file holds the store's table and its key index, and nothing else: nothing another
+    // program or a hand edit put there that a save would run into.
+    int checkSchema(std::string& failure);
     int checkIdentity(std::string& failure);
     // Writes and rolls back, so that a file that cannot be written is found before any save.
     int checkWritable(std::string& failure);

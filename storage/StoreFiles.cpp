@@ -1,5 +1,9 @@
 #include "storage/StoreFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 std::filesystem::path companionOf(const std::filesystem::path& file, const char* suffix) {
@@ -39,4 +43,27 @@ std::optional<std::string> findUnusableStoreFile(const std::filesystem::path& fi
         }
     }
     return std::nullopt;
+}
+
+void matchCompanionPermissions(const std::filesystem::path& file) {
+    struct stat main {};
+    if (::lstat(file.c_str(), &main) != 0 || !S_ISREG(main.st_mode)) {
+        return;
+    }
+    constexpr mode_t PERMISSIONS = 07777;
+    for (const char* const suffix : STORE_COMPANION_SUFFIXES) {
+        // Opened without following a link, so that only a file of the data directory changes.
+        const std::filesystem::path companion = companionOf(file, suffix);
+        const int descriptor =
+            ::open(companion.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            continue;
+        }
+        struct stat found {};
+        if (::fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode) &&
+            (found.st_mode & PERMISSIONS) != (main.st_mode & PERMISSIONS)) {
+            ::fchmod(descriptor, main.st_mode & PERMISSIONS);
+        }
+        ::close(descriptor);
+    }
 }

@@ -13,6 +13,9 @@ namespace {
 // on every interval that passed inside a frame, so a long frame runs for ages, and one so long
 // that subtracting an interval no longer changes it never ends.
 constexpr float MAX_DT = 1.0f;
+// A frame shorter than a millisecond makes the longest wait of a script (a day) take more frames
+// than any run would step, and one far shorter no longer moves a clock summed in floats at all.
+constexpr float MIN_DT = 0.001f;
 // Over a day and a half of play at 60 frames a second.
 constexpr long MAX_FRAMES = 10'000'000;
 
@@ -30,7 +33,7 @@ std::optional<float> parseSeconds(const std::string& text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value) || value <= 0.0f ||
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value < MIN_DT ||
         value > MAX_DT) {
         return std::nullopt;
     }
@@ -73,7 +76,7 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& given) {
                 options.dt = parseSeconds(*text);
                 if (!options.dt) {
                     parsed.error =
-                        "--dt needs a positive number of seconds of at most 1, not '" + *text + "'";
+                        "--dt needs a number of seconds from 0.001 to 1, not '" + *text + "'";
                 }
             }
         } else if (arg == "--screenshot") {
@@ -113,7 +116,7 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& given) {
 std::string AppOptions::usage() {
     return "  --headless                 run without a window, drawing offscreen\n"
            "  --frames N                 (headless) stop after N frames (at most 10000000)\n"
-           "  --dt S                     (headless) seconds per frame, default 1/60, at most 1\n"
+           "  --dt S                     (headless) seconds per frame, default 1/60, 0.001 to 1\n"
            "  --screenshot FILE          (headless) save the last frame as a PNG\n"
            "  --screenshot-every N DIR   (headless) save every Nth frame into DIR\n"
            "  --no-render                (headless) draw nothing\n";

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <iterator>
 
 #include "engine/assets/AssetStream.h"
+#include "engine/assets/OutputFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Whole-file reads grow their buffer from this size, so a small file costs no more than itself.
+constexpr std::size_t CHUNK_BYTES = 64 * 1024;
 
 std::string withTrailingSlash(std::string path) {
     if (path.empty() || path.back() != '/') {
@@ -77,50 +82,24 @@ std::string defaultWritablePath() {
     return withTrailingSlash(homeDirectory()) + ".local/share/pomerune/";
 }
 
-bool writeAll(int descriptor, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
+// Writes through the output helper, making the target's folder first.
+bool replaceFileAtomically(const fs::path& target, const char* bytes, std::size_t size) {
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    std::string failure;
+    if (!writeOutputFile(target.string(), std::string_view(bytes, size), failure,
+                         {.durable = true})) {
+        logLine(failure);
+        return false;
     }
     return true;
 }
 
-// Writes into a fresh temporary file in the target's folder, flushes it to disk and renames it over
-// the target, so readers see the old content or the new, never a part.
-bool replaceFileAtomically(const fs::path& target, const char* bytes, std::size_t size) {
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    std::string temporaryName = target.filename().string();
-    temporaryName.insert(temporaryName.begin(), '.');
-    temporaryName += ".tmp-XXXXXX";
-    std::string temporary = (target.parent_path() / temporaryName).string();
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        logLine("cannot write " + target.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = writeAll(descriptor, bytes, size) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
-        return true;
-    }
-    const int failure = written && closed ? errno : writeError;
-    ::unlink(temporary.c_str());
-    logLine("cannot write " + target.string() + ": " + std::strerror(failure));
-    return false;
-}
-
-// The whole content of a file, or none when `path` is empty or the file cannot be read.
+// The whole content of a file, or none when `path` is empty, the file cannot be read or it holds
+// more than maxBytes. The size is checked before anything is read, and the read stops past the
+// cap too, for a file that grows meanwhile or does not tell its size.
 template <typename Bytes>
-std::optional<Bytes> readWholeFile(const std::string& path) {
+std::optional<Bytes> readWholeFile(const std::string& path, std::size_t maxBytes) {
     if (path.empty()) {
         return std::nullopt;
     }
@@ -129,11 +108,37 @@ std::optional<Bytes> readWholeFile(const std::string& path) {
         logLine("cannot read " + path + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    Bytes content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const auto tooLarge = [&path, maxBytes] {
+        logLine("cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    };
+    if (!error && size > maxBytes) {
+        return tooLarge();
+    }
+    Bytes content;
+    content.resize(maxBytes < CHUNK_BYTES ? maxBytes + 1 : CHUNK_BYTES);
+    std::size_t filled = 0;
+    while (file) {
+        if (filled == content.size()) {
+            if (filled > maxBytes) {
+                return tooLarge();
+            }
+            content.resize(std::min(content.size() * 2, maxBytes + 1));
+        }
+        file.read(reinterpret_cast<char*>(content.data() + filled),
+                  static_cast<std::streamsize>(content.size() - filled));
+        filled += static_cast<std::size_t>(file.gcount());
+    }
     if (file.bad()) {
         logLine("cannot read " + path);
         return std::nullopt;
     }
+    if (filled > maxBytes) {
+        return tooLarge();
+    }
+    content.resize(filled);
     return content;
 }
 
@@ -188,13 +193,14 @@ bool FileUtils::isFileExist(const std::string& filename) const {
     return !fullPathForFilename(filename).empty();
 }
 
-std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(
-    const std::string& filename) const {
-    return readWholeFile<std::vector<std::uint8_t>>(fullPathForFilename(filename));
+std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& filename,
+                                                                    std::size_t maxBytes) const {
+    return readWholeFile<std::vector<std::uint8_t>>(fullPathForFilename(filename), maxBytes);
 }
 
-std::optional<std::string> FileUtils::getStringFromFile(const std::string& filename) const {
-    return readWholeFile<std::string>(fullPathForFilename(filename));
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& filename,
+                                                        std::size_t maxBytes) const {
+    return readWholeFile<std::string>(fullPathForFilename(filename), maxBytes);
 }
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {

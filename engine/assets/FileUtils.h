@@ -34,15 +34,22 @@ class FileUtils {
     void setPackageAssets(bool on) { packageAssets_ = on; }
     bool isFileExist(const std::string& filename) const;
 
-    // Whole-file reads of a name resolved as by fullPathForFilename; none when it is missing or
-    // cannot be read.
-    std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& filename) const;
-    std::optional<std::string> getStringFromFile(const std::string& filename) const;
+    // Whole files of asset folders are capped: the largest generated asset (a font, a piece of
+    // music) is under 2 MB, and real art well under this. A link to a huge file is refused before
+    // it is read instead of filling the memory.
+    static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} * 1024 * 1024;
 
-    // Atomic whole-file writes: the content goes to a temporary file beside the target, which then
-    // replaces it, so a failed write leaves the old file as it was. `path` is absolute, or relative
-    // to the writable directory (without climbing out of it). Missing parent folders are created.
-    // Returns false, with a log line, when the file could not be written.
+    // Whole-file reads of a name resolved as by fullPathForFilename; none, with a log line, when
+    // it is missing, cannot be read or holds more than maxBytes.
+    std::optional<std::vector<std::uint8_t>> getDataFromFile(
+        const std::string& filename, std::size_t maxBytes = MAX_READ_BYTES) const;
+    std::optional<std::string> getStringFromFile(const std::string& filename,
+                                                 std::size_t maxBytes = MAX_READ_BYTES) const;
+
+    // Atomic whole-file writes through the output helper (OutputFile.h), synced to the disk: only a
+    // regular file at the target is replaced, and a failed write leaves it as it was. `path` is
+    // absolute, or relative to the writable directory (without climbing out of it). Missing parent
+    // folders are created. Returns false, with a log line, when the file could not be written.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
 

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -15,15 +11,13 @@
 #include <vector>
 
 #include "engine/assets/AssetStream.h"
+#include "engine/assets/OutputFile.h"
 #include "engine/assets/PngFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
-
-// Above what a decoder takes in one piece.
-constexpr std::size_t MAX_PICTURE_FILE_BYTES = static_cast<std::size_t>(INT32_MAX);
 
 void initDecodersOnce() {
     static const bool initialised = [] {
@@ -74,17 +68,18 @@ RefPtr<Texture> pngResult(RefPtr<Texture> texture, const std::string& reason,
     return texture ? texture : fail(name, reason, error);
 }
 
-bool cannotWrite(const std::string& path, const std::string& reason) {
-    logLine("cannot write picture: " + path + " (" + reason + ")");
-    return false;
-}
-
 }  // namespace
 
 RefPtr<Texture> ImageIO::loadImage(const std::string& path, std::string* error) {
+    // A file's size is known before it is opened on the desktop; the stream's cap holds where it
+    // is not (inside an APK).
+    std::error_code sizeError;
+    if (std::filesystem::file_size(path, sizeError) > MAX_FILE_BYTES && !sizeError) {
+        return fail(path, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", error);
+    }
     // Through SDL's stream, which reads a folder here and the APK's assets on Android.
     const std::optional<std::vector<std::uint8_t>> bytes =
-        AssetStream::read(path, MAX_PICTURE_FILE_BYTES);
+        AssetStream::read(path, static_cast<std::size_t>(MAX_FILE_BYTES));
     if (!bytes) {
         return fail(path, std::string("cannot be read: ") + SDL_GetError(), error);
     }
@@ -107,35 +102,13 @@ RefPtr<Texture> ImageIO::decodeImage(const void* bytes, std::size_t size, const 
 }
 
 bool ImageIO::savePng(const Texture& texture, const std::string& path) {
-    // Written beside the target under a name of its own and moved over it, so a reader never
-    // sees half a picture. The name is made new here (mkstemp opens it exclusively), so a link
-    // or a file planted beside the target is neither followed nor written.
-    std::string partial = path + ".partial-XXXXXX";
-    const int descriptor = ::mkostemp(partial.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        return cannotWrite(path, std::error_code(errno, std::generic_category()).message());
-    }
-    // mkstemp makes it private; a picture is readable by others as any file written plainly.
-    ::fchmod(descriptor, 0644);
-    std::error_code removal;
-    std::FILE* const file = ::fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        ::close(descriptor);
-        std::filesystem::remove(partial, removal);
-        return cannotWrite(path, "cannot open the partial file");
-    }
-    std::string reason;
-    const bool encoded = PngFile::write(texture, file, reason);
-    const bool closed = std::fclose(file) == 0;
-    if (!encoded || !closed) {
-        std::filesystem::remove(partial, removal);
-        return cannotWrite(path, encoded ? "the partial file could not be closed" : reason);
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::filesystem::remove(partial, removal);
-        return cannotWrite(path, error.message());
+    std::string failure;
+    const OutputWriter encode = [&texture](std::FILE* file, std::string& reason) {
+        return PngFile::write(texture, file, reason);
+    };
+    if (!writeOutputFile(path, encode, failure)) {
+        logLine("cannot write picture: " + failure);
+        return false;
     }
     return true;
 }

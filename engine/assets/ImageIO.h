@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/Texture.h"
@@ -11,6 +12,10 @@ namespace engine {
 // everything comes out as an RGBA texture with premultiplied alpha.
 class ImageIO {
   public:
+    // A picture file larger than this is refused before it is read: the largest generated picture
+    // is under half a megabyte, and real art of the game's largest sheet well under this.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{64} * 1024 * 1024;
+
     // Loads the picture at `path`; none when the file cannot be read or decoded. The reason goes
     // to `error` when one is given, else it is logged with the file name.
     static RefPtr<Texture> loadImage(const std::string& path, std::string* error = nullptr);

@@ -331,6 +331,27 @@ std::string withPngExtension(const std::string& path) {
     return path.substr(0, dot) + ".png";
 }
 
+// Why a frame of the sheet is no part of its picture (its texels reach past the picture's edge),
+// naming the first one; empty when every frame lies inside. Such a frame would draw nothing, or
+// another frame's texels, without a word.
+std::string frameOutsidePicture(const ParsedSheet& sheet, const Texture& texture) {
+    const auto width = static_cast<float>(texture.getWidth());
+    const auto height = static_cast<float>(texture.getHeight());
+    for (const auto& [frameName, parsed] : sheet.frames) {
+        const Rect& rect = parsed.rect;
+        const float texelsWide = parsed.rotated ? rect.size.height : rect.size.width;
+        const float texelsHigh = parsed.rotated ? rect.size.width : rect.size.height;
+        const bool inside = rect.origin.x >= 0 && rect.origin.y >= 0 && texelsWide >= 0 &&
+                            texelsHigh >= 0 && rect.origin.x + texelsWide <= width &&
+                            rect.origin.y + texelsHigh <= height;
+        if (!inside) {
+            return "frame " + frameName + " reaches past its picture of " +
+                   std::to_string(texture.getWidth()) + " x " + std::to_string(texture.getHeight());
+        }
+    }
+    return {};
+}
+
 void storeFrames(const ParsedSheet& sheet, const RefPtr<Texture>& texture,
                  std::unordered_map<std::string, RefPtr<SpriteFrame>>& frames,
                  std::vector<std::string>& namesOfSheet) {
@@ -348,6 +369,15 @@ void storeFrames(const ParsedSheet& sheet, const RefPtr<Texture>& texture,
 
 void reportMalformed(const std::string& name, const std::string& reason) {
     reportMissingOnce("sprite sheet", name, "malformed: " + reason);
+}
+
+// A sheet with a frame outside its picture is malformed as a whole, and said so.
+bool framesFitPicture(const ParsedSheet& sheet, const Texture& texture, const std::string& name) {
+    const std::string outside = frameOutsidePicture(sheet, texture);
+    if (!outside.empty()) {
+        reportMalformed(name, outside);
+    }
+    return outside.empty();
 }
 
 }  // namespace
@@ -372,7 +402,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile,
         reportMissingOnce("sprite sheet", plistFile);
         return false;
     }
-    const auto text = files.getStringFromFile(plistPath);
+    const auto text = files.getStringFromFile(plistPath, MAX_SHEET_BYTES);
     if (!text) {
         reportMalformed(plistFile, "unreadable");
         return false;
@@ -390,6 +420,9 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText,
     }
     if (!texture) {
         reportMissingOnce("picture", sheet->textureFile.empty() ? name : sheet->textureFile);
+        return false;
+    }
+    if (!framesFitPicture(*sheet, *texture, name)) {
         return false;
     }
     storeFrames(*sheet, texture, frames_, framesOfFile_[name]);
@@ -417,6 +450,9 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
     }
     RefPtr<Texture> texture = TextureCache::getInstance().addImage(texturePath);
     if (!texture) {
+        return false;
+    }
+    if (!framesFitPicture(*sheet, *texture, name)) {
         return false;
     }
     storeFrames(*sheet, texture, frames_, framesOfFile_[name]);

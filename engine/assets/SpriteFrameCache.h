@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,10 @@ namespace engine {
 // of formats 0 to 3 are understood.
 class SpriteFrameCache {
   public:
+    // A sheet's list larger than this is refused before it is read: the largest generated one is
+    // under 150 KB, and a list of every frame the game names would be a few times that.
+    static constexpr std::size_t MAX_SHEET_BYTES = std::size_t{8} * 1024 * 1024;
+
     static SpriteFrameCache& getInstance();
 
     // Adds every frame of the plist `plistFile` (found through FileUtils). The texture is the

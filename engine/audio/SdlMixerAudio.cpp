@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -103,7 +104,16 @@ struct SdlMixerAudio::Device {
             reportMissingOnce("sound", path);
             return nullptr;
         }
-        Mix_Chunk* const loaded = Mix_LoadWAV_RW(AssetStream::open(fullPath), 1);
+        SDL_RWops* const stream = AssetStream::open(fullPath);
+        if (stream != nullptr &&
+            SDL_RWsize(stream) > static_cast<Sint64>(SdlMixerAudio::MAX_EFFECT_FILE_BYTES)) {
+            SDL_RWclose(stream);
+            reportMissingOnce(
+                "sound", path,
+                "larger than " + std::to_string(SdlMixerAudio::MAX_EFFECT_FILE_BYTES) + " bytes");
+            return nullptr;
+        }
+        Mix_Chunk* const loaded = Mix_LoadWAV_RW(stream, 1);
         if (loaded == nullptr) {
             reportMissingOnce("sound", path, unreadable());
             return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace engine {
 // can be open at a time, since SDL_mixer's device is global.
 class SdlMixerAudio final : public AudioEngine {
   public:
+    // An effect is decoded whole into memory when it is loaded, so a file larger than this is
+    // refused before it is read: the generated effects are under 40 KB, real ones a few hundred.
+    // Music is streamed and needs no cap.
+    static constexpr std::uintmax_t MAX_EFFECT_FILE_BYTES = std::uintmax_t{8} * 1024 * 1024;
+
     // Opens the default audio device (SDL_AUDIODRIVER chooses the driver); none when it cannot be
     // opened or another SdlMixerAudio is open, with a log line saying why.
     static std::unique_ptr<SdlMixerAudio> create();

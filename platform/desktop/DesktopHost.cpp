@@ -269,7 +269,13 @@ void DesktopHost::post(const std::string& text, const std::string& image) {
             pictureLinks = LinkRule::Followed;
         }
     }
-    const PostArchive::Result result = posts_.save(text, picture, pictureLinks);
+    // The game's capture, written beside posts/ for this post alone, goes into the post.
+    const bool capture =
+        givenAsFile && std::filesystem::equivalent(picture.parent_path(),
+                                                   posts_.getFolder().parent_path(), ignored);
+    const PostArchive::Result result =
+        posts_.save(text, picture, pictureLinks,
+                    capture ? PostArchive::PictureAfter::Removed : PostArchive::PictureAfter::Kept);
     if (!result.saved) {
         errorLog_("post not saved: " + result.error);
         alerts_.showHostAlert({"", "投稿を保存できませんでした。", {"OK"}}, {});

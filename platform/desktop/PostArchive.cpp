@@ -110,7 +110,7 @@ std::string writeNewFiles(const FileHandle& folder, const std::filesystem::path&
 PostArchive::PostArchive(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 PostArchive::Result PostArchive::save(const std::string& text, const std::filesystem::path& picture,
-                                      LinkRule pictureLinks) const {
+                                      LinkRule pictureLinks, PictureAfter pictureAfter) const {
     Result result;
     const OpenedFile folder = openFolder(folder_);
     if (!folder.file.isOpen()) {
@@ -143,6 +143,9 @@ PostArchive::Result PostArchive::save(const std::string& text, const std::filesy
             result.textFile = folder_ / files.front().first;
             if (!picture.empty()) {
                 result.pictureFile = folder_ / files.back().first;
+            }
+            if (!picture.empty() && pictureAfter == PictureAfter::Removed) {
+                ::unlink(picture.c_str());
             }
         }
         return result;

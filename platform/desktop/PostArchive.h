@@ -23,13 +23,18 @@ class PostArchive {
         std::string error;
     };
 
+    // What becomes of the picture file once the post holds its copy: an asset is kept; the game's
+    // capture, made for this post alone, is taken into it and leaves nothing behind.
+    enum class PictureAfter { Kept, Removed };
+
     explicit PostArchive(std::filesystem::path folder);
 
     // Writes the text and copies the picture file (none when empty), a regular file read through
     // a link only when pictureLinks allows it. A post that cannot be saved whole leaves nothing
-    // behind.
+    // behind; the picture goes only after the post is whole.
     Result save(const std::string& text, const std::filesystem::path& picture,
-                LinkRule pictureLinks = LinkRule::NotFollowed) const;
+                LinkRule pictureLinks = LinkRule::NotFollowed,
+                PictureAfter pictureAfter = PictureAfter::Kept) const;
 
     const std::filesystem::path& getFolder() const { return folder_; }
 

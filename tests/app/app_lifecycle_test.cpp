@@ -1,12 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "app/SaveSetAsideNotice.h"
 #include "app/TitleScene.h"
 #include "engine/app/HeadlessLoop.h"
 #include "engine/assets/FileUtils.h"
@@ -17,6 +23,7 @@
 #include "game/SaveManager.h"
 #include "platform/Host.h"
 #include "platform/RecordingHost.h"
+#include "storage/SqliteStore.h"
 #include "tests/storage/TemporaryDirectory.h"
 #include "ui/Sound.h"
 
@@ -94,6 +101,20 @@ class GameApplicationTest : public ::testing::Test {
         return methods;
     }
 
+    // The text arguments of every call of the method, in order.
+    std::vector<std::string> textArguments(const std::string& method) const {
+        std::vector<std::string> texts;
+        for (const platform::RecordedCall& call : host->calls()) {
+            for (const platform::HostValue& value : call.args) {
+                if (const auto* text = std::get_if<std::string>(&value);
+                    text != nullptr && call.method == method) {
+                    texts.push_back(*text);
+                }
+            }
+        }
+        return texts;
+    }
+
     bool titleIsRunning() const {
         const engine::Scene* scene = director().getRunningScene();
         return scene && scene->getChildrenCount() == 1 &&
@@ -134,6 +155,43 @@ TEST_F(GameApplicationTest, LaunchLoadsTheSaveAndPlaysTheSavedMonthsMusicOnTheTi
 
 // The title is built once: one picture, one touch listener, its music started once; so its first
 // tap leaves it once, with one confirmation sound.
+// A save that cannot be read is kept and a new game starts; the player is told both, on the
+// first screen and in the log, with the name the file is kept under.
+TEST_F(GameApplicationTest, ASaveThatCannotBeReadIsKeptAndThePlayerIsToldOnTheTitle) {
+    const std::string garbage(3000, 'z');
+    std::ofstream(data.getPath() / SqliteStore::FILE_NAME, std::ios::binary) << garbage;
+    launch();
+
+    EXPECT_TRUE(titleIsRunning());
+    EXPECT_EQ(game->getMoney(), 200);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data.getPath())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("save.sqlite3.broken-")) {
+            kept.push_back(name);
+            std::ifstream in(entry.path(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string alert =
+        SaveSetAsideNotice::MESSAGE_START + kept[0] + SaveSetAsideNotice::MESSAGE_END;
+    EXPECT_EQ(textArguments("Native_AlertView"), (std::vector<std::string>{"", alert, "OK"}));
+    const std::vector<std::string> printed = textArguments("Native_Print");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_THAT(printed[0], testing::StartsWith("the save could not be read ("));
+    EXPECT_THAT(printed[0],
+                testing::EndsWith(") and was kept as " + kept[0] + "; a new game starts"));
+
+    // The next start finds the new game's file and says nothing.
+    loop.reset();
+    director().reset();
+    host->clearCalls();
+    loop.emplace(application, engine::HeadlessLoop::Drawing::None);
+    launch();
+    EXPECT_TRUE(textArguments("Native_AlertView").empty());
+}
+
 TEST_F(GameApplicationTest, TheTitleIsOnePictureWithOneListenerAndItsMusicStartedOnce) {
     launch();
     ASSERT_TRUE(titleIsRunning());

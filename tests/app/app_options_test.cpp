@@ -57,12 +57,12 @@ TEST(ProgramOptions, RefusesWhatItCannotUse) {
         {{"--assets", ""}, "--assets needs a folder"},
         {{"--script"}, "--script needs a file name"},
         {{"--dt"}, "--dt needs"},
-        {{"--dt", "-1"}, "--dt needs a positive number"},
+        {{"--dt", "-1"}, "--dt needs a number of seconds from 0.001 to 1"},
         {{"--frames", "5"}, "need --headless"},
         // A frame of ages would hang the first frame that runs a repeating timer.
-        {{"--headless", "--dt", "1e30"}, "--dt needs a positive number of seconds of at most 1"},
-        {{"--headless", "--dt", "1.5"}, "at most 1, not '1.5'"},
-        {{"--dt", "1e5"}, "at most 1, not '1e5'"},
+        {{"--headless", "--dt", "1e30"}, "--dt needs a number of seconds from 0.001 to 1"},
+        {{"--headless", "--dt", "1.5"}, "from 0.001 to 1, not '1.5'"},
+        {{"--dt", "1e5"}, "from 0.001 to 1, not '1e5'"},
         {{"--headless", "--frames", "99999999999"}, "--frames needs a whole number from 0 to"},
         {{"--headless", "--screenshot-every", "99999999999", "d"}, "--screenshot-every needs"},
     };

@@ -53,7 +53,7 @@ TEST(WindowPlacementFileTest, AFileThatIsNoPlacementIsReportedAndNotUsed) {
     }
 }
 
-TEST(WindowPlacementFileTest, ALinkInThePlaceOfTheFileIsNeitherReadNorFollowed) {
+TEST(WindowPlacementFileTest, ALinkInThePlaceOfTheFileIsNeitherReadNorFollowedNorReplaced) {
     const TemporaryDirectory data;
     const TemporaryDirectory elsewhere;
     const fs::path target = elsewhere.getPath() / "target.json";
@@ -63,9 +63,10 @@ TEST(WindowPlacementFileTest, ALinkInThePlaceOfTheFileIsNeitherReadNorFollowed) 
     EXPECT_FALSE(WindowPlacementFile::load(data.getPath(), &problem));
     EXPECT_FALSE(problem.empty());
 
-    ASSERT_TRUE(WindowPlacementFile::save(data.getPath(), {5, 6, 400, 700, false}));
-    EXPECT_FALSE(fs::is_symlink(data.getPath() / WindowPlacementFile::FILE_NAME))
-        << "the link itself is replaced";
+    problem.clear();
+    EXPECT_FALSE(WindowPlacementFile::save(data.getPath(), {5, 6, 400, 700, false}, &problem));
+    EXPECT_NE(problem.find("is not a regular file"), std::string::npos) << problem;
+    EXPECT_TRUE(fs::is_symlink(data.getPath() / WindowPlacementFile::FILE_NAME));
     std::ifstream kept(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
               R"({"x": 1, "y": 2, "width": 300, "height": 500})");

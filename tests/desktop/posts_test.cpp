@@ -79,6 +79,25 @@ TEST_F(PostsTest, APostSavesItsTextAndACopyOfItsPictureAndConfirms) {
     EXPECT_NE(host->getOpenAlert()->message.find("posts/"), std::string::npos);
 }
 
+// The game's capture, written into the data folder for the post alone, goes into the post; a
+// picture from anywhere else is only copied.
+TEST_F(PostsTest, TheGamesCaptureGoesIntoThePostAndOtherPicturesStay) {
+    startHost();
+    const std::filesystem::path elsewhere = writePicture("screenshot_41.png");
+    const std::filesystem::path capture = dataDirectory() / "screenshot_42.png";
+    std::ofstream(capture, std::ios::binary) << "PNG bytes";
+    post("capture", capture.string());
+    post("elsewhere", elsewhere.string());
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "always", "success", "always"}));
+    EXPECT_FALSE(std::filesystem::exists(capture));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere));
+    const std::vector<std::filesystem::path> files = savedFiles();
+    EXPECT_EQ(files.size(), 4u);
+    for (const std::filesystem::path& file : files) {
+        EXPECT_EQ(file.parent_path(), postsFolder()) << file;
+    }
+}
+
 TEST_F(PostsTest, NoTextOrPictureNameCanPlaceAFileOutsideThePostsFolder) {
     startHost();
     const std::filesystem::path picture = writePicture("x.png");

@@ -1,11 +1,14 @@
 #include "tests/e2e/ProgramRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 extern char** environ;
 
@@ -16,10 +19,17 @@ std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace
+// Whether the child has ended, leaving it to be waited for.
+bool hasEnded(pid_t child) {
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           info.si_pid != 0;
+}
 
-ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                      const std::vector<std::string>* environment) {
+// Starts the program as runProgram does, calls whileRunning with its process and waits for it.
+ProgramRun runProgramWith(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                          const std::vector<std::string>* environment,
+                          const std::function<void(pid_t)>& whileRunning) {
     const std::string program = POMERUNE_PROGRAM;
     std::vector<std::string> all = {program};
     all.insert(all.end(), args.begin(), args.end());
@@ -46,6 +56,9 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
     char* const* const childEnvironment = environment ? envp.data() : environ;
     if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), childEnvironment) ==
         0) {
+        if (whileRunning) {
+            whileRunning(child);
+        }
         int status = 0;
         waitpid(child, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -54,4 +67,33 @@ ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std
     result.out = readFile(out);
     result.err = readFile(err);
     return result;
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                      const std::vector<std::string>* environment) {
+    return runProgramWith(folder, args, environment, {});
+}
+
+ProgramRun runProgramAndSignal(const std::filesystem::path& folder,
+                               const std::vector<std::string>& args,
+                               const std::vector<std::string>& environment,
+                               const std::function<bool()>& ready, int signal) {
+    return runProgramWith(folder, args, &environment, [&ready, signal](pid_t child) {
+        constexpr auto POLL = std::chrono::milliseconds(50);
+        constexpr int MOST_POLLS = 600;
+        int polls = 0;
+        while (!ready() && ++polls < MOST_POLLS && !hasEnded(child)) {
+            std::this_thread::sleep_for(POLL);
+        }
+        ::kill(child, signal);
+        for (polls = 0; polls < MOST_POLLS; ++polls) {
+            if (hasEnded(child)) {
+                return;
+            }
+            std::this_thread::sleep_for(POLL);
+        }
+        ::kill(child, SIGKILL);
+    });
 }

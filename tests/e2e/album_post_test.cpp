@@ -1,7 +1,9 @@
 // The collection and the profile played through touches: an idol's dialog and its enlarged
 // portrait, the profile opened from the album, the jacket posted and found in posts/.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +53,17 @@ class AlbumE2eTest : public E2eGame {
                 if (entry.path().extension() == extension) {
                     found.push_back(entry.path());
                 }
+            }
+        }
+        return found;
+    }
+
+    // The jacket's captures left in the data folder, beside posts/.
+    std::vector<fs::path> captures() const {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data.getPath())) {
+            if (entry.path().filename().string().starts_with("screenshot_")) {
+                found.push_back(entry.path());
             }
         }
         return found;
@@ -110,9 +123,38 @@ TEST_F(AlbumE2eTest, TheAlbumLeadsToTheProfileWhoseJacketIsPostedIntoThePostsFol
     ASSERT_NE(jacketPicture, nullptr);
     EXPECT_EQ(jacket->getWidth(), jacketPicture->getWidth());
     EXPECT_EQ(jacket->getHeight(), jacketPicture->getHeight());
+    EXPECT_EQ(captures(), std::vector<fs::path>{}) << "the post leaves only itself behind";
 
     tapAndRun("profile_back_button.png");
     EXPECT_EQ(main->getCurrentTab(), TAB_COLLECTION) << "back to the album it came from";
+}
+
+// A disk too full for the jacket's picture: the post fails, and the player is told so as of any
+// failed post, instead of the button doing nothing.
+TEST_F(AlbumE2eTest, APostWhosePictureCannotBeWrittenIsToldToThePlayer) {
+    MainScene* const main = reachMainScene();
+    ASSERT_NE(main, nullptr);
+    tapAndRun("tab_collection.png");
+    tapAndRun("collection_idol_profile_icon.png");
+    ASSERT_EQ(main->getCurrentTab(), TAB_PROFILE);
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit small = previousLimit;
+    small.rlim_cur = 1024;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    tapAndRun("twitter_icon.png");
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(host->isAlertOpen());
+    EXPECT_EQ(host->getOpenAlert()->message, "投稿を保存できませんでした。");
+    keepScreenshot("profile_post_failed.png");
+    EXPECT_EQ(drive({ScriptStep::alert(0), ScriptStep::wait(0.2f)}), "");
+    EXPECT_TRUE(posts(".png").empty());
+    EXPECT_TRUE(posts(".txt").empty());
+    EXPECT_EQ(captures(), std::vector<fs::path>{});
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ TEST(AppOptionsTest, RejectsUnusableValues) {
         {{"--headless", "--frames"}, "--frames needs"},
         {{"--headless", "--frames", "-3"}, "--frames needs a whole number"},
         {{"--headless", "--frames", "10x"}, "--frames needs a whole number"},
-        {{"--headless", "--dt", "0"}, "--dt needs a positive"},
-        {{"--headless", "--dt", "nan"}, "--dt needs a positive"},
+        {{"--headless", "--dt", "0"}, "--dt needs a number of seconds from 0.001 to 1"},
+        {{"--headless", "--dt", "nan"}, "--dt needs a number of seconds from 0.001 to 1"},
+        {{"--headless", "--dt", "1e-30"}, "--dt needs a number of seconds from 0.001 to 1"},
+        {{"--headless", "--dt", "0.0009"}, "--dt needs a number of seconds from 0.001 to 1"},
         {{"--headless", "--screenshot-every", "0", "dir"}, "--screenshot-every needs"},
         {{"--headless", "--screenshot-every", "5"}, "--screenshot-every needs"},
         {{"--frames", "10"}, "--frames, --dt"},
@@ -52,6 +54,10 @@ TEST(AppOptionsTest, RejectsUnusableValues) {
         const std::string error = AppOptions::parse(c.args).error;
         EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << c.args.back() << ": " << error;
     }
+    // The shortest frame still steps a day's wait in 86.4 million frames.
+    const AppOptions::Parsed shortest = AppOptions::parse(Args{"--headless", "--dt", "0.001"});
+    EXPECT_EQ(shortest.error, "");
+    EXPECT_EQ(shortest.options.dt, 0.001f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,6 +59,9 @@ class SdlMixerAudioTest : public ::testing::Test {
         assets.write("tap.wav", toneWav(0.2));
         assets.write("long.wav", toneWav(5.0));
         assets.write("broken.wav", "RIFF but not really a sound");
+        // A sound of that size costs no disk: a sparse file, its header all it holds.
+        std::filesystem::resize_file(assets.write("huge.wav", toneWav(0.1)),
+                                     SdlMixerAudio::MAX_EFFECT_FILE_BYTES + 1);
         resetReportedMissing();
         setLogSink([this](std::string_view line) { logged.emplace_back(line); });
         device = SdlMixerAudio::create();
@@ -99,12 +103,15 @@ TEST_F(SdlMixerAudioTest, MissingOrUnreadableSoundIsReportedOnceAndPlaysNothing)
         EXPECT_FALSE(audio.isBackgroundMusicPlaying());
         EXPECT_EQ(audio.playEffect("se_tap.ogg"), 0u);
         EXPECT_EQ(audio.playEffect("broken.wav"), 0u);
+        EXPECT_EQ(audio.playEffect("huge.wav"), 0u);
     }
     const std::vector<std::string> reported = reportedMissing();
-    ASSERT_EQ(reported.size(), 3u);
+    ASSERT_EQ(reported.size(), 4u);
     EXPECT_EQ(reported[0], "missing sound: bgm_main_01.ogg");
     EXPECT_EQ(reported[1], "missing sound: se_tap.ogg");
     EXPECT_EQ(reported[2].rfind("missing sound: broken.wav (unreadable: ", 0), 0u) << reported[2];
+    EXPECT_EQ(reported[3], "missing sound: huge.wav (larger than " +
+                               std::to_string(SdlMixerAudio::MAX_EFFECT_FILE_BYTES) + " bytes)");
 }
 
 TEST_F(SdlMixerAudioTest, MusicIsNotPlayingWhilePausedOrStopped) {

@@ -113,18 +113,22 @@ TEST_F(ImageIOTest, PicturesOtherThanPngStillLoadThroughSdlImage) {
 TEST_F(ImageIOTest, SavingFollowsNoLinkPlantedBesideOrAtThePath) {
     writeText("target.txt", "keep");
     const std::filesystem::path target = pathOf("target.txt");
-    // A link under the name a partial file once had, and one at the picture's own path.
+    // A link under the name a partial file once had writes beside it; one at the picture's own
+    // path is not replaced at all.
     std::filesystem::create_symlink(target, pathOf("shot.png.partial"));
-    std::filesystem::create_symlink(target, pathOf("shot.png"));
     ASSERT_TRUE(
         ImageIO::savePng(*drawtest::solidTexture(2, 2, {1, 2, 3, 255}), pathOf("shot.png")));
+    EXPECT_TRUE(ImageIO::loadImage(pathOf("shot.png")));
+    std::filesystem::create_symlink(target, pathOf("linked.png"));
+    EXPECT_FALSE(
+        ImageIO::savePng(*drawtest::solidTexture(2, 2, {1, 2, 3, 255}), pathOf("linked.png")));
 
     EXPECT_EQ(contentOf(target.string()), "keep");
-    EXPECT_FALSE(std::filesystem::is_symlink(pathOf("shot.png")));
-    EXPECT_TRUE(ImageIO::loadImage(pathOf("shot.png")));
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("linked.png")));
     for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "target.txt" || name == "shot.png" || name == "shot.png.partial")
+        EXPECT_TRUE(name == "target.txt" || name == "shot.png" || name == "shot.png.partial" ||
+                    name == "linked.png")
             << "left behind: " << name;
     }
 }

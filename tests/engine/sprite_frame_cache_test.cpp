@@ -160,21 +160,49 @@ TEST_F(SpriteFrameCacheTest, MissingSheetsPicturesAndFramesAreReportedOnce) {
     EXPECT_TRUE(cache.hasSpriteFrame("ota_02.png"));
 }
 
-TEST_F(SpriteFrameCacheTest, HugeNumbersAreHeldToARangeAndTheirFramesDrawSafely) {
+// A damaged sheet claims frames of 3e9 or 1e30 texels: the numbers are held to a range, and a
+// frame that reaches past its picture makes the sheet malformed, said once, instead of sprites
+// that silently draw nothing.
+TEST_F(SpriteFrameCacheTest, HugeNumbersAreHeldToARangeAndFramesOutsideThePictureAreReported) {
     const RefPtr<Texture> texture = drawtest::solidTexture(8, 8, {255, 0, 0, 255});
     const std::string huge = plist(R"(<key>wide.png</key><dict>
         <key>frame</key><string>{{0,0},{3e9,1e30}}</string><key>offset</key><string>{0,0}</string>
-        <key>sourceSize</key><string>{1e30,3e9}</string></dict>
-      <key>far.png</key><dict>
-        <key>frame</key><string>{{1e30,3e9},{4,4}}</string><key>offset</key><string>{-1e30,0}</string>
-        <key>sourceSize</key><string>{4,4}</string></dict>)",
+        <key>sourceSize</key><string>{1e30,3e9}</string></dict>)",
                                    "<key>format</key><integer>1</integer>");
-    ASSERT_TRUE(cache.addSpriteFramesWithData(huge, texture, "huge.plist"));
-    const RefPtr<SpriteFrame> wide = cache.getSpriteFrameByName("wide.png");
-    ASSERT_TRUE(wide);
-    EXPECT_EQ(wide->getRect(), Rect(0, 0, 16777216.0f, 16777216.0f));
-    EXPECT_EQ(wide->getOriginalSize(), Size(16777216.0f, 16777216.0f));
+    EXPECT_FALSE(cache.addSpriteFramesWithData(huge, texture, "huge.plist"));
+    EXPECT_FALSE(cache.hasSpriteFrame("wide.png"));
+    const std::vector<std::string> reports = reportedMissing();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+              "missing sprite sheet: huge.plist (malformed: frame wide.png reaches past its "
+              "picture of 8 x 8)");
 
+    const std::vector<std::pair<std::string, std::string>> outside = {
+        {"far.png", "{{1e30,3e9},{4,4}}"},
+        {"edge.png", "{{5,5},{4,4}}"},
+        {"left.png", "{{-1,0},{4,4}}"},
+        {"upside.png", "{{0,0},{4,-4}}"}};
+    for (const auto& [name, frame] : outside) {
+        const std::string sheet =
+            plist("<key>" + name + "</key><dict><key>frame</key><string>" + frame +
+                      "</string><key>offset</key><string>{0,0}</string>"
+                      "<key>sourceSize</key><string>{4,4}</string></dict>",
+                  "<key>format</key><integer>1</integer>");
+        EXPECT_FALSE(cache.addSpriteFramesWithData(sheet, texture, name + ".plist")) << frame;
+    }
+    const std::string inside = plist(R"(<key>whole.png</key><dict>
+        <key>frame</key><string>{{4,0},{4,8}}</string><key>offset</key><string>{0,0}</string>
+        <key>sourceSize</key><string>{4,8}</string></dict>)",
+                                     "<key>format</key><integer>1</integer>");
+    EXPECT_TRUE(cache.addSpriteFramesWithData(inside, texture, "inside.plist"));
+
+    // Frames of such sizes made by hand still draw safely.
+    cache.addSpriteFrame(SpriteFrame::create(texture, Rect(0, 0, 16777216.0f, 16777216.0f), false,
+                                             {0, 0}, Size(16777216.0f, 16777216.0f)),
+                         "wide.png");
+    cache.addSpriteFrame(SpriteFrame::create(texture, Rect(16777216.0f, 16777216.0f, 4, 4), false,
+                                             {-16777216.0f, 0}, Size(4, 4)),
+                         "far.png");
     SoftwareRenderer renderer(16, 16, {16, 16});
     for (const char* name : {"wide.png", "far.png"}) {
         const RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName(name);

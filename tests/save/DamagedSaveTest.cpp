@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -169,6 +170,58 @@ TEST_F(SaveManagerTest, IndexesOutOfTheirRangesAreBroughtBack) {
         scrambleGame();
         ASSERT_TRUE(saves->loadAll());
         EXPECT_EQ(game->*rangeCase.field, rangeCase.loaded);
+    }
+}
+
+// A unit name is what the naming screen can give: at most its 48 bytes of whole UTF-8. A longer
+// one would cost the profile gigabytes to lay out, or minutes to shape a cluster of marks.
+TEST_F(SaveManagerTest, AUnitNameOutsideTheNamingScreensBoundReadsAsTheDefault) {
+    std::string marks = "a";
+    for (int i = 0; i < 20000; ++i) {
+        marks += "\u0301";
+    }
+    std::string sixteenKana;
+    for (int i = 0; i < 16; ++i) {
+        sixteenKana += "ア";
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string(48, 'x'), std::string(48, 'x')},
+        {sixteenKana, sixteenKana},
+        {"a\u0301\u0301", "a\u0301\u0301"},
+        {std::string(49, 'x'), "スピカ★"},
+        {std::string(100000, 'x'), "スピカ★"},
+        {marks, "スピカ★"},
+        {sixteenKana + "x", "スピカ★"},
+        {"\xff", "スピカ★"},
+        {std::string("ス").substr(0, 2), "スピカ★"},
+        {"\xc0\xaf", "スピカ★"},
+        {"\xed\xa0\x80", "スピカ★"},
+    };
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE("a name of " + std::to_string(stored.size()) + " bytes");
+        store->setString("unitName", stored);
+        scrambleGame();
+        ASSERT_TRUE(saves->loadAll());
+        EXPECT_EQ(game->unitName, loaded);
+    }
+}
+
+// The chance of a rare fan is a percentage, held to 0..100 as the integers are to their ranges.
+TEST_F(SaveManagerTest, TheRareFanChanceIsHeldToAPercentage) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, double>> cases = {
+        {0.5, 0.5},     {0.0, 0.0},
+        {100.0, 100.0}, {150.0, 100.0},
+        {1e308, 100.0}, {infinity, 100.0},
+        {-1.0, 0.0},    {-infinity, 0.0},
+        {-1e308, 0.0},  {std::numeric_limits<double>::quiet_NaN(), 0.3},
+    };
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE("stored " + std::to_string(stored));
+        store->setDouble("rareOtakuAppearPercentage", stored);
+        scrambleGame();
+        ASSERT_TRUE(saves->loadAll());
+        EXPECT_EQ(game->rareOtakuAppearPercentage, loaded);
     }
 }
 

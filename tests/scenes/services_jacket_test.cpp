@@ -125,10 +125,13 @@ TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
     EXPECT_EQ(file.extension(), ".png");
 }
 
-TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureReportsNothing) {
-    bool called = false;
-    getSceneManager()->takeScreenShotOfJacket([&](const std::string&) { called = true; });
-    EXPECT_FALSE(called);
+// Nothing to draw writes no file, and the post of the path fails as a post of a missing picture.
+TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureHandsOnAPathWithNoFile) {
+    std::string savedPath;
+    getSceneManager()->takeScreenShotOfJacket([&](const std::string& path) { savedPath = path; });
+    ASSERT_FALSE(savedPath.empty());
+    EXPECT_EQ(std::filesystem::path(savedPath).parent_path(), folder / "data");
+    EXPECT_FALSE(std::filesystem::exists(savedPath));
 }
 
 }  // namespace

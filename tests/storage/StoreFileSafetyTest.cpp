@@ -175,40 +175,105 @@ TEST_F(StoreFileSafetyTest, AHotJournalBesideAFileThatKeepsALogIsMovedAside) {
     EXPECT_THAT(filesStartingWith("save.sqlite3-journal.foreign-"), SizeIs(1));
 }
 
-TEST_F(StoreFileSafetyTest, ATableOfAnotherSchemaIsMovedAsideSayingWhy) {
-    struct Case {
-        const char* what;
-        const char* sql;
-        const char* why;
+// What the store did not put into its file is found at the open, before any save runs into it:
+// a trigger would run on every save (growing the file, or changing the money without a word), a
+// typed, STRICT or checked table refuse the rows of other kinds at every save.
+TEST_F(StoreFileSafetyTest, AFileHoldingWhatTheStoreDidNotPutThereIsMovedAsideSayingWhy) {
+    const std::string table =
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"CREATE TABLE t (key, kind, value); CREATE VIEW entries AS SELECT * FROM t",
+         "it holds the table t"},
+        {table + "); CREATE TRIGGER no BEFORE INSERT ON entries BEGIN "
+                 "SELECT RAISE(ABORT, 'read only'); END",
+         "it holds the trigger no"},
+        {table + "); CREATE TRIGGER zero AFTER INSERT ON entries BEGIN "
+                 "UPDATE entries SET value = 0 WHERE key = 'love'; END",
+         "it holds the trigger zero"},
+        {table + ", owner TEXT NOT NULL)", "it holds the table entries"},
+        {table + " INTEGER) STRICT", "it holds the table entries"},
+        {table + " INTEGER)", "it holds the table entries"},
+        {table + ", CHECK (kind <> 'double'))", "it holds the table entries"},
+        {"CREATE TABLE entries (key, kind, value)", "it holds the table entries"},
+        {table + "); CREATE TABLE padding (bytes BLOB)", "it holds the table padding"},
+        {table + "); CREATE INDEX by_kind ON entries (kind)", "it holds the index by_kind"},
+        {table + "); CREATE VIEW everything AS SELECT * FROM entries",
+         "it holds the view everything"},
     };
-    const std::vector<Case> cases = {
-        {"a view", "CREATE TABLE t (key, kind, value); CREATE VIEW entries AS SELECT * FROM t",
-         "view"},
-        {"a trigger that refuses writes",
-         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value); "
-         "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'read only'); END",
-         "read only"},
-        {"a column more",
-         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, "
-         "owner TEXT NOT NULL)",
-         "NOT NULL"},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.what);
+    for (const auto& [sql, why] : cases) {
+        SCOPED_TRACE(sql);
         fs::remove_all(directory.getPath());
         fs::create_directory(directory.getPath());
         problems.clear();
-        runSql(testCase.sql);
+        runSql(sql);
 
-        const std::unique_ptr<SqliteStore> store = open();
-        ASSERT_NE(store, nullptr);
-        store->setInt("love", 3);
-        EXPECT_TRUE(store->flush());
+        {
+            const std::unique_ptr<SqliteStore> store = open();
+            ASSERT_NE(store, nullptr);
+            store->setInt("love", 3);
+            store->setDouble("rate", 0.5);
+            EXPECT_TRUE(store->flush()) << store->getFlushFailure();
+        }
         ASSERT_THAT(problems, SizeIs(1));
         EXPECT_EQ(problems[0].problem, SqliteStore::PROBLEM_FILE_BROKEN);
-        EXPECT_THAT(problems[0].detail, HasSubstr(testCase.why));
+        EXPECT_THAT(problems[0].detail, HasSubstr(why));
         EXPECT_THAT(brokenFiles(), SizeIs(1));
+        EXPECT_EQ(open()->getInt("love", -1), 3);
+        EXPECT_THAT(problems, SizeIs(1)) << "the new file is the store's own";
     }
+}
+
+// A start while the save was read-only leaves a log and an index made read-only like it; once
+// the save is writable again they are too, so that the next start plays instead of failing on a
+// read-only log (to root, which this test may run as, every file is writable: the modes tell).
+// A row far larger than any the game writes (a megabyte against its hundred bytes) is no save of
+// the game's: the file is set aside before the row costs its size in memory.
+TEST_F(StoreFileSafetyTest, ARowLargerThanAMegabyteSetsTheFileAside) {
+    const std::string table =
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value); ";
+    runSql(table +
+           "INSERT INTO entries VALUES "
+           "('unitName', 'string', replace(hex(zeroblob(250000)), '0', 'x'))");
+    {
+        const std::unique_ptr<SqliteStore> store = open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->getString("unitName", "").size(), 500000u);
+    }
+    EXPECT_THAT(problems, IsEmpty());
+
+    fs::remove(storeFile());
+    runSql(table +
+           "INSERT INTO entries VALUES "
+           "('unitName', 'string', replace(hex(zeroblob(600000)), '0', 'x'))");
+    const std::unique_ptr<SqliteStore> store = open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getString("unitName", "none"), "none");
+    ASSERT_THAT(problems, SizeIs(1));
+    EXPECT_EQ(problems[0].problem, SqliteStore::PROBLEM_FILE_BROKEN);
+    EXPECT_THAT(brokenFiles(), SizeIs(1));
+}
+
+TEST_F(StoreFileSafetyTest, TheLogAndItsIndexTakeTheSavesPermissionsAtTheOpen) {
+    writeStoreWithLove(directory.getPath(), 7);
+    const fs::path wal = storeFile().string() + "-wal";
+    const fs::path shm = storeFile().string() + "-shm";
+    writeFile(wal, "");
+    writeFile(shm, std::string(32768, '\0'));
+    fs::permissions(wal, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(shm, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(storeFile(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::unique_ptr<SqliteStore> store = open();
+    ASSERT_NE(store, nullptr);
+    for (const fs::path& companion : {wal, shm}) {
+        EXPECT_EQ(fs::status(companion).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << companion.filename();
+    }
+    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_EQ(store->getInt("love", -1), 7);
+    store->setInt("love", 8);
+    EXPECT_TRUE(store->flush()) << store->getFlushFailure();
 }
 
 TEST_F(StoreFileSafetyTest, AFileThatCannotBeWrittenIsRefusedAtTheStart) {

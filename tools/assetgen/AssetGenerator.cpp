@@ -7,12 +7,14 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "engine/assets/ImageIO.h"
+#include "engine/assets/OutputFile.h"
 #include "tools/assetgen/AppIcon.h"
 #include "tools/assetgen/AtlasLayout.h"
 #include "tools/assetgen/FontFiles.h"
@@ -66,15 +68,8 @@ bool savePicture(const engine::Texture& texture, const fs::path& path, std::stri
     return true;
 }
 
-bool writeText(const std::string& text, const fs::path& path, std::string& error) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
+bool writeWholeFile(const std::string& bytes, const fs::path& path, std::string& error) {
+    return engine::writeOutputFile(path.string(), bytes, error);
 }
 
 // A sprite sheet whose frames are painted by separate jobs and then copied into the atlas.
@@ -105,8 +100,8 @@ bool assembleSheet(const SheetWork& sheet, const fs::path& directory, std::strin
         }
     }
     return savePicture(*atlas, directory / sheet.contents.textureName, error) &&
-           writeText(sheet.layout.plistText(sheet.contents), directory / sheet.contents.plistName,
-                     error);
+           writeWholeFile(sheet.layout.plistText(sheet.contents),
+                          directory / sheet.contents.plistName, error);
 }
 
 fs::path siblingPath(const fs::path& target, const std::string& tag) {
@@ -212,15 +207,13 @@ bool AssetGenerator::writeInto(const fs::path& directory) {
     }
     for (const FontFile& font : fonts) {
         jobs.emplace_back([&font, &directory](std::string& error) {
-            std::error_code copyError;
-            fs::copy_file(font.source, directory / font.assetName,
-                          fs::copy_options::overwrite_existing, copyError);
-            if (copyError) {
-                error = "cannot copy " + font.source.string() + " to " + font.assetName + ": " +
-                        copyError.message();
+            std::ifstream source(font.source, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(source), {}};
+            if (!source.is_open() || source.bad()) {
+                error = "cannot read " + font.source.string();
                 return false;
             }
-            return true;
+            return writeWholeFile(bytes, directory / font.assetName, error);
         });
     }
     runJobs(jobs, threadCount_, errors_);

@@ -1,10 +1,8 @@
 #pragma once
 
-// Every file the simulator writes goes through here. What stands at the path is replaced only
-// when it is a regular file: a symbolic link, a device, a FIFO or a directory is refused, never
-// followed or written into. The contents go to a fresh name beside the path, opened exclusively,
-// and are moved over the path once complete, so a reader never sees half a file and a failed
-// write leaves the old file as it was.
+// Every file the simulator writes goes through here: the programs' one output helper, which
+// replaces only a regular file and writes a fresh name beside the path before renaming it, and
+// standard output for "-" where a table is printed.
 
 #include <string>
 #include <string_view>

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
+
+#include "engine/assets/OutputFile.h"
 
 namespace assetgen {
 
@@ -17,10 +18,6 @@ namespace {
 constexpr std::size_t FRAMES_PER_BLOCK = 4096;
 // A fixed stream serial keeps the output identical from build to build.
 constexpr int STREAM_SERIAL = 0x506f6d65;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The encoder's state, torn down in the reverse order of its set-up.
 class VorbisEncoder {
@@ -133,39 +130,11 @@ class VorbisEncoder {
 
 bool OggVorbisWriter::write(const PcmBuffer& pcm, const std::filesystem::path& path,
                             std::string& error) {
-    std::filesystem::path partial = path;
-    partial += ".part";
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
-    if (!file) {
-        error = "cannot create " + partial.string() + ": " + std::generic_category().message(errno);
-        return false;
-    }
-    bool written = false;
-    {
+    const engine::OutputWriter encode = [&pcm](std::FILE* file, std::string& reason) {
         VorbisEncoder encoder;
-        written = encoder.start(file.get(), error) && encoder.encode(pcm, error);
-    }
-    if (!written) {
-        error = "cannot encode " + path.string() + ": " + error;
-    } else if (std::fclose(file.release()) != 0) {
-        error = "cannot finish " + partial.string() + ": " + std::generic_category().message(errno);
-        written = false;
-    }
-    std::error_code fileError;
-    if (written) {
-        std::filesystem::rename(partial, path, fileError);
-        if (fileError) {
-            error = "cannot move " + partial.string() + " to " + path.string() + ": " +
-                    fileError.message();
-            written = false;
-        }
-    }
-    if (!written) {
-        file.reset();
-        std::filesystem::remove(partial, fileError);
-        return false;
-    }
-    return true;
+        return encoder.start(file, reason) && encoder.encode(pcm, reason);
+    };
+    return engine::writeOutputFile(path.string(), encode, error);
 }
 
 }  // namespace assetgen
