@@ -22,20 +22,20 @@ class LiveResultTimingTest : public MainSceneTest {
         MainSceneTest::SetUp();
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         markEveryPageShown();
-        game().pauseOtaAppearing();
+        model().pauseOtaAppearing();
         // April's event story is behind the player, so a run only leads back to the selection.
-        game().setStoryShown(MONTH_APRIL + 18);
-        game().currentLiveType = LIVE_GYMNASIUM;
+        model().setStoryShown(MONTH_APRIL + 18);
+        model().currentLiveType = LIVE_GYMNASIUM;
         startMainScene();
     }
 
-    static GameManager& game() { return *getGameManager(); }
+    GameManager& model() { return *getGameManager(); }
 
     // A first live (which succeeds and asks nothing on the way back) with April's love that
     // short of its need before it, its result waited out, and the back button pressed.
     LiveLayer* runAndPressBack(int loveShortOfTheNeed) {
-        game().totalLiveExecNum = 0;
-        game().love = game().getNeedLoveToNextMonth(MONTH_APRIL) - loveShortOfTheNeed;
+        model().totalLiveExecNum = 0;
+        model().love = model().getNeedLoveToNextMonth(MONTH_APRIL) - loveShortOfTheNeed;
         changeTabAndWait(TAB_LIVE);
         auto* const live = static_cast<LiveLayer*>(main->getLayer(TAB_LIVE));
         live->goButtonCallback(nullptr);
@@ -94,8 +94,8 @@ TEST_F(LiveResultTimingTest, TheLastPointLeavesNoLiveOnOffer) {
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(testing::Message() << run.pointsBefore << " points before the run");
-        game().livePoint = run.pointsBefore;
-        game().currentLiveType = LIVE_GYMNASIUM;
+        model().livePoint = run.pointsBefore;
+        model().currentLiveType = LIVE_GYMNASIUM;
         LiveLayer* const live = runAndPressBack(400);
         step(FRAME, 2 * 60);
         ASSERT_EQ(live->getPageState(), LiveLayer::PAGE_SELECTION);

@@ -19,12 +19,12 @@ class RestartYearTimingTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         markNamedUnit();
         markEveryPageShown();
-        game().pauseOtaAppearing();
-        game().month = MONTH_YEAR_OVER;
-        game().setStoryShown(13);
+        model().pauseOtaAppearing();
+        model().month = MONTH_YEAR_OVER;
+        model().setStoryShown(13);
     }
 
-    static GameManager& game() { return *getGameManager(); }
+    GameManager& model() { return *getGameManager(); }
 
     // The page's button of that name, once the page shows its buttons; none after ten seconds.
     engine::Node* pageButton(const char* name) {
@@ -44,17 +44,17 @@ TEST_F(RestartYearTimingTest, TheYearRestartsAtFourSecondsAndStorySeventeenComes
     startMainScene();
     engine::Node* const yes = pageButton("tutorialYesButton");
     ASSERT_NE(yes, nullptr);
-    const int generation = game().getUnitGenerationNum();
+    const int generation = model().getUnitGenerationNum();
     tapNode(yes);
 
     float elapsed = 0;
     runFramesTo(elapsed, 2.0f);
     EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), 127, 8) << "half covered";
     runFramesTo(elapsed, 4.0f - MARGIN);
-    EXPECT_EQ(game().getCurrentMonth(), MONTH_YEAR_OVER) << "the year before 4 s";
+    EXPECT_EQ(model().getCurrentMonth(), MONTH_YEAR_OVER) << "the year before 4 s";
     runFramesTo(elapsed, 4.0f + MARGIN);
-    EXPECT_EQ(game().getCurrentMonth(), MONTH_APRIL) << "the new year after 4 s";
-    EXPECT_EQ(game().getUnitGenerationNum(), generation + 1);
+    EXPECT_EQ(model().getCurrentMonth(), MONTH_APRIL) << "the new year after 4 s";
+    EXPECT_EQ(model().getUnitGenerationNum(), generation + 1);
     runFramesTo(elapsed, 6.0f - MARGIN);
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM) << "story 17 before 6 s";
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255);

@@ -28,21 +28,21 @@ void PrintTo(const LastTap& tap, std::ostream* out) {
 
 class RoomLoveThresholdsTest : public RoomTest, public testing::WithParamInterface<LastTap> {
   protected:
-    static GameManager& game() { return *getGameManager(); }
+    GameManager& model() { return *getGameManager(); }
 };
 
 TEST_P(RoomLoveThresholdsTest, TheLastTapLeavesTheRoomFourSecondsAfterThePoseOnlyAtTheValue) {
     const LastTap& tap = GetParam();
     constexpr float MARGIN = 6 * FRAME_SECONDS;
     if (tap.eventStorySeen) {
-        game().setStoryShown(MONTH_APRIL + 18);
+        model().setStoryShown(MONTH_APRIL + 18);
     }
     rebuildRoom(MONTH_APRIL, 1, 0);
-    const int need = game().getNeedLoveToNextMonth(MONTH_APRIL);
-    game().love =
-        need * tap.halves / 2 - tap.shortOfIt - game().getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
+    const int need = model().getNeedLoveToNextMonth(MONTH_APRIL);
+    model().love =
+        need * tap.halves / 2 - tap.shortOfIt - model().getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
     tapNode(corridorFans().front());
-    ASSERT_EQ(game().getLove(), need * tap.halves / 2 - tap.shortOfIt);
+    ASSERT_EQ(model().getLove(), need * tap.halves / 2 - tap.shortOfIt);
 
     // The pose ends within two seconds; the cover starts to close then.
     float elapsed = 0;

@@ -6,7 +6,7 @@ namespace {
 
 class PlayerEndingsTest : public StoryPlayerTest {
   protected:
-    static GameManager& game() { return *getGameManager(); }
+    GameManager& model() { return *getGameManager(); }
 };
 
 TEST_F(PlayerEndingsTest, OnlyTheEndingsClearTheRefusedRestartOffer) {
@@ -17,12 +17,12 @@ TEST_F(PlayerEndingsTest, OnlyTheEndingsClearTheRefusedRestartOffer) {
     constexpr float EPISODE_OF_ONE_FADE_SECONDS = 1.5f;
     for (const auto& episode : episodes) {
         SCOPED_TRACE(testing::Message() << "episode " << episode.episode);
-        game().ignoredRestartDialog();
-        ASSERT_TRUE(game().getIgnoredRestartDialog());
+        model().ignoredRestartDialog();
+        ASSERT_TRUE(model().getIgnoredRestartDialog());
         play(fadeOutOnlyScript(), episode.episode);
         step(EPISODE_OF_ONE_FADE_SECONDS);
-        ASSERT_TRUE(game().isStoryShown(episode.episode));
-        EXPECT_EQ(game().getIgnoredRestartDialog(), episode.offerRefusedAfter);
+        ASSERT_TRUE(model().isStoryShown(episode.episode));
+        EXPECT_EQ(model().getIgnoredRestartDialog(), episode.offerRefusedAfter);
         step(MainScene::TAB_SHOW_DELAY);
     }
 }

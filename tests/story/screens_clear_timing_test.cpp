@@ -15,7 +15,7 @@ constexpr float MARGIN = 3 * FRAME;
 
 class ClearTimingTest : public BetweenScreensTest {
   protected:
-    static GameManager& game() { return *getGameManager(); }
+    GameManager& model() { return *getGameManager(); }
 
     // Runs frames of a sixtieth for that long.
     static void runFor(float seconds) { step(FRAME, static_cast<int>(seconds / FRAME + 0.5f)); }
@@ -33,9 +33,9 @@ class ClearTimingTest : public BetweenScreensTest {
 
 TEST_F(ClearTimingTest, OkPopupAndTheNextScreenComeAtTheirInstants) {
     // July cleared with no fame: both the nickname and the jacket go up.
-    game().month = MONTH_JULY;
-    game().fame = 0;
-    game().love = game().getNeedLoveToNextMonth(MONTH_JULY);
+    model().month = MONTH_JULY;
+    model().fame = 0;
+    model().love = model().getNeedLoveToNextMonth(MONTH_JULY);
     startMainScene();
     main->changeTab(TAB_CLEAR);
     ClearLayer* layer = nullptr;
