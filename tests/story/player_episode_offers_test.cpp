@@ -1,5 +1,6 @@
-// What the end of each episode offers the player: the share offer and the review prompt by
-// episode, and the restart offer that the endings make possible again after a refusal.
+// What the end of each episode offers the player: the share offer, the review prompt and the
+// collection's badge by episode, and the restart offer that the endings make possible again after
+// a refusal.
 #include <set>
 
 #include "platform/HostCalls.h"
@@ -22,7 +23,7 @@ class PlayerEpisodeOffersTest : public StoryPlayerTest {
     }
 };
 
-TEST_F(PlayerEpisodeOffersTest, EachEpisodeOffersSharingOrAReviewAsItsListsSay) {
+TEST_F(PlayerEpisodeOffersTest, EachEpisodeOffersSharingAReviewOrTheBadgeAsItsListsSay) {
     // The monthly stories 2 to 12, the true ending and the events 2 to 12 (episodes 19 to 29).
     std::set<int> shared = {14};
     for (int episode = 2; episode <= 12; ++episode) {
@@ -42,7 +43,10 @@ TEST_F(PlayerEpisodeOffersTest, EachEpisodeOffersSharingOrAReviewAsItsListsSay) 
                          << (startTutorialEnded ? ", start tutorial over" : ", during it"));
             getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY);
             host->clearCalls();
+            model().newBadgeForCollection = false;
             playToItsEnd(episode);
+            // The events, 17 to 29, seen for the first time.
+            EXPECT_EQ(model().newBadgeForCollection, episode >= 17 && episode <= 29);
             const bool offered = startTutorialEnded && shared.count(episode) == 1;
             EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY),
                       offered ? episode : 0);
