@@ -207,4 +207,25 @@ TEST_F(PlayerScreenTest, SkippingClosesTheCoverOverASecondThenEndsTheEpisode) {
         << "the end has taken the tab to return to";
 }
 
+// Where the four characters stand in each layout, in the scene node (idol 0, 1, 2, others).
+TEST_F(PlayerScreenTest, EachLayoutPutsTheCharactersAtItsPlaces) {
+    const struct {
+        int layout;
+        std::array<float, StoryLayer::CHARACTER_SLOT_COUNT> x;
+    } layouts[] = {
+        {1, {320, 320, 320, 320}}, {2, {200, 440, 440, 440}}, {3, {290, 90, 490, 490}},
+        {4, {400, 270, 570, 130}}, {9, {400, 270, 570, 130}},
+    };
+    play(threeLinesScript());
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << "layout " << layout.layout);
+        layer->playStoryCommandLocation(std::to_string(layout.layout));
+        for (int slot = 0; slot < StoryLayer::CHARACTER_SLOT_COUNT; ++slot) {
+            EXPECT_EQ(layer->getCharacterSprite(slot)->getPosition(),
+                      engine::Vec2(layout.x[slot], 0))
+                << "slot " << slot;
+        }
+    }
+}
+
 }  // namespace
