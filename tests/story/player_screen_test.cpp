@@ -44,6 +44,8 @@ struct Screen {
     // The music playing, or none.
     const char* music;
     bool doorHeard;
+    // The message window's speaker and the one character lit: an idol's slot or others.
+    int speaker;
 };
 
 TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
@@ -59,7 +61,8 @@ TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
          ROOM,
          2.0f,
          SCHOOL,
-         false},
+         false,
+         0},
         {"席について。",
          "先生",
          NONE,
@@ -67,7 +70,8 @@ TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
          ROOM,
          2.0f,
          SCHOOL,
-         true},
+         true,
+         3},
         {"……。",
          "",
          NONE,
@@ -75,7 +79,8 @@ TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
          ROOM,
          2.0f,
          SCHOOL,
-         true},
+         true,
+         3},
         {"行っちゃった。",
          "真名",
          NONE,
@@ -83,7 +88,8 @@ TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
          ROOM,
          2.0f,
          nullptr,
-         true},
+         true,
+         1},
         {"ただいま！",
          "真名",
          NONE,
@@ -91,8 +97,9 @@ TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
          SUNSET,
          1.0f,
          nullptr,
-         true},
-        {"", "真名", NONE, {NONE, NONE, NONE, NONE}, SUNSET, 1.0f, nullptr, true},
+         true,
+         1},
+        {"", "真名", NONE, {NONE, NONE, NONE, NONE}, SUNSET, 1.0f, nullptr, true, 1},
     };
     play(comingAndGoingScript());
     bool first = true;
@@ -119,6 +126,14 @@ TEST_F(PlayerScreenTest, EachLineShowsAndPlaysWhatTheRecordsBeforeItSet) {
             EXPECT_TRUE(music.isLooping());
         }
         EXPECT_EQ(countEffects("se_door.ogg"), screen.doorHeard ? 1 : 0);
+        EXPECT_FLOAT_EQ(windowHeight(), WINDOW_HEIGHTS[screen.speaker]);
+        for (int slot = 0; slot < StoryLayer::CHARACTER_SLOT_COUNT; ++slot) {
+            const engine::Sprite* const character = layer->getCharacterSprite(slot);
+            const bool lit = slot == screen.speaker;
+            EXPECT_EQ(character->getColor() == engine::Color3B(255, 255, 255), lit)
+                << "slot " << slot;
+            EXPECT_EQ(character->getLocalZOrder(), lit ? 5 : 4 - slot) << "slot " << slot;
+        }
     }
     EXPECT_GT(layer->getCover()->getOpacity(), 0) << "the last screen is seen during the fade";
 }
