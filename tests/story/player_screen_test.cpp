@@ -5,10 +5,11 @@
 
 #include "tests/story/player_screen_scripts.h"
 #include "tests/story/player_test_support.h"
+#include "tests/support/FrameSteps.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = FRAME_SECONDS;
 constexpr char NO_PICTURE[] = "transparent.png";
 
 class PlayerScreenTest : public StoryPlayerTest {
@@ -241,6 +242,30 @@ TEST_F(PlayerScreenTest, EachLayoutPutsTheCharactersAtItsPlaces) {
                 << "slot " << slot;
         }
     }
+}
+
+// The next indicator bobs down 5 points for 0.3 s after every 0.6 s of rest, in a cycle of
+// 1.52 s, and goes home when a tap turns it off.
+TEST_F(PlayerScreenTest, TheNextIndicatorBobsInItsCycleAndGoesHomeWhenOff) {
+    const struct {
+        float at;
+        float y;
+    } samples[] = {{0.55f, 15}, {0.65f, 10}, {0.88f, 10}, {0.95f, 15},
+                   {1.5f, 15},  {2.1f, 15},  {2.17f, 10}, {2.4f, 10}};
+    play(threeLinesScript());
+    const engine::Node* const indicator = layer->getNextIndicator();
+    const engine::Vec2 home = indicator->getPosition();
+    EXPECT_FLOAT_EQ(home.x, layer->getContentSize().width - 15);
+    EXPECT_FLOAT_EQ(home.y, 15);
+    float elapsed = 0;
+    for (const auto& sample : samples) {
+        runFramesTo(elapsed, sample.at);
+        EXPECT_NEAR(indicator->getPositionY(), sample.y, 0.01f) << "at " << sample.at << " s";
+        EXPECT_FLOAT_EQ(indicator->getPositionX(), home.x);
+    }
+    tapText();
+    EXPECT_FALSE(indicator->isVisible());
+    EXPECT_EQ(indicator->getPosition(), home);
 }
 
 }  // namespace
