@@ -1,6 +1,7 @@
-// The songs of the concerts on stage: each ends at its own length, and the lyrics of the last two,
-// every one of them, show from their instant to their end with their own picture, with nothing
-// between two lyrics that leave a gap.
+// The songs of the concerts on stage: each begins a second after the tap that starts it and ends
+// at its own length, the end screen's tap leads to the clear screen two seconds later, and the
+// lyrics of the last two songs, every one of them, show from their instant to their end with
+// their own picture, with nothing between two lyrics that leave a gap.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -101,6 +102,28 @@ TEST_F(LiveSongTimingTest, LiveSixSingsTheWholeTableAtItsTimes) {
 TEST_F(LiveSongTimingTest, LiveFiveSingsItsShiftedPartOfTheTable) {
     startSong(5);
     expectSung(LIVE_FIVE);
+}
+
+TEST_F(LiveSongTimingTest, TheSongBeginsASecondAfterTheTapAndTheClearScreenComesTwoAfterTheEnd) {
+    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 1);
+    room->liveEffectStart(0);
+    step(FRAME);
+    tap({320, 600});
+    float elapsed = 0;
+    runFramesTo(elapsed, 1.0f - MARGIN);
+    EXPECT_EQ(room->getLive().getSkipMenu(), nullptr) << "the song before 1 s";
+    runFramesTo(elapsed, 1.0f + MARGIN);
+    EXPECT_NE(room->getLive().getSkipMenu(), nullptr) << "the song after 1 s";
+
+    room->getLive().skipButtonCallback(nullptr);
+    step(FRAME);
+    tap({320, 600});
+    elapsed = 0;
+    runFramesTo(elapsed, 2.0f - MARGIN);
+    EXPECT_TRUE(room->isInLive()) << "the stage before 2 s";
+    runFramesTo(elapsed, 2.0f + MARGIN);
+    EXPECT_FALSE(room->isInLive()) << "the room after 2 s";
+    EXPECT_EQ(main->getCurrentTab(), TAB_CLEAR);
 }
 
 struct Song {
