@@ -16,8 +16,7 @@
 #include "engine/assets/ImageIO.h"
 #include "engine/core/Director.h"
 #include "game/Clock.h"
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "game/Game.h"
 #include "platform/Host.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -65,9 +64,7 @@ class DemoRun {
         loop_.reset();
         director().reset();
         overlay_ = nullptr;
-        getGameManager()->unsetDelegate();
         getSceneManager()->setContext(nullptr);
-        getSaveManager()->setStore(nullptr);
         platform::setHost(nullptr);
     }
 
@@ -112,22 +109,22 @@ class DemoRun {
 // April in the room with every tutorial behind the player: fans waiting in the corridor, a few
 // seated, and the month's love a few taps short.
 void saveAprilInTheRoom(const fs::path& data) {
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
-    saves->openStore(data);
+    Game arranged;
+    arranged.store().openStore(data);
+    GameManager* const game = &arranged.state();
     game->resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->tutorialEnded(tutorial);
+        game->progress.tutorialEnded(tutorial);
     }
     game->month = MONTH_APRIL;
-    game->setStoryShown(MONTH_APRIL + 18);
+    game->progress.setStoryShown(MONTH_APRIL + 18);
     game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) -
                  TAPS_TO_LEVEL_UP * game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
     game->otakus.assign(CORRIDOR_FANS, FAN_BOY_STUDENT);
     game->lineOtakus.assign(SEATED_FANS, FAN_GIRL_STUDENT);
-    saves->saveAll(true);
-    game->resetToNewGame();
-    saves->setStore(nullptr);
+    // Kept as the program keeps a game that goes to the background.
+    arranged.enterBackground();
+    arranged.store().closeStore();
 }
 
 // A fan walking the room's corridor, where a tap counts; none when there is no room or fan.

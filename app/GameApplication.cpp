@@ -4,16 +4,28 @@
 #include "app/TitleScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/SceneContentLayers.h"
 #include "scenes/SceneManager.h"
 #include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
 
+namespace {
+
+// The player hears of a failed save in an alert, unless one is on screen already: a new one would
+// drop its callback, and the screen waiting for it would stay locked.
+bool tellSaveFailure(const std::string& message) {
+    if (Native_IsAlertOn()) {
+        return false;
+    }
+    Native_AlertView("", message, "OK", [] {});
+    return true;
+}
+
+}  // namespace
+
 GameApplication::~GameApplication() {
-    getSaveManager()->closeStore();
+    game.store().closeStore();
 }
 
 // The runner has made the surface before this is called, so there is no view to create here.
@@ -23,8 +35,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The engine always stretches the design area to the window exactly.
     director.setDesignResolutionSize(getDesignSize());
 
-    getGameManager();
-    getSaveManager();
     getSceneManager();
     registerSceneContentLayers();
     registerStoryContentLayers();
@@ -33,7 +43,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     Native_AdRegister();
 
     // A game that cannot keep its progress does not start: the player would lose all of it.
-    SaveManager& saves = *getSaveManager();
+    SaveManager& saves = game.store();
+    saves.setFailureReport(tellSaveFailure);
     SaveSetAsideNotice setAside;
     if (!saves.openStore(engine::FileUtils::getInstance().getWritablePath(), setAside.reporter())) {
         Native_Print("the game cannot start: " + saves.getStoreProblem());
@@ -41,7 +52,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     saves.loadAll();
 
-    director.runWithScene(TitleScene::createScene().get());
+    director.runWithScene(TitleScene::createScene(game).get());
     setAside.tell();
     return true;
 }
@@ -52,9 +63,7 @@ void GameApplication::applicationDidEnterBackground() {
     director.stopAnimation();
     getSimpleAudioEngine().pauseBackgroundMusic();
     getSimpleAudioEngine().pauseAllEffects();
-    getGameManager()->onEnterBackground();
-    getSaveManager()->saveAll(false);
-    getSaveManager()->waitUntilSaved();
+    game.enterBackground();
     Native_SleepableMode();
 }
 
@@ -68,9 +77,10 @@ void GameApplication::applicationWillEnterForeground() {
         getSimpleAudioEngine().resumeBackgroundMusic();
         getSimpleAudioEngine().resumeAllEffects();
     }
-    getSaveManager()->loadAll();
-    getGameManager()->onEnterForeground();
-    if (getGameManager()->isNowMonthAfterClear()) {
-        getGameManager()->clearIgnoredRestartDialog();
+    game.store().loadAll();
+    GameManager& state = game.state();
+    state.onEnterForeground();
+    if (state.isNowMonthAfterClear()) {
+        state.clearIgnoredRestartDialog();
     }
 }

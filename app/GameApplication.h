@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "game/Game.h"
 
-// The game's side of the engine's life cycle: start-up (the rendering settings, the three
-// singletons, the platform bridge, the saved game and the title), the background sequence that
+// The game's side of the engine's life cycle: start-up (the rendering settings, the scene
+// services, the platform bridge, the saved game and the title), the background sequence that
 // pauses and saves, and the foreground sequence that reloads the save. The save store lives in
-// the engine's writable directory. Holds no state of its own.
+// the engine's writable directory. Owns the game and hands it to the title and the main scene.
 class GameApplication : public engine::Application {
   public:
     static constexpr double FRAME_INTERVAL = 1.0 / 60.0;
@@ -20,4 +21,9 @@ class GameApplication : public engine::Application {
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    Game& getGame() { return game; }
+
+  private:
+    Game game;
 };

@@ -2,8 +2,9 @@
 // by fans dancing in happi, uchiwa and light sticks, back and front spotlights, the lyric and the
 // fans' shouts floating up. The frame's update (the director's step of the scene: the room, the
 // characters' actions, the shouts) and its software drawing are timed apart; each repetition is
-// one frame, so the median and the 99th percentile are those of single frames. Run from the
-// release build:
+// one frame, so the median and the 99th percentile are those of single frames. The draws time
+// moving frames: the scene is stepped a frame (untimed) before each, so the fans dance on and
+// nothing drawn is the frame before again. Run from the release build:
 //   build/release/bench/bench_app_concert
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "game/Random.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -59,7 +60,7 @@ class ConcertFrame {
         arrangeGame();
 
         director().setRenderer(nullptr);
-        director().runWithScene(MainScene::createScene());
+        director().runWithScene(MainScene::createScene(game));
         stepSeconds(0.5f);
         auto* const main = static_cast<MainScene*>(getSceneManager()->getContext());
         getSceneManager()->preloadLive(LAST_LIVE);
@@ -90,21 +91,22 @@ class ConcertFrame {
     }
 
   private:
-    static void arrangeGame() {
-        GameManager* const game = getGameManager();
-        game->resetToNewGame();
+    void arrangeGame() {
+        GameManager* const state = &game.state();
+        state->resetToNewGame();
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            game->tutorialEnded(tutorial);
+            state->progress.tutorialEnded(tutorial);
         }
-        game->month = MONTH_MARCH;
-        game->hasBoughtFanType.fill(true);
-        game->hasBoughtGoodsType.fill(true);
-        game->lineOtakus.assign(RoomLayer::SEAT_COUNT, FAN_BOY_STUDENT);
-        for (std::size_t seat = 0; seat < game->lineOtakus.size(); ++seat) {
-            game->lineOtakus[seat] = static_cast<int>(seat % 10);
+        state->month = MONTH_MARCH;
+        state->shop.hasBoughtFanType.fill(true);
+        state->shop.hasBoughtGoodsType.fill(true);
+        state->lineOtakus.assign(RoomLayer::SEAT_COUNT, FAN_BOY_STUDENT);
+        for (std::size_t seat = 0; seat < state->lineOtakus.size(); ++seat) {
+            state->lineOtakus[seat] = static_cast<int>(seat % 10);
         }
     }
 
+    Game game;
     RoomLayer* room = nullptr;
 };
 
@@ -119,13 +121,15 @@ double percentile(const std::vector<double>& values, double share) {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
 
-template <typename Work>
-void timeEachFrame(benchmark::State& state, Work work) {
+// Times work() once a frame; before(), untimed, readies the frame.
+template <typename Before, typename Work>
+void timeEachFrame(benchmark::State& state, Before before, Work work) {
     if (!concert().isInConcert()) {
         state.SkipWithError("the concert did not start");
         return;
     }
     for (auto _ : state) {
+        before();
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
@@ -136,15 +140,18 @@ void timeEachFrame(benchmark::State& state, Work work) {
 }
 
 void BM_ConcertUpdate(benchmark::State& state) {
-    timeEachFrame(state, [] { director().mainLoop(FRAME); });
+    timeEachFrame(
+        state, [] {}, [] { director().mainLoop(FRAME); });
 }
 
 void BM_ConcertDraw(benchmark::State& state) {
     static engine::SoftwareRenderer renderer(director().getWinSize());
-    timeEachFrame(state, [] {
-        director().drawScene(renderer);
-        benchmark::DoNotOptimize(renderer.getFramebuffer().getData());
-    });
+    timeEachFrame(
+        state, [] { director().mainLoop(FRAME); },
+        [] {
+            director().drawScene(renderer);
+            benchmark::DoNotOptimize(renderer.getFramebuffer().getData());
+        });
 }
 
 }  // namespace

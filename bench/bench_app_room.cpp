@@ -23,8 +23,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "game/Game.h"
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/SceneManager.h"
@@ -46,23 +45,23 @@ std::filesystem::path makeDataFolder() {
 }
 
 bool writeBusiestSave(const std::filesystem::path& folder) {
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
+    Game arranged;
+    GameManager* const game = &arranged.state();
+    SaveManager* const saves = &arranged.store();
     if (!saves->openStore(folder)) {
         return false;
     }
     game->resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->tutorialEnded(tutorial);
+        game->progress.tutorialEnded(tutorial);
     }
     game->month = kMarch;
-    game->setStoryShown(kMarch + 18);
+    game->progress.setStoryShown(kMarch + 18);
     game->otakus.assign(kCorridor, FAN_BOY_STUDENT);
     game->lineOtakus.assign(kSeated, FAN_GIRL_STUDENT);
     game->isFeverReserving = true;
-    const bool saved = saves->saveAll(true);
-    game->resetToNewGame();
-    saves->setStore(nullptr);
+    const bool saved = saves->saveAll();
+    saves->closeStore();
     return saved;
 }
 
@@ -121,10 +120,7 @@ void BM_BusiestRoomFrame(benchmark::State& state) {
     state.counters["draw_max_ms"] = percentile(draws, 1.0);
 
     director.reset();
-    getGameManager()->unsetDelegate();
     getSceneManager()->setContext(nullptr);
-    getGameManager()->resetToNewGame();
-    getSaveManager()->setStore(nullptr);
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     std::error_code error;

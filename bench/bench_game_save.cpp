@@ -1,4 +1,4 @@
-// The save as the game does it: saveAll(false) after a tap, which flushes to the store file on
+// The save as the game does it: saveAll() after a tap, which flushes to the store file on
 // disk, and loadAll() at launch and on every return to the foreground. The file lives in a fresh
 // directory under the system's temporary directory (TMPDIR), on disk.
 //
@@ -18,10 +18,15 @@
 #include <thread>
 #include <vector>
 
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "game/Game.h"
 
 namespace {
+
+// The game the benchmarks save, as the application holds one.
+Game& benchGame() {
+    static Game game;
+    return game;
+}
 
 class StoreDirectory {
   public:
@@ -36,7 +41,7 @@ class StoreDirectory {
     StoreDirectory(const StoreDirectory&) = delete;
     StoreDirectory& operator=(const StoreDirectory&) = delete;
     ~StoreDirectory() {
-        getSaveManager()->setStore(nullptr);
+        benchGame().store().setStore(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
@@ -56,10 +61,10 @@ void setUpPlayedGame(GameManager& game) {
     game.money = 54321;
     game.otakus = {0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1};
     game.lineOtakus.assign(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1);
-    game.hasBoughtFanType.fill(true);
-    game.hasBoughtLiveType.fill(true);
-    game.hasStoryShown.fill(true);
-    game.checkCollectionItem.fill(true);
+    game.shop.hasBoughtFanType.fill(true);
+    game.shop.hasBoughtLiveType.fill(true);
+    game.progress.hasStoryShown.fill(true);
+    game.progress.checkCollectionItem.fill(true);
 }
 
 // What one tap changes: love, the corridor, the waiting line and a tap counter.
@@ -86,11 +91,11 @@ void changeEverything(GameManager& game, int count) {
     game.unitName = "ぽめるね" + std::to_string(count);
     game.rareOtakuAppearPercentage = 0.3 + count;
     const bool flag = count % 2 == 0;
-    game.hasBoughtGoodsType.fill(flag);
-    game.hasBoughtRoomType.fill(flag);
-    game.tutorialHasShown.fill(flag);
-    game.hasStoryShown.fill(flag);
-    game.checkCollectionItem.fill(flag);
+    game.shop.hasBoughtGoodsType.fill(flag);
+    game.shop.hasBoughtRoomType.fill(flag);
+    game.progress.tutorialHasShown.fill(flag);
+    game.progress.hasStoryShown.fill(flag);
+    game.progress.checkCollectionItem.fill(flag);
     game.hasReviewBonus = flag;
     game.isFeverReserving = flag;
     game.newBadgeForCollection = flag;
@@ -100,10 +105,10 @@ void changeEverything(GameManager& game, int count) {
 
 // Opens the store in `directory` and saves the game some months in to it.
 SaveManager& openPlayedSave(const StoreDirectory& directory) {
-    SaveManager& saves = *getSaveManager();
+    SaveManager& saves = benchGame().store();
     saves.openStore(directory.getPath());
-    setUpPlayedGame(*getGameManager());
-    saves.saveAll(false);
+    setUpPlayedGame(benchGame().state());
+    saves.saveAll();
     return saves;
 }
 
@@ -111,11 +116,11 @@ template <void (*change)(GameManager&, int)>
 void BM_SaveAllToFile(benchmark::State& state) {
     const StoreDirectory directory;
     SaveManager& saves = openPlayedSave(directory);
-    GameManager& game = *getGameManager();
+    GameManager& game = benchGame().state();
     int count = 0;
     for (auto _ : state) {
         change(game, ++count);
-        benchmark::DoNotOptimize(saves.saveAll(false));
+        benchmark::DoNotOptimize(saves.saveAll());
     }
 }
 BENCHMARK(BM_SaveAllToFile<tap>)->Name("BM_SaveAllAfterTap")->Unit(benchmark::kMicrosecond);
@@ -128,7 +133,7 @@ void BM_TapSaveLatency(benchmark::State& state) {
     constexpr auto TAP_INTERVAL = std::chrono::milliseconds(1);
     const StoreDirectory directory;
     SaveManager& saves = openPlayedSave(directory);
-    GameManager& game = *getGameManager();
+    GameManager& game = benchGame().state();
     std::vector<double> microseconds;
     microseconds.reserve(TAPS);
     int count = 0;
@@ -137,7 +142,7 @@ void BM_TapSaveLatency(benchmark::State& state) {
         for (int i = 0; i < TAPS; ++i) {
             tap(game, ++count);
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(saves.saveAll(false));
+            benchmark::DoNotOptimize(saves.saveAll());
             const std::chrono::duration<double, std::micro> took =
                 std::chrono::steady_clock::now() - start;
             microseconds.push_back(took.count());

@@ -133,7 +133,7 @@ bool OtakuCharacter::procNextAction() {
 
 bool OtakuCharacter::run() {
     const float y = static_cast<float>(getFRand(walkRect.getMinY(), walkRect.getMaxY()));
-    const int kind = getGameManager()->getNormalOtakuType(otakuType);
+    const int kind = GameManager::getNormalOtakuType(otakuType);
     const float duration = RUN_SLOWEST + (static_cast<float>(kind) / RUN_LAST_KIND) * RUN_SPREAD;
     const engine::Vec2 left(walkRect.getMinX() - RUN_OUTSIDE, y);
     const engine::Vec2 right(walkRect.getMaxX() + RUN_OUTSIDE, y);

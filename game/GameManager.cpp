@@ -6,34 +6,8 @@
 #include "game/SaturatingMath.h"
 #include "game/UnitNameWords.h"
 
-namespace {
-
-constexpr int START_TUTORIAL = 17;
-
-template <typename Flags>
-void setFlagAt(Flags& flags, int index) {
-    if (index >= 0 && index < static_cast<int>(flags.size())) {
-        flags[index] = true;
-    }
-}
-
-}  // namespace
-
-using game_manager_rules::flagAt;
-
-GameManager* GameManager::getInstance() {
-    static GameManager* const instance = new GameManager();
-    return instance;
-}
-
-GameManager* getGameManager() {
-    return GameManager::getInstance();
-}
-
 GameManager::GameManager() : delegate(nullptr) {
     resetToNewGame();
-    // Until the load that always follows at start-up, no live is on offer, the fan timer starts
-    // now and nothing in the collection is new; the load's defaults make the new game.
     currentLiveType = LIVE_NONE;
     lastOtaAppearedTime = getNow();
     newBadgeForCollection = false;
@@ -67,20 +41,14 @@ void GameManager::resetToNewGame() {
     lastOtaAppearedTime = 0;
     rareOtakuAppearPercentage = DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE;
     totalOtakuTapNum.fill(0);
-    hasBoughtLiveType.fill(false);
-    hasBoughtLiveType[LIVE_GYMNASIUM] = true;
-    hasBoughtFanType.fill(false);
-    hasBoughtFanType[FAN_BOY_STUDENT] = true;
-    hasBoughtGoodsType.fill(false);
-    hasBoughtRoomType.fill(false);
-    tutorialHasShown.fill(false);
+    shop = ShopChains();
     hasReviewBonus = false;
-    hasStoryShown.fill(false);
-    checkCollectionItem.fill(false);
     feverNum = 0;
     isFeverReserving = false;
     newBadgeForCollection = true;
     drovekBannerShowCount = 0;
+    monthEndStep = MONTH_END_NONE;
+    progress = ProgressFlags();
     otaAppearingEnabled = true;
     restartDialogIgnored = true;
 }
@@ -106,35 +74,7 @@ std::string GameManager::changeUnitNameRandomly() {
     return unitName;
 }
 
-// Stories, tutorials, collection, review bonus and fevers.
-
-void GameManager::setStoryShown(int story) {
-    setFlagAt(hasStoryShown, story);
-}
-
-bool GameManager::isStoryShown(int story) const {
-    return flagAt(hasStoryShown, story);
-}
-
-bool GameManager::hasTutorialShown(int tutorial) const {
-    return flagAt(tutorialHasShown, tutorial);
-}
-
-void GameManager::tutorialEnded(int tutorial) {
-    setFlagAt(tutorialHasShown, tutorial);
-}
-
-bool GameManager::hasStartTutorialEnded() const {
-    return hasTutorialShown(START_TUTORIAL);
-}
-
-bool GameManager::getCheckedCollectionItem(int item) const {
-    return flagAt(checkCollectionItem, item);
-}
-
-void GameManager::setCheckedCollectionItem(int item) {
-    setFlagAt(checkCollectionItem, item);
-}
+// Review bonus, fevers and the sibling banner.
 
 bool GameManager::hasReviewBonusPresented() const {
     return hasReviewBonus;
@@ -142,6 +82,10 @@ bool GameManager::hasReviewBonusPresented() const {
 
 void GameManager::addFeverNum() {
     feverNum = saturatingAdd(feverNum, 1);
+}
+
+void GameManager::countDrovekBannerShown() {
+    drovekBannerShowCount = saturatingAdd(drovekBannerShowCount, 1);
 }
 
 int GameManager::getFeverNum() const {

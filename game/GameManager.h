@@ -5,9 +5,9 @@
 // the love bonuses, the unit name, the fans in the corridor and the waiting line, and the
 // bookkeeping flags of stories, tutorials and the collection.
 //
-// Screens read the state through the getters and change it through the operations; SaveManager
-// reads and writes the fields directly, which is why they are public. Of the fields, only
-// isFeverReserving, newBadgeForCollection and drovekBannerShowCount are set by screens directly.
+// Screens read the state through the getters and change it through the operations, the player's
+// actions through Game, which commits them; SaveManager reads and writes the fields directly,
+// which is why they are public.
 //
 // Fan kind 0 and live 0 are always bought: construction, resetToNewGame() and the load keep it so.
 //
@@ -22,6 +22,23 @@
 #include "game/GameEnums.h"
 #include "game/GameManagerDelegate.h"
 #include "game/GameTables.h"
+#include "game/ProgressFlags.h"
+#include "game/ShopChains.h"
+
+// Where the close of a month stands, from its level-up to the new month's first episode, so that
+// a game closed in the middle of it resumes it.
+enum MonthEndStep : int {
+    MONTH_END_NONE = 0,
+    // The month's live: its eye-catch and live story.
+    MONTH_END_LIVE_STORY = 1,
+    // The concert in the room after the live story.
+    MONTH_END_CONCERT = 2,
+    // The clear screen, where the month closes.
+    MONTH_END_CLEAR = 3,
+    // The month is closed: the new month's eye-catch and episode, or an ending.
+    MONTH_END_NEW_MONTH = 4,
+};
+inline constexpr int MONTH_END_STEP_LAST = MONTH_END_NEW_MONTH;
 
 class GameManager {
   public:
@@ -31,8 +48,9 @@ class GameManager {
     static constexpr long LIVE_POINT_RECOVER_SECONDS = 3600;
     static constexpr int MAX_UNIT_NAME_BYTES = 48;
 
-    // Created on first use, never destroyed.
-    static GameManager* getInstance();
+    // Before the load that always follows: no live on offer, the fan timer starting now and
+    // nothing new in the album; a load from an empty store makes the new game.
+    GameManager();
 
     void setDelegate(GameManagerDelegate* observer);
     void unsetDelegate();
@@ -61,6 +79,11 @@ class GameManager {
     int getTotalMonth() const;
     bool isNowMonthAfterClear() const;
     bool checkReachedTrueEnd() const;
+    // The step of the month's close the game is in: the one kept, or, when none is and the
+    // month's love is complete, the first (the live story in a month with a live, else the
+    // clear screen).
+    MonthEndStep getMonthEndStep() const;
+    void setMonthEndStep(MonthEndStep step);
     void gameover();
     void ignoredRestartDialog();
     void clearIgnoredRestartDialog();
@@ -117,41 +140,20 @@ class GameManager {
     void setLastLiveAdMoviePlayedTime(long time);
     long getLastLiveAdMoviePlayedTime() const;
 
-    // Buying lives, fan kinds, goods and room extensions, each strictly in order.
-    bool isLiveBoughtState(int type) const;
-    bool isLiveBuyableState(int type) const;
-    bool isLiveUnbuyableState(int type) const;
-    bool canBuyLiveNow(int type) const;
-    bool buyLive(int type);
-    bool hasAllLiveBought() const;
-    int getMaxBoughtLiveType() const;
-
+    // Buying lives, fan kinds, goods and room extensions, each chain strictly in order (the
+    // shop's table of kinds). A purchase takes the price from the money.
+    const ShopChains& getShop() const { return shop; }
     const FanInfo* getFanInfo(int type) const;
-    bool isFanBoughtState(int type) const;
-    bool isFanBuyableState(int type) const;
-    bool isFanUnbuyableState(int type) const;
-    bool canBuyFanNow(int type) const;
-    bool buyFan(int type);
-    bool hasAllFanBought() const;
-    int getMaxBoughtFanType() const;
-
     const GoodsInfo* getGoodsInfo(int type) const;
-    bool isGoodsBoughtState(int type) const;
-    bool isGoodsBuyableState(int type) const;
-    bool isGoodsUnbuyableState(int type) const;
-    bool canBuyGoodsNow(int type) const;
-    bool buyGoods(int type);
-    bool hasAllGoodsBought() const;
-    int getMaxBoughtGoodsType() const;
-
     const RoomInfo* getRoomInfo(int extension) const;
-    bool isRoomBoughtState(int extension) const;
-    bool isRoomBuyableState(int extension) const;
-    bool isRoomUnbuyableState(int extension) const;
-    bool canBuyRoomNow(int extension) const;
-    bool buyRoom(int extension);
-    bool hasAllRoomBought() const;
-    int getMaxBoughtRoomExtensionCount() const;
+    // Buyable and money enough.
+    bool canBuyNow(ShopChain chain, int item) const;
+    // Buys the item when it can be bought now; whether it is bought after the call.
+    bool buy(ShopChain chain, int item);
+    bool buyLive(int type) { return buy(SHOP_LIVE, type); }
+    bool buyFan(int type) { return buy(SHOP_FAN, type); }
+    bool buyGoods(int type) { return buy(SHOP_GOODS, type); }
+    bool buyRoom(int extension) { return buy(SHOP_ROOM, extension); }
     int getMaxOtaNum() const;
 
     // Love bonuses, in percent.
@@ -165,16 +167,11 @@ class GameManager {
     std::string initUnitName();
     std::string changeUnitNameRandomly();
 
-    // Stories, tutorials, collection, review bonus and fevers. Indexes outside their lists are
-    // never shown, never checked and are ignored when set.
-    void setStoryShown(int story);
-    bool isStoryShown(int story) const;
-    bool hasTutorialShown(int tutorial) const;
-    void tutorialEnded(int tutorial);
-    bool hasStartTutorialEnded() const;
-    bool getCheckedCollectionItem(int item) const;
-    void setCheckedCollectionItem(int item);
+    // Review bonus, fevers, the album's news and the sibling banner.
     bool hasReviewBonusPresented() const;
+    void setNewBadgeForCollection(bool news) { newBadgeForCollection = news; }
+    void setFeverReserving(bool reserving) { isFeverReserving = reserving; }
+    void countDrovekBannerShown();
     void addFeverNum();
     int getFeverNum() const;
 
@@ -185,10 +182,10 @@ class GameManager {
     void update(float dt);
 
     // Fan kinds: 0..9 ordinary, 20..29 rare.
-    bool isRareOtaku(int kind) const;
-    bool isNormalOtaku(int kind) const;
-    int getNormalOtakuType(int kind) const;
-    int getRareOtakuType(int type) const;
+    static bool isRareOtaku(int kind);
+    static bool isNormalOtaku(int kind);
+    static int getNormalOtakuType(int kind);
+    static int getRareOtakuType(int type);
     bool canAppearRareOtaku(int kind) const;
     double getRareAppearPercentage(int kind) const;
 
@@ -242,18 +239,16 @@ class GameManager {
     long lastOtaAppearedTime;
     double rareOtakuAppearPercentage;
     std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
-    std::array<bool, LIVE_TYPE_COUNT> hasBoughtLiveType;
-    std::array<bool, FAN_TYPE_COUNT> hasBoughtFanType;
-    std::array<bool, GOODS_TYPE_COUNT> hasBoughtGoodsType;
-    std::array<bool, ROOM_EXTENSION_COUNT> hasBoughtRoomType;
-    std::array<bool, TUTORIAL_TYPE_COUNT> tutorialHasShown;
+    // The shop's bought states, and what the player has been through (stories, first-run steps
+    // and pages, album entries): parts of their own, saved under their fields' names.
+    ShopChains shop;
+    ProgressFlags progress;
     bool hasReviewBonus;
-    std::array<bool, STORY_INDEX_COUNT> hasStoryShown;
-    std::array<bool, COLLECTION_ITEM_COUNT> checkCollectionItem;
     int feverNum;
     bool isFeverReserving;
     bool newBadgeForCollection;
     int drovekBannerShowCount;
+    int monthEndStep;
 
     // Not saved.
     bool otaAppearingEnabled;
@@ -261,12 +256,8 @@ class GameManager {
     GameManagerDelegate* delegate;
 
   private:
-    GameManager();
-
     // Month 13 has no month after it, so no love, however much, finishes it.
     bool isCurrentMonthFinishable() const;
     bool reachesNeedOfCurrentMonth() const;
     void recoverLivePointsOnTime(long now);
 };
-
-GameManager* getGameManager();

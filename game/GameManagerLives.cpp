@@ -109,7 +109,7 @@ const LiveInfo* GameManager::occurLive() {
     if (livePoint <= 0) {
         currentLiveType = LIVE_NONE;
     } else if (currentLiveType == LIVE_NONE) {
-        currentLiveType = getIntRand(0, getMaxBoughtLiveType());
+        currentLiveType = getIntRand(0, getShop().getMaxBought(SHOP_LIVE));
     }
     return getCurrentLiveInfo();
 }

@@ -126,6 +126,17 @@ bool GameManager::checkReachedTrueEnd() const {
     return fame >= FAME_OF_TRUE_END;
 }
 
+MonthEndStep GameManager::getMonthEndStep() const {
+    if (monthEndStep != MONTH_END_NONE || !reachesNeedOfCurrentMonth()) {
+        return static_cast<MonthEndStep>(monthEndStep);
+    }
+    return hasLiveStory(month) ? MONTH_END_LIVE_STORY : MONTH_END_CLEAR;
+}
+
+void GameManager::setMonthEndStep(MonthEndStep step) {
+    monthEndStep = step;
+}
+
 void GameManager::gameover() {
     unitGenerationNum = saturatingAdd(unitGenerationNum, 1);
     love = 0;

@@ -29,28 +29,29 @@ int tapCounterIndex(int kind) {
 
 // Fan kinds.
 
-bool GameManager::isRareOtaku(int kind) const {
+bool GameManager::isRareOtaku(int kind) {
     return kind >= RARE_OTAKU_OFFSET;
 }
 
-bool GameManager::isNormalOtaku(int kind) const {
+bool GameManager::isNormalOtaku(int kind) {
     return kind < RARE_OTAKU_OFFSET;
 }
 
-int GameManager::getNormalOtakuType(int kind) const {
+int GameManager::getNormalOtakuType(int kind) {
     return isRareOtaku(kind) ? kind - RARE_OTAKU_OFFSET : kind;
 }
 
-int GameManager::getRareOtakuType(int type) const {
+int GameManager::getRareOtakuType(int type) {
     return isNormalOtaku(type) ? type + RARE_OTAKU_OFFSET : type;
 }
 
 bool GameManager::canAppearRareOtaku(int kind) const {
-    return isFanBoughtState(getNormalOtakuType(kind));
+    return getShop().isBought(SHOP_FAN, getNormalOtakuType(kind));
 }
 
 double GameManager::getRareAppearPercentage(int kind) const {
-    return hasStartTutorialEnded() && canAppearRareOtaku(kind) ? rareOtakuAppearPercentage : 0.0;
+    return progress.hasStartTutorialEnded() && canAppearRareOtaku(kind) ? rareOtakuAppearPercentage
+                                                                        : 0.0;
 }
 
 int GameManager::getLoveOfOtakuWithBonus(int kind) const {
@@ -75,8 +76,7 @@ int GameManager::getAppearingOtakuType(int index) const {
 }
 
 bool GameManager::isRareOtakuAppearing() const {
-    return std::any_of(otakus.begin(), otakus.end(),
-                       [this](int kind) { return isRareOtaku(kind); });
+    return std::any_of(otakus.begin(), otakus.end(), [](int kind) { return isRareOtaku(kind); });
 }
 
 double GameManager::getOtaAppearInterval() const {
@@ -98,7 +98,7 @@ bool GameManager::canAppearOta() const {
 int GameManager::appearOneOta(bool force) {
     // The kind comes from the system's 48-bit generator, which the game never seeds; every other
     // chance comes from the Mersenne Twister.
-    int kind = static_cast<int>(lrand48() % (getMaxBoughtFanType() + 1));
+    int kind = static_cast<int>(lrand48() % (getShop().getMaxBought(SHOP_FAN) + 1));
     if (getFRand(0, 100) < getRareAppearPercentage(kind)) {
         kind += RARE_OTAKU_OFFSET;
     }
@@ -192,7 +192,8 @@ void GameManager::fullfillOtakuLine() {
         if (kind >= FAN_TYPE_COUNT) {
             kind += FAN_TYPE_COUNT;
         }
-        const bool seatable = isRareOtaku(kind) ? isRareOtakuOpen(kind) : isFanBoughtState(kind);
+        const bool seatable =
+            isRareOtaku(kind) ? isRareOtakuOpen(kind) : getShop().isBought(SHOP_FAN, kind);
         if (seatable) {
             addOtakuToLine(kind);
         }

@@ -10,16 +10,15 @@
 #include "storage/MemoryStore.h"
 #include "storage/SqliteStore.h"
 
-SaveManager* SaveManager::getInstance() {
-    static SaveManager* const instance = new SaveManager();
-    return instance;
-}
-
-SaveManager::SaveManager()
-    : saveSuspended(false),
+SaveManager::SaveManager(GameManager& game)
+    : game(game),
       saveFailureLogged(false),
       saveFailureAlerted(false),
       store(std::make_shared<MemoryStore>()) {}
+
+void SaveManager::setFailureReport(FailureReport report) {
+    failureReport = std::move(report);
+}
 
 void SaveManager::setStore(std::shared_ptr<KeyValueStore> newStore) {
     store = newStore != nullptr ? std::move(newStore) : std::make_shared<MemoryStore>();
@@ -51,11 +50,8 @@ void SaveManager::closeStore() {
     setStore(nullptr);
 }
 
-bool SaveManager::saveAll(bool force) {
-    if (saveSuspended && !force) {
-        return false;
-    }
-    writeSavedFields(*getTarget(), *store);
+bool SaveManager::saveAll() {
+    writeSavedFields(game, *store);
     // A failed flush keeps its writes in the store, so the next save tries them again; the game
     // goes on with the values in memory. The store writes on a thread of its own: a failure is
     // known from the flush after it, or at the wait.
@@ -80,7 +76,7 @@ void SaveManager::waitUntilSaved() {
 }
 
 bool SaveManager::loadAll() {
-    readSavedFields(*store, *getTarget(), getNow());
+    readSavedFields(*store, game, getNow());
     return true;
 }
 
@@ -91,26 +87,7 @@ void SaveManager::reportSaveFailure() {
                      "; every save tries again");
         saveFailureLogged = true;
     }
-    // An alert on screen waits for its answer, and a new one would drop its callback: the player
-    // hears of it at a later failed save instead.
-    if (!saveFailureAlerted && !Native_IsAlertOn()) {
-        Native_AlertView("", SAVE_FAILED_MESSAGE, "OK", [] {});
-        saveFailureAlerted = true;
+    if (!saveFailureAlerted && failureReport) {
+        saveFailureAlerted = failureReport(SAVE_FAILED_MESSAGE);
     }
-}
-
-void SaveManager::dontSave() {
-    saveSuspended = true;
-}
-
-void SaveManager::saveOk() {
-    saveSuspended = false;
-}
-
-SaveManager* getSaveManager() {
-    return SaveManager::getInstance();
-}
-
-GameManager* getTarget() {
-    return GameManager::getInstance();
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-// Keeps the whole game state of GameManager across runs: every saved field under a fixed key of
+// Keeps the whole game state of a GameManager across runs: every saved field under a fixed key of
 // the persistent key-value store, read back at launch and on every return to the foreground.
 //
-// Saving can be suspended while a month transition is under way, so that no half-finished
-// transition is ever stored. A save the store cannot write is never silent: the first failure is
-// told to the player in an alert and to the host's log, and every later save tries again. A save
-// that the store reads back damaged (a value of the wrong type, a time that is not a number, an
+// A save the store cannot write is never silent: the first failure is told to the host's log and
+// reported to whoever shows the player alerts, and every later save tries again. A save that the
+// store reads back damaged (a value of the wrong type, a time that is not a number, an
 // index out of its range) never crashes the game: the value takes its default or is brought back
 // into range, and the rest of the load goes on.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,8 +21,15 @@ class GameManager;
 
 class SaveManager {
   public:
-    // Created on first use, never destroyed.
-    static SaveManager* getInstance();
+    // Saves and loads `game`, which outlives it.
+    explicit SaveManager(GameManager& game);
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // Shows the player that a save failed, with the message; false when it cannot now (another
+    // alert is waiting for its answer), and a later failed save reports it again.
+    using FailureReport = std::function<bool(const std::string& message)>;
+    void setFailureReport(FailureReport report);
 
     // The store that saves go to and loads come from. An in-memory store is in use until one is
     // set; setting none goes back to a fresh in-memory store.
@@ -40,36 +47,27 @@ class SaveManager {
     // is used after it. For the end of the program.
     void closeStore();
 
-    // Writes every saved field and flushes the store; true. While saving is suspended and force is
-    // false, writes nothing and answers false.
-    bool saveAll(bool force);
+    // Writes every saved field and flushes the store, one transaction; true.
+    bool saveAll();
     // Waits until every save so far is written (the store writes on a thread of its own), so that
     // a process stopped or killed after it loses none: for the background, where the system may
     // end the game without a word. A failure is told as a failed save is.
     void waitUntilSaved();
     // What the player is told when a save cannot be written.
     static constexpr const char* SAVE_FAILED_MESSAGE = "セーブできませんでした…";
-    // Reads every saved field into GameManager, each missing key giving its new-game value; true.
+    // Reads every saved field into the game, each missing key giving its new-game value; true.
     bool loadAll();
 
-    void dontSave();
-    void saveOk();
-
   private:
-    SaveManager();
-
-    // Told once for a run of failed saves, in the log and in an alert; a save that goes through
+    // Told once for a run of failed saves, in the log and to the report; a save that goes through
     // again ends the run.
     void reportSaveFailure();
     void noteSaveResult(bool saved);
 
-    bool saveSuspended;
+    GameManager& game;
+    FailureReport failureReport;
     bool saveFailureLogged;
     bool saveFailureAlerted;
     std::shared_ptr<KeyValueStore> store;
     std::string storeProblem;
 };
-
-SaveManager* getSaveManager();
-// The game state that saves and loads work on.
-GameManager* getTarget();

@@ -155,21 +155,28 @@ auto savedFields(Game& game) {
         DoubleEntry{"rareOtakuAppearPercentage", game.rareOtakuAppearPercentage,
                     GameManager::DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE, 0.0, 100.0},
         CountersEntry{"totalOtakuTapNum", game.totalOtakuTapNum},
-        FlagsEntry{"hasBoughtLiveType", game.hasBoughtLiveType,
+        FlagsEntry{"hasBoughtLiveType", game.shop.hasBoughtLiveType,
                    std::size_t{static_cast<std::size_t>(LIVE_GYMNASIUM)}},
-        FlagsEntry{"hasBoughtFanType", game.hasBoughtFanType,
+        FlagsEntry{"hasBoughtFanType", game.shop.hasBoughtFanType,
                    std::size_t{static_cast<std::size_t>(FAN_BOY_STUDENT)}},
-        FlagsEntry{"hasBoughtGoodsType", game.hasBoughtGoodsType, std::nullopt},
-        FlagsEntry{"hasBoughtRoomType", game.hasBoughtRoomType, std::nullopt},
-        FlagsEntry{"tutorialHasShown", game.tutorialHasShown, std::nullopt},
+        FlagsEntry{"hasBoughtGoodsType", game.shop.hasBoughtGoodsType, std::nullopt},
+        FlagsEntry{"hasBoughtRoomType", game.shop.hasBoughtRoomType, std::nullopt},
+        FlagsEntry{"tutorialHasShown", game.progress.tutorialHasShown, std::nullopt},
         BoolEntry{"hasReviewBonus", game.hasReviewBonus, false},
-        FlagsEntry{"hasStoryShown", game.hasStoryShown, std::nullopt},
-        FlagsEntry{"checkCollectionItem", game.checkCollectionItem, std::nullopt},
+        FlagsEntry{"hasStoryShown", game.progress.hasStoryShown, std::nullopt},
+        FlagsEntry{"checkCollectionItem", game.progress.checkCollectionItem, std::nullopt},
         IntEntry{"feverNum", game.feverNum, 0, NOT_NEGATIVE},
         BoolEntry{"isFeverReserving", game.isFeverReserving, false},
         TimeEntry{"lastLiveAdMoviePlayedTime", game.lastLiveAdMoviePlayedTime, TimeDefault::Zero},
         BoolEntry{"newBadgeForCollection", game.newBadgeForCollection, true},
         IntEntry{"drovekBannerShowCount", game.drovekBannerShowCount, 0, NOT_NEGATIVE},
+        // Kept since a game closed in a month's close or a run of first-run pages resumes it;
+        // earlier saves have neither and read as none begun.
+        IntEntry{"monthEndStep",
+                 game.monthEndStep,
+                 MONTH_END_NONE,
+                 {MONTH_END_NONE, MONTH_END_STEP_LAST, MONTH_END_NONE}},
+        FlagsEntry{"tutorialPageClosed", game.progress.tutorialPageClosed, std::nullopt},
     };
 }
 
@@ -375,6 +382,6 @@ void readSavedFields(const KeyValueStore& store, GameManager& game, long now) {
     // Only the number of waiting fans is kept; the line comes back as bought ordinary kinds.
     game.lineOtakus.clear();
     for (int i = 0; i < read.getLineLength(); ++i) {
-        game.lineOtakus.push_back(getIntRand(0, game.getMaxBoughtFanType()));
+        game.lineOtakus.push_back(getIntRand(0, game.getShop().getMaxBought(SHOP_FAN)));
     }
 }

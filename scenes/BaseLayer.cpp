@@ -1,5 +1,8 @@
 #include "scenes/BaseLayer.h"
 
+#include "game/Game.h"
+#include "scenes/MainScene.h"
+
 bool BaseLayer::init(const engine::InitKey& key) {
     if (!engine::Layer::init(key)) {
         return false;
@@ -25,6 +28,14 @@ void BaseLayer::setContext(MainScene* scene) {
 
 MainScene* BaseLayer::getContext() const {
     return context;
+}
+
+Game& BaseLayer::getGame() const {
+    return context->getGame();
+}
+
+GameManager* BaseLayer::getGameState() const {
+    return &getGame().state();
 }
 
 void BaseLayer::drawRefresh() {}

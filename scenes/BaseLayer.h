@@ -9,6 +9,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Touch.h"
 
+class Game;
+class GameManager;
 class MainScene;
 
 class BaseLayer : public engine::Layer {
@@ -24,6 +26,9 @@ class BaseLayer : public engine::Layer {
     virtual void finLayer();
     virtual void setContext(MainScene* scene);
     virtual MainScene* getContext() const;
+    // The game the context plays; a layer is only asked for it once it has its context.
+    Game& getGame() const;
+    GameManager* getGameState() const;
     // Redraws the layer's labels from the game state; nothing in the base.
     virtual void drawRefresh();
 

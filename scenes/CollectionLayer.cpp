@@ -42,7 +42,7 @@ engine::RefPtr<CollectionLayer> CollectionLayer::create() {
 void CollectionLayer::setVisible(bool visible) {
     BaseLayer::setVisible(visible);
     if (visible && !isBgmPlaying()) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
     }
 }
 
@@ -64,7 +64,7 @@ bool CollectionLayer::initLayer(MainScene* scene, const engine::Rect& layerRect)
     dimLayer->setVisible(false);
     openStartPage();
     if (!isBgmPlaying()) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
     }
     return true;
 }
@@ -239,7 +239,7 @@ void CollectionLayer::checkTotalNewBadge() {
     for (const Page& page : pages) {
         total += page.badgeCount;
     }
-    getGameManager()->newBadgeForCollection = total > 0;
+    getGameState()->setNewBadgeForCollection(total > 0);
     if (context) {
         context->drawRefresh();
     }

@@ -103,7 +103,8 @@ engine::RefPtr<engine::MenuItemImage> CollectionLayer::createIcon(CollectionPage
     icon->setTag(tag);
     icon->setEnabled(tabsAndIconsEnabled);
     const int checkIndex = getCheckCollectionItemIndex(page, tag);
-    if (shown && checkIndex >= 0 && !getGameManager()->getCheckedCollectionItem(checkIndex)) {
+    if (shown && checkIndex >= 0 &&
+        !getGameState()->progress.getCheckedCollectionItem(checkIndex)) {
         addNewBadge(page, icon);
     }
     return icon;
@@ -230,12 +231,12 @@ engine::ScrollView* CollectionLayer::replaceScrollView(engine::ScrollView* old,
 }
 
 bool CollectionLayer::isHimeIconShown(int tag) const {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     if (tag >= TAG_PROFILE_ICON && tag <= TAG_LAST_IDOL) {
         return true;
     }
     if (tag >= TAG_FIRST_PHOTO && tag <= TAG_LAST_PHOTO) {
-        return game->isStoryShown(tag + PHOTO_TAG_TO_STORY);
+        return game->progress.isStoryShown(tag + PHOTO_TAG_TO_STORY);
     }
     if (tag >= TAG_FIRST_JACKET && tag <= TAG_LAST_JACKET) {
         return game->isUnlockedJacket(tag - TAG_FIRST_JACKET);
@@ -244,15 +245,15 @@ bool CollectionLayer::isHimeIconShown(int tag) const {
 }
 
 bool CollectionLayer::isOtakuIconShown(int tag) const {
-    return getGameManager()->isFanBoughtState(tag);
+    return getGameState()->getShop().isBought(SHOP_FAN, tag);
 }
 
 bool CollectionLayer::isRareOtakuIconShown(int tag) const {
-    return getGameManager()->isRareOtakuOpen(tag);
+    return getGameState()->isRareOtakuOpen(tag);
 }
 
 bool CollectionLayer::isEventIconShown(int tag) const {
-    return getGameManager()->isStoryShown(tag);
+    return getGameState()->progress.isStoryShown(tag);
 }
 
 int CollectionLayer::getCheckCollectionItemIndex(CollectionPage page, int tag) {
@@ -291,7 +292,8 @@ bool CollectionLayer::acceptsIconTap(CollectionPage page, const engine::MenuItem
 }
 
 bool CollectionLayer::markLookedAt(CollectionPage page, engine::MenuItem* icon) {
-    getGameManager()->setCheckedCollectionItem(getCheckCollectionItemIndex(page, icon->getTag()));
+    getGameState()->progress.setCheckedCollectionItem(
+        getCheckCollectionItemIndex(page, icon->getTag()));
     if (!icon->getChildByTag(TAG_NEW_BADGE)) {
         return false;
     }
@@ -317,7 +319,7 @@ void CollectionLayer::himeIconCallback(engine::MenuItem* sender) {
         return;
     }
     const int tag = sender->getTag();
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     if (tag == TAG_PROFILE_ICON) {
         playEffect("se_ok.ogg");
         getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, TAB_COLLECTION);
@@ -385,7 +387,7 @@ void CollectionLayer::rareOtakuIconCallback(engine::MenuItem* sender) {
 
 void CollectionLayer::showRareOtakuHint(int rareType) {
     std::string message = TEXT_ALERT_COLLECTION_UNKNOWN_RARE_OTAKU;
-    const double percentage = getGameManager()->getRareAppearPercentage(rareType);
+    const double percentage = getGameState()->getRareAppearPercentage(rareType);
     if (percentage > SHOWN_RARE_PERCENTAGE_MIN) {
         message += RARE_PERCENTAGE_LINE + getStringFromNumber(percentage, false, 1) + PERCENT_SIGN;
     }

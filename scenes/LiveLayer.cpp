@@ -40,7 +40,7 @@ engine::RefPtr<LiveLayer> LiveLayer::create() {
 bool LiveLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
     pageState = PAGE_SELECTION;
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     if (!game->isLiveOccuring()) {
         game->occurLive();
     }
@@ -108,7 +108,7 @@ void LiveLayer::finLayer() {
 }
 
 void LiveLayer::drawRefresh() {
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     if (!game->isLiveOccuring()) {
         game->occurLive();
     }
@@ -120,7 +120,7 @@ void LiveLayer::drawRefresh() {
 }
 
 void LiveLayer::drawLivePage(LiveType type) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     liveType = type;
     titleLabel->setString(TEXT_EVENT_NAME[static_cast<std::size_t>(type)]);
     resultTextSprite->setVisible(false);
@@ -161,14 +161,14 @@ bool LiveLayer::canOfferMovie() const {
 
 std::string LiveLayer::getNoPointDescriptionText() const {
     // A point overdue by a moment (recovery runs once a frame) reads 00:00, not a negative time.
-    const long rest = std::max(0L, getGameManager()->getLivePointRecoverTime() - getNow());
+    const long rest = std::max(0L, getGameState()->getLivePointRecoverTime() - getNow());
     return livePointText(0) + "\n回復まであと " + getRestTimeMSString(static_cast<int>(rest));
 }
 
 void LiveLayer::setVisible(bool visible) {
     BaseLayer::setVisible(visible);
     if (visible && !isBgmPlaying()) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
     }
 }
 
@@ -178,7 +178,7 @@ void LiveLayer::update(float dt) {
 }
 
 void LiveLayer::updateViews() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     if (pageState != PAGE_SELECTION || game->isLiveOccuring() || game->getLivePoint() >= 1) {
         return;
     }

@@ -6,10 +6,10 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "game/Game.h"
 #include "game/GameManager.h"
 #include "game/GameTables.h"
 #include "game/NumberFormat.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/LiveLayer.h"
 #include "scenes/LiveLayerLayout.h"
@@ -38,7 +38,7 @@ std::string percentageText(double percent) {
 }  // namespace
 
 void LiveLayer::goButtonCallback(engine::MenuItem*) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     if (pageState != PAGE_SELECTION || !game->isLiveOccuring()) {
         return;
     }
@@ -48,10 +48,11 @@ void LiveLayer::goButtonCallback(engine::MenuItem*) {
     Native_AdBannerHide();
 
     rateBeforeRun = game->getLivePercentageOfSuccess(liveType);
-    int love = 0;
-    int money = 0;
-    liveResult = game->execCurrentLive(&levelUpFlag, &love, &money);
-    getSaveManager()->saveAll(false);
+    const Game::LiveRun run = getGame().runLive();
+    liveResult = run.result;
+    levelUpFlag = run.levelUp;
+    const int love = run.love;
+    const int money = run.money;
     pageState = PAGE_RUNNING;
 
     runAction(engine::Sequence::create(
@@ -117,7 +118,7 @@ void LiveLayer::showAmounts(int love, int money) {
 
 void LiveLayer::backButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     if (liveResult != LIVE_RESULT_FAILURE || game->isLivePercentageOfSuccessMax(liveType)) {
         gotoNextPage();
         return;
@@ -131,8 +132,8 @@ void LiveLayer::backButtonCallback(engine::MenuItem*) {
 }
 
 void LiveLayer::gotoNextPage() {
-    const int month = getGameManager()->getCurrentMonth();
-    const bool storyDue = isEventStoryDue(month);
+    const int month = getGameState()->getCurrentMonth();
+    const bool storyDue = isEventStoryDue(*getGameState(), month);
     if (!levelUpFlag && !storyDue) {
         returnToSelectionPage();
     } else {
@@ -158,16 +159,14 @@ void LiveLayer::returnToSelectionPage() {
         drawRefresh();
         delayedExecution(this, RETURN_REST_SECONDS, [this] {
             getSceneManager()->fadeOff();
-            playBgm(getCurrentMainBgmName(), true);
+            playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
             setEnableAll(true);
         });
     });
 }
 
 void LiveLayer::leaveScreen(bool storyDue) {
-    // Saving stays off until the room is back in its normal mode.
-    getSaveManager()->dontSave();
-    const int month = getGameManager()->getCurrentMonth();
+    const int month = getGameState()->getCurrentMonth();
     context->setEnableFooter(false);
     backMenu->setEnabled(false);
     getSceneManager()->fadeOut(LEAVE_SECONDS, engine::Color3B::black());
@@ -175,13 +174,8 @@ void LiveLayer::leaveScreen(bool storyDue) {
     delayedExecution(this, LEAVE_SECONDS, [this, month, storyDue] {
         if (storyDue) {
             context->gotoStoryLayer(month + EVENT_STORY_MONTH_OFFSET, TAB_ROOM);
-        } else if (hasLiveStory(month)) {
-            getSceneManager()->setSceneValue(
-                SceneManager::SCENE_FLAG_EYE_CATCH,
-                s_hasLiveStory[static_cast<std::size_t>(month)] + LIVE_EYE_CATCH_OFFSET);
-            context->gotoLayer(TAB_EYE_CATCH);
         } else {
-            context->gotoLayer(TAB_CLEAR);
+            resumeMonthEnd(*context, *getGameState());
         }
     });
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/Clock.h"
+#include "game/Game.h"
 #include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/LiveLayer.h"
 #include "ui/Sound.h"
@@ -34,9 +34,6 @@ void LiveLayer::adMovieButtonCallback(engine::MenuItem*) {
 void LiveLayer::movieWatchedCallback() {
     const long now = getNow();
     lastMovieTime = now;
-    GameManager* const game = getGameManager();
-    game->setLastLiveAdMoviePlayedTime(now);
-    game->recoverLivePoint(1, true);
-    getSaveManager()->saveAll(false);
+    getGame().rewardLiveVideo(now);
     Native_Analytics("MINILIVE", "ad_watched", std::to_string(liveType), 1);
 }

@@ -22,6 +22,7 @@
 #include "ui/catalogue/TabType.h"
 
 class BaseLayer;
+class Game;
 
 // The z-order class of a layer laid over the whole main scene; it sits at z-order (order + 9),
 // above the dim layer.
@@ -40,12 +41,17 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     static constexpr float TAB_TAKE_DOWN_DELAY = 0.01f;
     static constexpr float TAB_SHOW_DELAY = 0.02f;
 
-    // A new scene holding one new main scene.
-    static engine::RefPtr<engine::Scene> createScene();
-    static engine::RefPtr<MainScene> create();
+    // A new scene holding one new main scene, which plays `game` (the application's, which
+    // outlives it).
+    static engine::RefPtr<engine::Scene> createScene(Game& game);
+    static engine::RefPtr<MainScene> create(Game& game);
     // Lets go of the game model and the scene services when it goes after all (tests).
     ~MainScene() override;
-    bool init(const engine::InitKey& key) override;
+    bool init(const engine::InitKey& key, Game& played);
+
+    // The game this scene plays, handed to every layer and screen in it.
+    Game& getGame() const { return *game; }
+    GameManager* getGameState() const;
 
     // Each tab's content layer comes from the factory registered for it, so the main scene never
     // names a screen: add one in registerSceneContentLayers (or registerStoryContentLayers) as
@@ -145,6 +151,7 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     void onTabButton(TabType tab);
     void setBannerPictures(const char* normal, const char* selected);
 
+    Game* game = nullptr;
     TabType currentTab = TAB_NONE;
     float elapsedTime = 0.0f;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;

@@ -12,21 +12,21 @@ void MainScene::setEnableFooter(bool enable) {
 }
 
 bool MainScene::isEnableTabOfTutorial(TabType tab) const {
-    const GameManager* const gameManager = getGameManager();
+    const GameManager* const gameManager = getGameState();
     switch (tab) {
         case TAB_ROOM:
             return true;
         case TAB_LIVE:
-            return gameManager->hasTutorialShown(TUTORIAL_MINI_LIVE);
+            return gameManager->progress.hasTutorialShown(TUTORIAL_MINI_LIVE);
         default:
-            return gameManager->hasTutorialShown(TUTORIAL_POWERUP);
+            return gameManager->progress.hasTutorialShown(TUTORIAL_POWERUP);
     }
 }
 
 void MainScene::drawRefresh() {
-    const GameManager* const gameManager = getGameManager();
+    const GameManager* const gameManager = getGameState();
     collectionBadge->setVisible(gameManager->newBadgeForCollection &&
-                                gameManager->hasTutorialShown(TUTORIAL_POWERUP));
+                                gameManager->progress.hasTutorialShown(TUTORIAL_POWERUP));
 }
 
 engine::MenuItemImage* MainScene::getTabItem(TabType tab) const {

@@ -30,7 +30,7 @@ void MainScene::update(float dt) {
     elapsedTime += dt;
     // The host's answers become callbacks before the model moves on, so that a frame sees them.
     Native_CheckPollingAll();
-    getGameManager()->update(dt);
+    getGameState()->update(dt);
     // Content layers are not scheduled by themselves.
     if (BaseLayer* const current = getCurrentLayer()) {
         current->update(dt);

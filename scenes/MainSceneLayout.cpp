@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "scenes/BaseLayer.h"
 #include "scenes/MainScene.h"
+#include "scenes/MonthEvents.h"
 #include "scenes/SceneManager.h"
 #include "ui/NodeCreation.h"
 #include "ui/TouchListeners.h"
@@ -43,37 +44,45 @@ const engine::Vec2 ANCHOR_MIDDLE_BOTTOM{0.5f, 0.0f};
 
 }  // namespace
 
-engine::RefPtr<engine::Scene> MainScene::createScene() {
+engine::RefPtr<engine::Scene> MainScene::createScene(Game& game) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    const engine::RefPtr<MainScene> layer = MainScene::create();
+    const engine::RefPtr<MainScene> layer = MainScene::create(game);
     if (layer) {
         scene->addChild(layer);
     }
     return scene;
 }
 
-engine::RefPtr<MainScene> MainScene::create() {
-    return engine::makeRef<MainScene>();
+engine::RefPtr<MainScene> MainScene::create(Game& game) {
+    return engine::makeRef<MainScene>(game);
+}
+
+GameManager* MainScene::getGameState() const {
+    return &game->state();
 }
 
 MainScene::~MainScene() {
-    GameManager* const gameManager = getGameManager();
+    GameManager* const gameManager = getGameState();
     if (gameManager->delegate == this) {
         gameManager->unsetDelegate();
     }
     SceneManager* const sceneManager = getSceneManager();
     if (sceneManager->getContext() == this) {
         sceneManager->setContext(nullptr);
+        sceneManager->setTutorialPageClosedCallback(nullptr);
     }
 }
 
-bool MainScene::init(const engine::InitKey& key) {
+bool MainScene::init(const engine::InitKey& key, Game& played) {
     if (!engine::Layer::init(key)) {
         return false;
     }
+    game = &played;
 
-    getGameManager()->setDelegate(this);
+    getGameState()->setDelegate(this);
     getSceneManager()->setContext(this);
+    getSceneManager()->setTutorialPageClosedCallback(
+        [this](TutorialType page, int endedRun) { game->closeTutorialPage(page, endedRun); });
     getSceneManager()->registerFade(this, FADE_GLOBAL_Z);
     currentTab = TAB_NONE;
     tabChanging = false;
@@ -102,7 +111,7 @@ bool MainScene::init(const engine::InitKey& key) {
     setEnableFooter(true);
     chooseFirstTab();
 
-    GameManager* const gameManager = getGameManager();
+    GameManager* const gameManager = getGameState();
     if (gameManager->isNowMonthAfterClear()) {
         gameManager->clearIgnoredRestartDialog();
     }
@@ -162,19 +171,19 @@ void MainScene::initDimLayer() {
 }
 
 void MainScene::chooseFirstTab() {
-    const GameManager* const gameManager = getGameManager();
+    const GameManager* const gameManager = getGameState();
     SceneManager* const sceneManager = getSceneManager();
-    if (!gameManager->hasTutorialShown(TUTORIAL_OPENING_STORY)) {
+    if (!gameManager->progress.hasTutorialShown(TUTORIAL_OPENING_STORY)) {
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 0);
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
         changeTab(TAB_STORY);
-    } else if (!gameManager->hasTutorialShown(TUTORIAL_FIRST_STORY)) {
+    } else if (!gameManager->progress.hasTutorialShown(TUTORIAL_FIRST_STORY)) {
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 1);
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_UNIT);
         changeTab(TAB_STORY);
-    } else if (!gameManager->hasTutorialShown(TUTORIAL_UNIT_NAMED)) {
+    } else if (!gameManager->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED)) {
         changeTab(TAB_UNIT);
-    } else {
+    } else if (!resumeMonthEnd(*this, *gameManager)) {
         changeTab(TAB_ROOM);
     }
 }

@@ -1,5 +1,4 @@
 #include "game/GameManager.h"
-#include "game/SaturatingMath.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "ui/Sound.h"
@@ -40,7 +39,7 @@ void MainScene::unsetOverLayer(engine::Node* layer) {
 }
 
 void MainScene::setDrovekBanner() {
-    GameManager* const gameManager = getGameManager();
+    GameManager* const gameManager = getGameState();
     const bool installed = Native_CheckApplicationInstalled(DROVEK_PACKAGE_ID);
     const bool advertise = !installed || gameManager->drovekBannerShowCount <
                                              DROVEK_BANNER_MAX_SHOW_COUNT_WHEN_INSTALLED;
@@ -50,7 +49,7 @@ void MainScene::setDrovekBanner() {
     setBannerPictures(DROVEK_BANNER_PICTURE, DROVEK_BANNER_SELECTED_PICTURE);
     drovekBannerShown = true;
     Native_AdBannerSetDisable();
-    gameManager->drovekBannerShowCount = saturatingAdd(gameManager->drovekBannerShowCount, 1);
+    gameManager->countDrovekBannerShown();
 }
 
 void MainScene::unsetDrovekBanner() {

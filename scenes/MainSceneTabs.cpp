@@ -14,7 +14,7 @@ constexpr char TAB_TAP_SOUND[] = "se_tap.ogg";
 
 // The room is rebuilt for the current month on every entry, then plays on in one of its modes.
 void showRoom(RoomLayer* room) {
-    GameManager* const game = getGameManager();
+    const GameManager* const game = room->getGameState();
     room->setDrawWithLv(game->getCurrentMonth());
     room->drawRefreshStatus();
     const int pendingLive = getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
@@ -23,8 +23,6 @@ void showRoom(RoomLayer* room) {
     } else if (game->isFeverReserving) {
         Native_Print("fever reserving\n");
         room->feverEffectStart();
-    } else {
-        room->normalModeStart();
     }
 }
 
@@ -102,7 +100,7 @@ void MainScene::setHeaderForTab(TabType tab, int pendingLive) {
 }
 
 bool MainScene::shouldShowInterstitial(TabType previous, TabType tab, int pendingLive) const {
-    if (tab == previous || !getGameManager()->hasStartTutorialEnded()) {
+    if (tab == previous || !getGameState()->progress.hasStartTutorialEnded()) {
         return false;
     }
     // Coming back from a story or from naming the unit is part of the game's flow, not a break.

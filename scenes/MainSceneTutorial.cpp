@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "game/Game.h"
 #include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -42,7 +42,7 @@ struct Situation {
                getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) == 0 &&
                getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH) == 0;
     }
-    bool fanKindOneBought() const { return game.isFanBoughtState(FAN_GIRL_STUDENT); }
+    bool fanKindOneBought() const { return game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT); }
     bool liveRun() const { return game.getTotalLiveExecNum() > 0; }
 };
 
@@ -121,7 +121,7 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
         {{TUTORIAL_MINI_LIVE_COUNT},
          1.0f,
          [](const Situation& now) {
-             return now.tab == TAB_LIVE && now.game.hasTutorialShown(TUTORIAL_MINI_LIVE);
+             return now.tab == TAB_LIVE && now.game.progress.hasTutorialShown(TUTORIAL_MINI_LIVE);
          },
          AfterCall::Nothing,
          OnClose::Nothing},
@@ -142,7 +142,7 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
          OnClose::Nothing},
         {{TUTORIAL_LIVE},
          1.0f,
-         [](const Situation& now) { return now.game.isStoryShown(STORY_FIRST_LIVE); },
+         [](const Situation& now) { return now.game.progress.isStoryShown(STORY_FIRST_LIVE); },
          AfterCall::Nothing,
          OnClose::Nothing},
     };
@@ -191,7 +191,7 @@ RoomLayer* roomOf(const MainScene& main) {
 
 // Closing the introduction: exactly one fan in the corridor, although the timer stays paused.
 void introduceFirstFan(MainScene& main) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = main.getGameState();
     game->clearOtaku();
     game->appearOneOta(true);
     if (RoomLayer* const room = roomOf(main)) {
@@ -201,8 +201,8 @@ void introduceFirstFan(MainScene& main) {
 }
 
 // Closing the page of the first love: the timer runs and the corridor fills at once.
-void fillCorridor() {
-    GameManager* const game = getGameManager();
+void fillCorridor(MainScene& main) {
+    GameManager* const game = main.getGameState();
     game->resumeOtaAppearing();
     while (game->getAppearingOtaNum() < game->getMaxOtaNum()) {
         game->appearOneOta(true);
@@ -210,15 +210,14 @@ void fillCorridor() {
 }
 
 void restartYear(MainScene& main) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = main.getGameState();
     SceneManager* const scenes = getSceneManager();
     const int generation = game->getUnitGenerationNum();
     scenes->fadeOut(RESTART_FADE_SECONDS, engine::Color3B::black());
     scenes->stopTouchEvent(&main);
     fadeOutBgm(&main, RESTART_FADE_SECONDS);
     delayedExecution(&main, RESTART_FADE_SECONDS, [&main] {
-        getGameManager()->gameover();
-        getSaveManager()->saveAll(true);
+        main.getGame().restart();
         delayedExecution(&main, RESTART_STORY_DELAY, [&main] {
             main.gotoStoryLayer(STORY_AFTER_RESTART, TAB_UNIT);
             getSceneManager()->fadeOff();
@@ -230,20 +229,33 @@ void restartYear(MainScene& main) {
 
 bool showFirstDuePage(MainScene& main, const Situation& now, const std::vector<PageCheck>& pages) {
     for (const PageCheck& page : pages) {
-        if (now.game.hasTutorialShown(page.run.front()) || !page.due(now)) {
+        if (now.game.progress.hasTutorialShown(page.run.front()) || !page.due(now)) {
             continue;
         }
-        SceneManager::TutorialClosedCallback onClosed;
-        if (page.onClose == OnClose::IntroduceFirstFan) {
-            onClosed = [&main](TutorialType) { introduceFirstFan(main); };
-        } else if (page.onClose == OnClose::FillCorridor) {
-            onClosed = [](TutorialType) { fillCorridor(); };
+        // A run closed in the middle goes on from the first page not yet closed.
+        std::vector<TutorialType> rest;
+        for (const TutorialType type : page.run) {
+            if (!now.game.progress.isTutorialPageClosed(type)) {
+                rest.push_back(type);
+            }
         }
-        const bool shown =
-            getSceneManager()->showTutorials(&main, page.run, page.delay, onClosed, nullptr);
-        if (shown && page.afterCall == AfterCall::EnableFooter) {
-            main.setEnableFooter(true);
-        }
+        // The footer button a page explains opens once the page is closed, which is when it
+        // counts as seen.
+        const OnClose onClose = page.onClose;
+        const bool enableFooter = page.afterCall == AfterCall::EnableFooter;
+        const SceneManager::TutorialClosedCallback onClosed = [&main, onClose,
+                                                               enableFooter](TutorialType) {
+            if (onClose == OnClose::IntroduceFirstFan) {
+                introduceFirstFan(main);
+            } else if (onClose == OnClose::FillCorridor) {
+                fillCorridor(main);
+            }
+            if (enableFooter) {
+                main.setEnableFooter(true);
+            }
+        };
+        getSceneManager()->showTutorials(&main, rest, page.delay, onClosed, nullptr,
+                                         page.run.front());
         return true;
     }
     return false;
@@ -253,14 +265,14 @@ bool offerRestartIfDue(MainScene& main, const Situation& now) {
     if (!isRestartDue(now)) {
         return false;
     }
-    const TutorialType page = now.game.isStoryShown(STORY_FINAL_END)
+    const TutorialType page = now.game.progress.isStoryShown(STORY_FINAL_END)
                                   ? TUTORIAL_RESTART_YEAR_AFTER_TRUE_END
                                   : TUTORIAL_RESTART_YEAR;
     getSceneManager()->showTutorial(&main, page, 1.0f, nullptr, [&main](int answer) {
         if (answer == 0) {
             restartYear(main);
         }
-        getGameManager()->ignoredRestartDialog();
+        main.getGameState()->ignoredRestartDialog();
         Native_AdBannerShow();
     });
     return true;
@@ -278,7 +290,7 @@ void MainScene::updateTutorial(float) {
     const RoomLayer* const room = roomOf(*this);
     const BaseLayer* const powerup = getLayer(TAB_POWERUP);
     const BaseLayer* const live = getLayer(TAB_LIVE);
-    const Situation now{*getGameManager(),
+    const Situation now{*getGameState(),
                         *this,
                         currentTab,
                         room,

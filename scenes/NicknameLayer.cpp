@@ -72,7 +72,7 @@ void NicknameLayer::drawRefresh() {
         scrollView->removeFromParent();
         scrollView = nullptr;
     }
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     fameLabel->setString(getStringFromNumber(game->getFame(), true, -1));
     completeLabel->setString(getTextNicknameComplete(game->getNicknameCompleteRate()));
 
@@ -89,7 +89,7 @@ void NicknameLayer::drawRefresh() {
 }
 
 void NicknameLayer::addRankPlate(engine::Node* container, int rank, float width) const {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     const NicknameType nickname = game->getNicknameTypeFromRank(rank);
     const bool owned = game->hasNickname(nickname);
     const float y = (RANK_COUNT + 1 - rank - 0.5f) * ROW_PITCH + LIST_BOTTOM_MARGIN;

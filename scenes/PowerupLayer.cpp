@@ -59,7 +59,7 @@ void PowerupLayer::setVisible(bool visible) {
 
 void PowerupLayer::startMusicIfSilent() const {
     if (!isBgmPlaying()) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
     }
 }
 
@@ -70,8 +70,8 @@ void PowerupLayer::drawRefresh() {
     setRoomIcons();
 }
 
-bool PowerupLayer::hasTutorialPassed() {
-    return getGameManager()->isFanBoughtState(FAN_GIRL_STUDENT);
+bool PowerupLayer::hasTutorialPassed() const {
+    return getGameState()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT);
 }
 
 void PowerupLayer::eventPageHeadMenuCallback(engine::MenuItem* /*sender*/) {
@@ -135,8 +135,8 @@ void PowerupLayer::setEnableTabsAndIcons(bool enable) {
     }
 }
 
-std::string PowerupLayer::getMoneyText() {
-    return "現在の部費：" + std::to_string(getGameManager()->getMoney()) + TEXT_MONEY_UNIT;
+std::string PowerupLayer::getMoneyText() const {
+    return "現在の部費：" + std::to_string(getGameState()->getMoney()) + TEXT_MONEY_UNIT;
 }
 
 void PowerupLayer::drawUpdatePriceLabels() {

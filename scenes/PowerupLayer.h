@@ -76,7 +76,7 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     void drawUpdatePriceLabels();
 
     // The tutorial has passed once the second fan kind is bought.
-    static bool hasTutorialPassed();
+    bool hasTutorialPassed() const;
     // From a fan purchase until its result alert is closed.
     bool getIsOnFirstBuyAlertView() const override { return onFirstBuyAlertView; }
 
@@ -99,7 +99,7 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     }
 
     // "現在の部費：" and the money.
-    static std::string getMoneyText();
+    std::string getMoneyText() const;
     void startMusicIfSilent() const;
     void showPage(PowerupPage page);
     // Makes the page current and shows it.
@@ -115,7 +115,8 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     bool isTappableRow(PowerupPage page, engine::MenuItem* sender) const;
     void onRowTapped(PowerupPage page, engine::MenuItem* sender);
     void showPurchase(PowerupPage page, int item);
-    void seatBoughtFan(int kind);
+    // A new fan kind is seated and the album has news: the footer shows it.
+    void showNewFanKind();
     void showMoneyShortageAlert();
 
     PowerupPage currentPage = POWERUP_PAGE_EVENT;

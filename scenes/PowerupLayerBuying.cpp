@@ -2,8 +2,7 @@
 // keeps the screen alive until it is answered, and the screen's input stays locked from the tap
 // until the refusal or the confirmation is closed.
 
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "game/Game.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/PowerupLayer.h"
@@ -60,15 +59,16 @@ void PowerupLayer::onRowTapped(PowerupPage page, engine::MenuItem* sender) {
     const int item = sender->getTag();
     const engine::RefPtr<PowerupLayer> self(this);
 
-    const std::string refusal = getPowerupItemRefusal(page, item, hasTutorialPassed());
+    const std::string refusal =
+        getPowerupItemRefusal(*getGameState(), page, item, hasTutorialPassed());
     if (!refusal.empty()) {
         playEffect(CANCEL_SOUND);
         Native_AlertView("", refusal, BUTTON_OK, [self] { self->setEnableTabsAndIcons(true); });
         return;
     }
     playEffect(TAP_SOUND);
-    Native_AlertView("", getPowerupItemTexts(page, item).confirmation, BUTTON_CANCEL, BUTTON_OK,
-                     [self, item](int button) {
+    Native_AlertView("", getPowerupItemTexts(*getGameState(), page, item).confirmation,
+                     BUTTON_CANCEL, BUTTON_OK, [self, item](int button) {
                          if (button == CONFIRM_BUTTON_OK) {
                              self->selectedItem = item;
                              self->buyButtonCallback();
@@ -81,17 +81,16 @@ void PowerupLayer::buyButtonCallback() {
     const PowerupPage page = currentPage;
     const int item = selectedItem;
     // The purchase checks the price against the money itself and changes nothing when short.
-    if (!buyPowerupItem(page, item)) {
+    if (!getGame().buyItem(getPowerupPageChain(page), item)) {
         playEffect(CANCEL_SOUND);
         delayedExecution(this, RESULT_ALERT_DELAY, [this] { showMoneyShortageAlert(); });
         return;
     }
-    getSaveManager()->saveAll(false);
     setIcons(page);
     drawUpdatePriceLabels();
     playEffect(UNLOCK_SOUND);
     if (page == POWERUP_PAGE_FAN) {
-        seatBoughtFan(item);
+        showNewFanKind();
         if (item == FAN_GIRL_STUDENT) {
             // The tutorial is over: every list loses its grey.
             drawRefresh();
@@ -100,21 +99,18 @@ void PowerupLayer::buyButtonCallback() {
     showPurchase(page, item);
 }
 
-void PowerupLayer::seatBoughtFan(int kind) {
-    GameManager* const game = getGameManager();
-    // The new kind is in the room at once: it takes a seat in the waiting line, and the room
-    // shows it seated when it is entered next (the room rebuilds its fans from the model).
-    game->addOtakuToLine(kind);
+void PowerupLayer::showNewFanKind() {
+    // The purchase has seated the new kind; the room shows it when it is entered next (the room
+    // rebuilds its fans from the model), and the album's news shows on the footer now.
     onFirstBuyAlertView = true;
-    game->newBadgeForCollection = true;
     if (context) {
         context->drawRefresh();
     }
 }
 
 void PowerupLayer::showPurchase(PowerupPage page, int item) {
-    const PowerupItemTexts texts = getPowerupItemTexts(page, item);
-    const int totalMonth = getGameManager()->getTotalMonth();
+    const PowerupItemTexts texts = getPowerupItemTexts(*getGameState(), page, item);
+    const int totalMonth = getGameState()->getTotalMonth();
     const auto sendAnalytics = [texts, totalMonth] {
         Native_Analytics(texts.analyticsCategory, texts.analyticsAction, ANALYTICS_LABEL,
                          totalMonth);

@@ -8,25 +8,6 @@
 
 namespace {
 
-// The game model's questions about one chain.
-struct PowerupChain {
-    bool (GameManager::*isBought)(int) const;
-    bool (GameManager::*isBuyable)(int) const;
-    bool (GameManager::*isUnbuyable)(int) const;
-    bool (GameManager::*buy)(int);
-};
-
-constexpr std::array<PowerupChain, POWERUP_PAGE_COUNT> s_chains{{
-    {&GameManager::isLiveBoughtState, &GameManager::isLiveBuyableState,
-     &GameManager::isLiveUnbuyableState, &GameManager::buyLive},
-    {&GameManager::isFanBoughtState, &GameManager::isFanBuyableState,
-     &GameManager::isFanUnbuyableState, &GameManager::buyFan},
-    {&GameManager::isGoodsBoughtState, &GameManager::isGoodsBuyableState,
-     &GameManager::isGoodsUnbuyableState, &GameManager::buyGoods},
-    {&GameManager::isRoomBoughtState, &GameManager::isRoomBuyableState,
-     &GameManager::isRoomUnbuyableState, &GameManager::buyRoom},
-}};
-
 constexpr std::array<PowerupPageLayout, POWERUP_PAGE_COUNT> s_layouts{{
     {LIVE_GYMNASIUM, LIVE_TYPE_COUNT - 1, 2060.0f, 2266.0f, 1, 32.0f},
     {FAN_BOY_STUDENT, FAN_TYPE_COUNT - 1, 1854.0f, 2060.0f, 1, 36.0f},
@@ -52,36 +33,26 @@ constexpr std::array<PowerupRefusals, POWERUP_PAGE_COUNT> s_refusals{{
     {true, "すでに購入済みです", ""},
 }};
 
-const PowerupChain& chainOf(PowerupPage page) {
-    return s_chains.at(static_cast<std::size_t>(page));
-}
-
-bool isInChain(PowerupPage page, int item) {
-    const PowerupPageLayout& layout = getPowerupPageLayout(page);
-    return item >= layout.firstItem && item <= layout.lastItem;
-}
-
 std::string stageName(int live) {
     return live >= 0 && live < LIVE_TYPE_COUNT ? TEXT_EVENT_NAME[static_cast<std::size_t>(live)]
                                                : "";
 }
 
 int roomCapacity(int extension) {
-    const RoomInfo* const room = getGameManager()->getRoomInfo(extension);
-    return room ? room->corridorCapacity : 0;
+    return ShopChains::getEffect(SHOP_ROOM, extension);
 }
 
 std::string withSeparators(int value) {
     return getStringFromNumber(value, true, 0);
 }
 
-std::string fanLoveText(int kind) {
-    const double love = getGameManager()->getLoveOfOtakuWithBonus(kind) / 10.0;
+std::string fanLoveText(const GameManager& game, int kind) {
+    const double love = game.getLoveOfOtakuWithBonus(kind) / 10.0;
     return std::string(TEXT_EXP) + " ＋" + getStringFromNumber(love, true, 1);
 }
 
-PowerupItemTexts eventTexts(int live) {
-    const LiveInfo* const info = getGameManager()->getLiveInfo(live);
+PowerupItemTexts eventTexts(const GameManager& game, int live) {
+    const LiveInfo* const info = game.getLiveInfo(live);
     if (!info) {
         return {};
     }
@@ -95,20 +66,20 @@ PowerupItemTexts eventTexts(int live) {
             .result = "「" + name + "」で\nライブが開催できるようになりました！"};
 }
 
-PowerupItemTexts fanTexts(int kind) {
-    if (!getGameManager()->getFanInfo(kind)) {
+PowerupItemTexts fanTexts(const GameManager& game, int kind) {
+    if (!game.getFanInfo(kind)) {
         return {};
     }
     const std::string name = getTextOtakuName(kind);
-    const std::string effect = fanLoveText(kind);
+    const std::string effect = fanLoveText(game, kind);
     return {.name = name,
             .effect = effect,
             .confirmation = getTextPowerupFanItemDescription(kind) + "\n" + effect,
             .result = "「" + name + "」が\nライブを見に来るようになりました！"};
 }
 
-PowerupItemTexts goodsTexts(int goods) {
-    const GoodsInfo* const info = getGameManager()->getGoodsInfo(goods);
+PowerupItemTexts goodsTexts(const GameManager& game, int goods) {
+    const GoodsInfo* const info = game.getGoodsInfo(goods);
     if (!info) {
         return {};
     }
@@ -121,7 +92,7 @@ PowerupItemTexts goodsTexts(int goods) {
 }
 
 PowerupItemTexts roomTexts(int extension) {
-    if (!getGameManager()->getRoomInfo(extension)) {
+    if (!ShopChains::isInChain(SHOP_ROOM, extension)) {
         return {};
     }
     const std::string count = std::to_string(roomCapacity(extension)) + "人";
@@ -132,21 +103,21 @@ PowerupItemTexts roomTexts(int extension) {
 }
 
 // The room extensions are bought from the first up; the refusal names the next one.
-std::string roomNotYetRefusal() {
-    const int next = getGameManager()->getMaxBoughtRoomExtensionCount() + 1;
+std::string roomNotYetRefusal(const GameManager& game) {
+    const int next = game.getShop().getMaxBought(SHOP_ROOM) + 1;
     return "このアイテムはまだ購入できません。\n先に「" + std::to_string(roomCapacity(next)) +
            "人」を購入しましょう！";
 }
 
 // The row's and the alerts' texts; the analytics are the same for every page.
-PowerupItemTexts describeItem(PowerupPage page, int item) {
+PowerupItemTexts describeItem(const GameManager& game, PowerupPage page, int item) {
     switch (page) {
         case POWERUP_PAGE_EVENT:
-            return eventTexts(item);
+            return eventTexts(game, item);
         case POWERUP_PAGE_FAN:
-            return fanTexts(item);
+            return fanTexts(game, item);
         case POWERUP_PAGE_GOODS:
-            return goodsTexts(item);
+            return goodsTexts(game, item);
         case POWERUP_PAGE_ROOM:
             return roomTexts(item);
     }
@@ -159,42 +130,29 @@ const PowerupPageLayout& getPowerupPageLayout(PowerupPage page) {
     return s_layouts.at(static_cast<std::size_t>(page));
 }
 
-bool isPowerupItemBought(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).isBought)(item);
+// Each page sells one chain of the shop, in the shop's order.
+ShopChain getPowerupPageChain(PowerupPage page) {
+    return static_cast<ShopChain>(page);
 }
 
-bool isPowerupItemBuyable(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).isBuyable)(item);
+bool isPowerupItemBought(const GameManager& game, PowerupPage page, int item) {
+    return game.getShop().isBought(getPowerupPageChain(page), item);
 }
 
-bool isPowerupItemLocked(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).isUnbuyable)(item) && !isPowerupItemBought(page, item);
+bool isPowerupItemBuyable(const GameManager& game, PowerupPage page, int item) {
+    return game.getShop().isBuyable(getPowerupPageChain(page), item);
 }
 
-bool buyPowerupItem(PowerupPage page, int item) {
-    return (getGameManager()->*chainOf(page).buy)(item);
+bool isPowerupItemLocked(const GameManager& game, PowerupPage page, int item) {
+    return !isPowerupItemBuyable(game, page, item) && !isPowerupItemBought(game, page, item);
 }
 
 int getPowerupItemPrice(PowerupPage page, int item) {
-    const GameManager* const game = getGameManager();
-    if (!isInChain(page, item)) {
-        return 0;
-    }
-    switch (page) {
-        case POWERUP_PAGE_EVENT:
-            return game->getLiveInfo(item)->price;
-        case POWERUP_PAGE_FAN:
-            return game->getFanInfo(item)->price;
-        case POWERUP_PAGE_GOODS:
-            return game->getGoodsInfo(item)->price;
-        case POWERUP_PAGE_ROOM:
-            return game->getRoomInfo(item)->price;
-    }
-    return 0;
+    return ShopChains::getPrice(getPowerupPageChain(page), item);
 }
 
-PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {
-    PowerupItemTexts texts = describeItem(page, item);
+PowerupItemTexts getPowerupItemTexts(const GameManager& game, PowerupPage page, int item) {
+    PowerupItemTexts texts = describeItem(game, page, item);
     if (!texts.name.empty()) {
         texts.analyticsCategory = s_analyticsCategories.at(static_cast<std::size_t>(page));
         texts.analyticsAction = std::to_string(item) + "_" + texts.name;
@@ -202,12 +160,13 @@ PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item) {
     return texts;
 }
 
-std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPassed) {
+std::string getPowerupItemRefusal(const GameManager& game, PowerupPage page, int item,
+                                  bool tutorialPassed) {
     const PowerupRefusals& refusals = s_refusals.at(static_cast<std::size_t>(page));
     // The tutorial leads the player to the second fan kind and to nothing else.
     const bool heldByTutorial =
         !tutorialPassed && !(page == POWERUP_PAGE_FAN && item == FAN_GIRL_STUDENT);
-    const bool bought = isPowerupItemBought(page, item);
+    const bool bought = isPowerupItemBought(game, page, item);
     if (refusals.tutorialFirst && heldByTutorial) {
         return TEXT_POWERUP_UNBUYABLE_BECAUSE_IN_TUTORIAL;
     }
@@ -217,8 +176,8 @@ std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPasse
     if (heldByTutorial) {
         return TEXT_POWERUP_UNBUYABLE_BECAUSE_IN_TUTORIAL;
     }
-    if (!isPowerupItemBuyable(page, item)) {
-        return page == POWERUP_PAGE_ROOM ? roomNotYetRefusal() : refusals.notYet;
+    if (!isPowerupItemBuyable(game, page, item)) {
+        return page == POWERUP_PAGE_ROOM ? roomNotYetRefusal(game) : refusals.notYet;
     }
     return "";
 }

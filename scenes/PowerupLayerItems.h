@@ -9,6 +9,10 @@
 
 #include <string>
 
+#include "game/ShopChains.h"
+
+class GameManager;
+
 enum PowerupPage : int {
     POWERUP_PAGE_EVENT = 0,
     POWERUP_PAGE_FAN = 1,
@@ -29,14 +33,13 @@ struct PowerupPageLayout {
 };
 const PowerupPageLayout& getPowerupPageLayout(PowerupPage page);
 
-// The buying states of the game model, by page.
-bool isPowerupItemBought(PowerupPage page, int item);
-bool isPowerupItemBuyable(PowerupPage page, int item);
+// The shop's chain a page sells.
+ShopChain getPowerupPageChain(PowerupPage page);
+// The buying states of the game, by page.
+bool isPowerupItemBought(const GameManager& game, PowerupPage page, int item);
+bool isPowerupItemBuyable(const GameManager& game, PowerupPage page, int item);
 // Unbuyable and not bought: the row is greyed.
-bool isPowerupItemLocked(PowerupPage page, int item);
-// Buys the item when it can be bought now (buyable and money enough); false, changing nothing,
-// otherwise.
-bool buyPowerupItem(PowerupPage page, int item);
+bool isPowerupItemLocked(const GameManager& game, PowerupPage page, int item);
 // The item's price; 0 outside the chain.
 int getPowerupItemPrice(PowerupPage page, int item);
 
@@ -52,8 +55,9 @@ struct PowerupItemTexts {
     std::string analyticsCategory{};
     std::string analyticsAction{};
 };
-PowerupItemTexts getPowerupItemTexts(PowerupPage page, int item);
+PowerupItemTexts getPowerupItemTexts(const GameManager& game, PowerupPage page, int item);
 
 // Why a tap on the item cannot go on to the confirmation, checked in the page's order; empty
 // when the item may be bought. Until the tutorial has passed only the second fan kind may.
-std::string getPowerupItemRefusal(PowerupPage page, int item, bool tutorialPassed);
+std::string getPowerupItemRefusal(const GameManager& game, PowerupPage page, int item,
+                                  bool tutorialPassed);

@@ -135,7 +135,7 @@ engine::RefPtr<engine::MenuItem> PowerupLayer::createItemRow(PowerupPage page, i
         &PowerupLayer::eventIconCallback, &PowerupLayer::otakuIconCallback,
         &PowerupLayer::goodsIconCallback, &PowerupLayer::roomIconCallback};
     const Handler handler = rowHandlers[page];
-    const bool bought = isPowerupItemBought(page, item);
+    const bool bought = isPowerupItemBought(*getGameState(), page, item);
     const std::string picture = getRowPicture(page, item, bought);
     const engine::RefPtr<engine::MenuItemImage> row = createMenuItemImage(
         picture, picture, [this, handler](engine::MenuItem* sender) { (this->*handler)(sender); },
@@ -144,7 +144,7 @@ engine::RefPtr<engine::MenuItem> PowerupLayer::createItemRow(PowerupPage page, i
     const PowerupPageLayout& layout = getPowerupPageLayout(page);
     placeRow(row, layout.base - ROW_SPACING * static_cast<float>(item));
 
-    const PowerupItemTexts texts = getPowerupItemTexts(page, item);
+    const PowerupItemTexts texts = getPowerupItemTexts(*getGameState(), page, item);
     engine::Label* const name = addRowLabel(row, texts.name, NAME_FONT_SIZE, layout.nameLabelZ,
                                             MIDDLE_TOP, NAME_POS, NAME_RED);
     setTTFLabelWidth(name, NAME_WIDTH, 0);
@@ -159,7 +159,7 @@ engine::RefPtr<engine::MenuItem> PowerupLayer::createItemRow(PowerupPage page, i
 
     const bool tutorialGrey =
         !hasTutorialPassed() && !(page == POWERUP_PAGE_FAN && item == FAN_GIRL_STUDENT);
-    if (isPowerupItemLocked(page, item) || tutorialGrey) {
+    if (isPowerupItemLocked(*getGameState(), page, item) || tutorialGrey) {
         row->setColor(GREY);
     }
     return row;

@@ -58,8 +58,8 @@ engine::Label* addPlateLabel(engine::Node* plate, const char* font, const std::s
                           {0.5f, 0.5f}, position);
 }
 
-std::string currentNicknameText() {
-    return getTextNickname(getGameManager()->getCurrentNicknameType());
+std::string currentNicknameText(const GameManager& game) {
+    return getTextNickname(game.getCurrentNicknameType());
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ bool ProfileLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
 }
 
 void ProfileLayer::addRankPlate() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(this, "profile_rank_base.png", Z_PLATE, {0.5f, 0.5f}, RANK_PLATE_POSITION);
     rankLabel =
@@ -97,26 +97,28 @@ void ProfileLayer::addRankPlate() {
                               FAME_PREFIX + getStringFromNumber(game->getFame(), true, -1), 28,
                               FAME_POSITION);
     fameLabel->setColor(INK);
-    nicknameLabel = addPlateLabel(plate, BOLD_FONT, currentNicknameText(), 36, NICKNAME_POSITION);
+    nicknameLabel = addPlateLabel(plate, BOLD_FONT, currentNicknameText(*getGameState()), 36,
+                                  NICKNAME_POSITION);
 }
 
 void ProfileLayer::addUnitPlate() {
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(this, "profile_unit_base.png", Z_PLATE, {0.5f, 0.5f}, UNIT_PLATE_POSITION);
-    unitNameLabel = addPlateLabel(plate, BOLD_FONT, getGameManager()->getUnitName(), 36,
+    unitNameLabel = addPlateLabel(plate, BOLD_FONT, getGameState()->getUnitName(), 36,
                                   getLocalCenterPos(plate) - engine::Vec2(0, UNIT_NAME_DROP));
     unitNameLabel->setColor(INK);
     setTTFLabelWidth(unitNameLabel, UNIT_NAME_WIDTH, 0);
 }
 
 void ProfileLayer::addJacket() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     jacketType = game->getCurrentJacketType();
     jacketSprite = createSprite(this, getResourceProfileJacketName(jacketType), Z_PLATE,
                                 {0.5f, 0.5f}, JACKET_POSITION);
     jacketSprite->setScale(JACKET_SCALE);
-    getSceneManager()->createJacketLabel(jacketSprite, jacketType, currentNicknameText(),
-                                         game->getUnitName(), Z_JACKET_BAND, Z_JACKET_LABEL);
+    getSceneManager()->createJacketLabel(jacketSprite, jacketType,
+                                         currentNicknameText(*getGameState()), game->getUnitName(),
+                                         Z_JACKET_BAND, Z_JACKET_LABEL);
     const engine::Rect box = jacketSprite->getBoundingBox();
     twitterMenu = createOneMenu(this, getResourceTwitterIconName(),
                                 [this](engine::MenuItem* sender) { twitterButtonCallback(sender); },
@@ -124,7 +126,7 @@ void ProfileLayer::addJacket() {
 }
 
 void ProfileLayer::addBonusPlate() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(this, "profile_base.png", Z_PLATE, {0.5f, 0.5f}, BONUS_PLATE_POSITION);
     const float middle = plate->getContentSize().width / 2;
@@ -168,18 +170,20 @@ void ProfileLayer::nicknameButtonCallback(engine::MenuItem* /*sender*/) {
 
 void ProfileLayer::twitterButtonCallback(engine::MenuItem* /*sender*/) {
     playEffect("se_ok.ogg");
-    const GameManager* const game = getGameManager();
-    const std::string text = getTextShareProfile(game->getUnitName(), currentNicknameText());
-    getSceneManager()->takeScreenShotOfJacket(
-        [&text](const std::string& path) { Native_TwitterPost(text, path, "", {}, {}, {}, {}); });
+    const GameManager* const game = getGameState();
+    const std::string text =
+        getTextShareProfile(game->getUnitName(), currentNicknameText(*getGameState()));
+    getSceneManager()->takeScreenShotOfJacket(*getGameState(), [&text](const std::string& path) {
+        Native_TwitterPost(text, path, "", {}, {}, {}, {});
+    });
 }
 
 void ProfileLayer::enlargeButtonCallback() {
     showPortrait(getResourceProfileJacketName(jacketType));
     auto* const jacket =
         dynamic_cast<engine::Sprite*>(viewer.getBackdrop()->getChildByTag(TAG_ENLARGED_JACKET));
-    getSceneManager()->createJacketLabel(jacket, jacketType, currentNicknameText(),
-                                         getGameManager()->getUnitName(), Z_JACKET_BAND,
+    getSceneManager()->createJacketLabel(jacket, jacketType, currentNicknameText(*getGameState()),
+                                         getGameState()->getUnitName(), Z_JACKET_BAND,
                                          Z_ENLARGED_JACKET_LABEL);
     setGlobalZRecursive(jacket, ENLARGED_JACKET_GLOBAL_Z);
 }

@@ -76,11 +76,11 @@ void RoomAdOffer::init() {
 }
 
 void RoomAdOffer::updateOtaku(float dt) {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = room.getGameState();
     if (!isAppearingAdChara() && game->getAppearingOtaNum() == 0 && !room.isFevering() &&
-        !room.inLive && !adWindow && game->hasStartTutorialEnded() &&
-        !room.fever.isFeverStartable() &&
-        room.clock >= lastAdTime + static_cast<float>(offerRepeatSeconds()) &&
+        !room.isInLive() && !adWindow && game->progress.hasStartTutorialEnded() &&
+        !room.getFever().isFeverStartable() &&
+        room.getClock() >= lastAdTime + static_cast<float>(offerRepeatSeconds()) &&
         Native_AdCanGetInsentive()) {
         appearAdChara();
     }
@@ -119,7 +119,7 @@ void RoomAdOffer::appearAdChara() {
         adChara->setOpacity(0);
         adChara->fadeIn(AD_CHARA_FADE_IN_SECONDS);
     }
-    lastAdTime = room.clock;
+    lastAdTime = room.getClock();
 }
 
 void RoomAdOffer::disappearAdChara() {
@@ -153,7 +153,7 @@ int RoomAdOffer::getInsentiveMoneyAmount(int totalMonth) {
 }
 
 void RoomAdOffer::decideInsentive() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = room.getGameState();
     const int threshold =
         getInsentiveFeverThreshold(game->getCurrentMonth(), game->getUnitGenerationNum());
     adOfferIsFever = getIntRand(0, 100) >= threshold;
@@ -169,7 +169,7 @@ void RoomAdOffer::adButtonCallback(engine::MenuItem*) {
 }
 
 void RoomAdOffer::adCharaTapCallback(OtakuCharacter* otaku) {
-    room.busy = true;
+    room.setBusy(true);
     decideInsentive();
     adWindow = openAdWindow(adOfferIsFever, adOfferAmount);
     otaku->fin();

@@ -8,8 +8,8 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/Game.h"
 #include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -63,7 +63,7 @@ engine::Sprite* RoomAdOffer::openAdWindow(bool isFever, int amount) {
     window->runAction(getSceneManager()->getDialogOpenScaleAction(window));
     dimLayer->setOpacity(DIM_OPACITY);
     adWindowListener = stopTouchEventListenerUnder(window, 0);
-    room.context->setEnableFooter(false);
+    room.getContext()->setEnableFooter(false);
     return window;
 }
 
@@ -72,11 +72,11 @@ void RoomAdOffer::closeAdWindow(engine::Sprite* window) {
         return;
     }
     if (!adButtonMode) {
-        room.busy = false;
+        room.setBusy(false);
     }
     restartTouchEventListenerUnder(window, adWindowListener.get());
     adWindowListener = nullptr;
-    room.context->setEnableFooter(true);
+    room.getContext()->setEnableFooter(true);
     dimLayer->setOpacity(0);
     // Its buttons go dead at once, so that a second tap cannot close it twice.
     adWindow = nullptr;
@@ -102,15 +102,9 @@ void RoomAdOffer::adYesButtonCallback(engine::MenuItem*) {
     const bool isFever = adOfferIsFever;
     const int amount = adOfferAmount;
     Native_AdInsentiveShow(
-        [isFever, amount](int) {
+        [game = &room.getGame(), isFever, amount](int) {
             Native_Print("insentive callback\n");
-            if (isFever) {
-                getGameManager()->isFeverReserving = true;
-            } else {
-                getGameManager()->addMoney(amount);
-            }
-            getSaveManager()->saveAll(false);
-            Native_Print("saveAll()");
+            game->rewardRoomVideo(isFever, amount);
         },
         [this, isFever, amount] {
             Native_Print("back callback\n");
@@ -120,7 +114,7 @@ void RoomAdOffer::adYesButtonCallback(engine::MenuItem*) {
             }
             playEffect("se_unlock.ogg");
             Native_AlertView("", std::to_string(amount) + TEXT_MONEY_UNIT + "を手に入れました！",
-                             "OK", [this] { room.statusHeader.drawRefreshMoney(); });
+                             "OK", [this] { room.getStatusHeader().drawRefreshMoney(); });
         },
         [] { Native_Print("failure callback\n"); });
     Native_Analytics("AD", "room movie", "", 1);

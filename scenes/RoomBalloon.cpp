@@ -42,8 +42,10 @@ constexpr float MONTHS_FOR_BALLOON_RATE = 13.0f;
 
 }  // namespace
 
-void RoomBalloon::init(engine::Node* stage, std::span<HimeCharacter* const> speakers,
-                       const float* roomClock, float gauge) {
+void RoomBalloon::init(engine::Node* stage, const GameManager& shown,
+                       std::span<HimeCharacter* const> speakers, const float* roomClock,
+                       float gauge) {
+    game = &shown;
     idols.assign(speakers.begin(), speakers.end());
     clock = roomClock;
     gaugeHeight = gauge;
@@ -69,7 +71,7 @@ void RoomBalloon::init(engine::Node* stage, std::span<HimeCharacter* const> spea
 
 void RoomBalloon::update() {
     if (!root->isVisible()) {
-        const int month = getGameManager()->getCurrentMonth();
+        const int month = game->getCurrentMonth();
         const float interval = getBalloonInterval(month);
         if (std::trunc(lastBalloonTime / interval) >= std::trunc(*clock / interval)) {
             return;
@@ -77,7 +79,7 @@ void RoomBalloon::update() {
         const double chance = getBalloonChance(month);
         if (getRand() < chance) {
             idol = getIntRand(0, static_cast<int>(idols.size()) - 1);
-            show(getTextIdolSerif(idol, getGameManager()->getCurrentLoveLevel()));
+            show(getTextIdolSerif(idol, game->getCurrentLoveLevel()));
         } else {
             lastBalloonTime = *clock;
         }

@@ -11,14 +11,15 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
+class GameManager;
 class HimeCharacter;
 
 class RoomBalloon {
   public:
     // Builds the hidden balloon among the idols in `stage`. `clock` is the room clock the tries
     // are timed by; `gaugeHeight` how far the status gauge hangs below the header.
-    void init(engine::Node* stage, std::span<HimeCharacter* const> speakers, const float* roomClock,
-              float gauge);
+    void init(engine::Node* stage, const GameManager& shown,
+              std::span<HimeCharacter* const> speakers, const float* roomClock, float gauge);
 
     // Once an interval of the room clock has passed since the last balloon, tries one; keeps a
     // shown balloon over its idol.
@@ -35,6 +36,8 @@ class RoomBalloon {
   private:
     void place();
 
+    // The game whose month the idols speak of; the room's, which outlives the balloon.
+    const GameManager* game = nullptr;
     std::vector<HimeCharacter*> idols;
     const float* clock = nullptr;
     float gaugeHeight = 0.0f;

@@ -83,21 +83,21 @@ void RoomFever::init() {
 
 void RoomFever::feverEffectStart() {
     Native_Print("fever start\n");
-    getGameManager()->isFeverReserving = false;
-    room.context->setEnableFooter(false);
-    room.statusHeader.setProfileButtonEnabled(false);
+    room.getGameState()->setFeverReserving(false);
+    room.getContext()->setEnableFooter(false);
+    room.getStatusHeader().setProfileButtonEnabled(false);
 
     unsetRandomFeverStartable();
     if (fevering) {
         return;
     }
     fevering = true;
-    room.adOffer.disappearAdChara();
+    room.getAdOffer().disappearAdChara();
     makeWhiteFlash();
 
-    const engine::Color3B dark = getFeverDarkColor(room.currentLiveNumber);
-    room.bgSprite->setColor(dark);
-    for (const engine::RefPtr<engine::Node>& child : room.fanContainer->getChildren()) {
+    const engine::Color3B dark = getFeverDarkColor(room.getLive().getLiveNumber());
+    room.getBgSprite()->setColor(dark);
+    for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_ROOM_FAN) {
             child->setColor(dark);
         }
@@ -109,9 +109,10 @@ void RoomFever::feverEffectStart() {
     // fever is on, runs across the corridor.
     const engine::RefPtr<engine::Action> fever = engine::Sequence::create(
         engine::Repeat::create(
-            engine::Sequence::create(
-                engine::DelayTime::create(FEVER_FAN_INTERVAL),
-                engine::CallFunc::create([] { getGameManager()->appearOneOta(true); }))
+            engine::Sequence::create(engine::DelayTime::create(FEVER_FAN_INTERVAL),
+                                     engine::CallFunc::create([game = room.getGameState()] {
+                                         game->appearOneOta(true);
+                                     }))
                 .get(),
             FEVER_FAN_COUNT),
         engine::DelayTime::create(FEVER_TAIL_SECONDS),
@@ -119,35 +120,35 @@ void RoomFever::feverEffectStart() {
     fever->setTag(RoomLayer::ACTION_TAG_FEVER);
     room.runAction(fever.get());
 
-    const int level = getGameManager()->getCurrentLoveLevel();
+    const int level = room.getGameState()->getCurrentLoveLevel();
     HimeCharacter::setDanceInFever(level);
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
-        room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
-        room.idols[idol]->danceInFever(level);
+        room.getIdol(idol)->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
+        room.getIdol(idol)->danceInFever(level);
     }
 }
 
 void RoomFever::feverEffectEnd() {
     fevering = false;
     makeWhiteFlash();
-    room.bgSprite->setColor(engine::Color3B::white());
-    for (const engine::RefPtr<engine::Node>& child : room.fanContainer->getChildren()) {
+    room.getBgSprite()->setColor(engine::Color3B::white());
+    for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_ROOM_FAN || child->getTag() == RoomLayer::TAG_IDOL) {
             child->setColor(engine::Color3B::white());
         }
     }
 
     stopBgm();
-    const bool roomShown = room.context->getCurrentTab() == TAB_ROOM && room.isVisible();
+    const bool roomShown = room.getContext()->getCurrentTab() == TAB_ROOM && room.isVisible();
     if (roomShown) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(room.getGameState()->getCurrentLoveLevel()), true);
     }
 
-    GameManager* const game = getGameManager();
+    GameManager* const game = room.getGameState();
     const int level = game->getCurrentLoveLevel();
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
-        room.idols[idol]->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
-        room.idols[idol]->danceInRoom(level);
+        room.getIdol(idol)->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
+        room.getIdol(idol)->danceInRoom(level);
     }
 
     game->addFeverNum();
@@ -161,21 +162,22 @@ void RoomFever::feverEffectEnd() {
 
     // A fan still walking in, or a level-up under way, keeps the footer and the profile button
     // locked; the end of that walk or transition unlocks them.
-    if (!room.busy) {
-        room.context->setEnableFooter(true);
-        room.statusHeader.setProfileButtonEnabled(true);
+    if (!room.isBusy()) {
+        room.getContext()->setEnableFooter(true);
+        room.getStatusHeader().setProfileButtonEnabled(true);
     }
-    game->isFeverReserving = false;
+    game->setFeverReserving(false);
     Native_Print("fever end\n");
 }
 
 void RoomFever::feverEffectTerminated() {
     fevering = false;
     room.stopActionByTag(RoomLayer::ACTION_TAG_FEVER);
-    getGameManager()->addFeverNum();
+    room.getGameState()->addFeverNum();
 
     // Ending a run removes the fan, so walk a copy of the list.
-    const std::vector<engine::RefPtr<engine::Node>> children = room.fanContainer->getChildren();
+    const std::vector<engine::RefPtr<engine::Node>> children =
+        room.getFanContainer()->getChildren();
     for (const engine::RefPtr<engine::Node>& child : children) {
         if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             OtakuCharacter* const otaku = static_cast<OtakuCharacter*>(child.get());
@@ -185,14 +187,15 @@ void RoomFever::feverEffectTerminated() {
         }
     }
 
-    room.context->setEnableFooter(true);
-    room.statusHeader.setProfileButtonEnabled(true);
-    getGameManager()->isFeverReserving = false;
+    room.getContext()->setEnableFooter(true);
+    room.getStatusHeader().setProfileButtonEnabled(true);
+    room.getGameState()->setFeverReserving(false);
     Native_Print("fever terminated\n");
 }
 
 engine::Color3B RoomFever::getFeverDarkColor(int liveNumber) const {
-    const int number = liveNumber == RoomLayer::CURRENT_LIVE ? room.currentLiveNumber : liveNumber;
+    const int number =
+        liveNumber == RoomLayer::CURRENT_LIVE ? room.getLive().getLiveNumber() : liveNumber;
     if (number >= FIRST_BRIGHT_LIVE_NUMBER && number <= LAST_BRIGHT_LIVE_NUMBER) {
         return engine::Color3B::white();
     }
@@ -210,7 +213,7 @@ void RoomFever::makeWhiteFlash() {
 void RoomFever::setRandomFeverStartable() {
     feverStartable = true;
     RoomLayer::removeSprite(auraSprite);
-    HimeCharacter* const idol = room.idols[0];
+    HimeCharacter* const idol = room.getIdol(0);
     const engine::Size idolSize = idol->getContentSize();
     const std::vector<std::string> pictures = auraPictures();
     auraSprite = createSprite(idol, pictures.front(), AURA_Z, {0.5f, 0.5f},
@@ -235,9 +238,9 @@ void RoomFever::himeTapCallback(HimeCharacter*) {
 }
 
 void RoomFever::tryRandomFever() {
-    const GameManager* const game = getGameManager();
-    if (feverStartable || !game->hasStartTutorialEnded() || fevering ||
-        room.adOffer.isAppearingAdChara() ||
+    const GameManager* const game = room.getGameState();
+    if (feverStartable || !game->progress.hasStartTutorialEnded() || fevering ||
+        room.getAdOffer().isAppearingAdChara() ||
         game->getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
         return;
     }
@@ -254,26 +257,26 @@ void RoomFever::offerShareForFever() {
     if (getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY) <= 0) {
         return;
     }
-    Native_AlertView(
-        "シェアしてフィーバー！", "シェアすると、たくさんのファンが押し寄せてきます！",
-        "シェアしない", "Twitterでシェア", [this](int index) {
-            if (index != SHARE_BUTTON_INDEX) {
-                playEffect("se_cancel.ogg");
-                return;
-            }
-            playEffect("se_ok.ogg");
-            const GameManager* const game = getGameManager();
-            const std::string text = getTextShareProfile(
-                game->getUnitName(), getTextNickname(game->getCurrentNicknameType()));
-            getSceneManager()->takeScreenShotOfJacket([this, text](const std::string& path) {
-                Native_TwitterPost(
-                    text, path, "",
-                    [this] {
-                        playEffect("se_unlock.ogg");
-                        feverEffectStart();
-                    },
-                    [] { playEffect("se_cancel.ogg"); }, nullptr, nullptr);
-            });
-            Native_Analytics("SHARE", "room", "twitter", 1);
-        });
+    Native_AlertView("シェアしてフィーバー！", "シェアすると、たくさんのファンが押し寄せてきます！",
+                     "シェアしない", "Twitterでシェア", [this](int index) {
+                         if (index != SHARE_BUTTON_INDEX) {
+                             playEffect("se_cancel.ogg");
+                             return;
+                         }
+                         playEffect("se_ok.ogg");
+                         const GameManager* const game = room.getGameState();
+                         const std::string text = getTextShareProfile(
+                             game->getUnitName(), getTextNickname(game->getCurrentNicknameType()));
+                         getSceneManager()->takeScreenShotOfJacket(
+                             *room.getGameState(), [this, text](const std::string& path) {
+                                 Native_TwitterPost(
+                                     text, path, "",
+                                     [this] {
+                                         playEffect("se_unlock.ogg");
+                                         feverEffectStart();
+                                     },
+                                     [] { playEffect("se_cancel.ogg"); }, nullptr, nullptr);
+                             });
+                         Native_Analytics("SHARE", "room", "twitter", 1);
+                     });
 }

@@ -8,7 +8,6 @@
 #include "characters/OtakuCharacter.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "game/GameManager.h"
-#include "game/SaveManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
@@ -32,7 +31,7 @@ engine::RefPtr<RoomLayer> RoomLayer::create() {
 
 bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     monthToShow = game->getCurrentMonth();
     game->resumeOtaAppearing();
     clock = 0.0f;
@@ -41,7 +40,7 @@ bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     setBgWithLv(monthToShow);
 
     statusHeader.init(
-        this, [this](engine::MenuItem* sender) { helpButtonCallback(sender); },
+        this, *game, [this](engine::MenuItem* sender) { helpButtonCallback(sender); },
         [this](engine::MenuItem* sender) { profileButtonCallback(sender); });
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("digits.plist");
 
@@ -55,13 +54,9 @@ bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
 
     fever.init();
     adOffer.init();
-    balloon.init(fanContainer, idols, &clock, statusHeader.getGaugeHeight());
+    balloon.init(fanContainer, *game, idols, &clock, statusHeader.getGaugeHeight());
 
     firstUpdateDone = false;
-    inLive = false;
-    liveSongRunning = false;
-    liveEnded = false;
-    currentLiveNumber = 0;
 
     engine::AudioEngine& audio = getSimpleAudioEngine();
     for (const char* effect : {"se_ok.ogg", "se_cancel.ogg", "se_tap.ogg"}) {
@@ -94,14 +89,14 @@ void RoomLayer::updateGame(float dt) {
 }
 
 void RoomLayer::updateBalloon() {
-    if (inLive && !(liveSongRunning && !liveEnded)) {
+    if (live.isInLive() && !live.isSongPlaying()) {
         return;
     }
     balloon.update();
 }
 
 void RoomLayer::firstUpdate() {
-    const int level = getGameManager()->getCurrentLoveLevel();
+    const int level = getGameState()->getCurrentLoveLevel();
     for (int idol = 0; idol < IDOL_COUNT; ++idol) {
         idols[idol]->setPosition(getIdolStandPos(IDOL_STAND_POSITIONS[idol]));
         // A fever started on entering the room keeps its routine through the rebuild.
@@ -182,15 +177,15 @@ void RoomLayer::setVisible(bool visible) {
 }
 
 void RoomLayer::playRoomBgmIfSilent() {
-    if (isBgmPlaying() || inLive || isFevering() ||
+    if (isBgmPlaying() || live.isInLive() || isFevering() ||
         getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
         return;
     }
-    playBgm(getCurrentMainBgmName(), true);
+    playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
 }
 
 void RoomLayer::setDrawWithLv(int month) {
-    monthToShow = getGameManager()->getCurrentMonth();
+    monthToShow = getGameState()->getCurrentMonth();
     drawRefreshStatus();
     setBgWithLv(month);
     clearOtaku();
@@ -202,16 +197,12 @@ void RoomLayer::setDrawWithLv(int month) {
     firstUpdateDone = false;
 }
 
-void RoomLayer::normalModeStart() {
-    getSaveManager()->saveOk();
-}
-
 bool RoomLayer::canOtakuPoseToHime() const {
     return context && context->getCurrentTab() == TAB_ROOM && !busy;
 }
 
 bool RoomLayer::isOtakuTouchEnabled() const {
-    return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !inLive;
+    return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !live.isInLive();
 }
 
 void RoomLayer::endBusy() {

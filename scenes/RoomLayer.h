@@ -63,8 +63,6 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     void update(float dt) override;
     // Entering the room tab: the month's look, the header and the fans rebuilt from the model.
     void setDrawWithLv(int month);
-    // Saving, suspended by the transitions out of the room, is allowed again.
-    void normalModeStart();
 
     // --- Frame ---
     void firstUpdate();
@@ -99,7 +97,7 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     // --- Queries ---
     bool canOtakuPoseToHime() const;
     int getMonthToShow() const { return monthToShow; }
-    bool isInLive() const { return inLive; }
+    bool isInLive() const { return live.isInLive(); }
     bool isFevering() const override { return fever.isFevering(); }
 
     // --- Story event, level-up, buttons ---
@@ -142,17 +140,18 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     bool isSeatTaken(int seat) const { return seatTaken.at(seat); }
     int getLastSeat() const { return lastSeat; }
     bool isBusy() const { return busy; }
+    // A tapped fan walking in, or the advertising window open: fan taps are blocked meanwhile.
+    void setBusy(bool blocked) { busy = blocked; }
+    // The first frame's set-up is done (the concert sets the room up itself).
+    void setFirstUpdateDone() { firstUpdateDone = true; }
     engine::Sprite* getBgSprite() const { return bgSprite; }
     engine::Sprite* getWallSprite() const { return wallSprite; }
+    engine::Sprite* getDoorSprite() const { return doorSprite; }
+    // Takes the sprite out of the room, if there is one, and forgets it.
+    static void removeSprite(engine::Sprite*& sprite);
 
   private:
-    friend class RoomAdOffer;
-    friend class RoomFever;
-    // The concert keeps its state in the room's live fields below.
-    friend class RoomLive;
-
     void endBusy();
-    static void removeSprite(engine::Sprite*& sprite);
     void playRoomBgmIfSilent();
     // During a live the idols speak only while its song plays.
     void updateBalloon();
@@ -172,13 +171,9 @@ class RoomLayer : public BaseLayer, public CharacterStage {
     // A tapped fan is walking in, or the advertising window is open: fan taps are blocked.
     bool busy = false;
     // Set by the game model when the last tap raised the love level.
+    // The last tap was the first ever on a rare kind: the footer shows the album's news.
+    bool firstOfRareKindTapped = false;
     bool levelUpFlag = false;
-
-    // Live.
-    bool inLive = false;
-    int currentLiveNumber = 0;
-    bool liveSongRunning = false;
-    bool liveEnded = false;
 
     RoomStatusHeader statusHeader;
     RoomBalloon balloon;

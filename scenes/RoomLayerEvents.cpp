@@ -3,7 +3,6 @@
 
 #include "game/GameManager.h"
 #include "game/GameTables.h"
-#include "game/SaveManager.h"
 #include "scenes/HelpDialog.h"
 #include "scenes/MainScene.h"
 #include "scenes/MonthEvents.h"
@@ -20,12 +19,11 @@ constexpr float LEAVE_SECONDS = 4.0f;
 }  // namespace
 
 bool RoomLayer::checkStoryEventEffect() const {
-    return isEventStoryDue(monthToShow);
+    return isEventStoryDue(*getGameState(), monthToShow);
 }
 
 void RoomLayer::eventButtonCallback(engine::MenuItem*) {
     playEffect("se_unlock.ogg");
-    getSaveManager()->dontSave();
     SceneManager* const scenes = getSceneManager();
     scenes->stopTouchEvent(this);
     scenes->fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
@@ -33,24 +31,18 @@ void RoomLayer::eventButtonCallback(engine::MenuItem*) {
     delayedExecution(this, LEAVE_SECONDS, [this] {
         getSceneManager()->restartTouchEvent(this);
         busy = false;
-        context->gotoStoryLayer(getGameManager()->getCurrentMonth() + EVENT_STORY_MONTH_OFFSET,
+        context->gotoStoryLayer(getGameState()->getCurrentMonth() + EVENT_STORY_MONTH_OFFSET,
                                 TAB_ROOM);
     });
 }
 
 void RoomLayer::levelUpEffect() {
     context->setEnableFooter(false);
-    getSaveManager()->dontSave();
     getSceneManager()->fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
     fadeOutBgm(context, LEAVE_FADE_SECONDS);
     delayedExecution(this, LEAVE_SECONDS, [this] {
-        if (hasLiveStory(monthToShow)) {
-            getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH,
-                                             s_hasLiveStory[monthToShow] + LIVE_EYE_CATCH_OFFSET);
-            context->gotoLayer(TAB_EYE_CATCH);
-        } else {
-            context->gotoLayer(TAB_CLEAR);
-        }
+        // The month's close begins: the live's eye-catch, or the clear screen.
+        resumeMonthEnd(*context, *getGameState());
         stopActionByTag(ACTION_TAG_FEVER);
         if (isFevering()) {
             fever.feverEffectTerminated();

@@ -7,9 +7,9 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "game/Game.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
-#include "game/SaveManager.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
 #include "ui/Sound.h"
@@ -54,7 +54,7 @@ void RoomLayer::createOtakuInCorridor(int otakuType) {
 }
 
 void RoomLayer::initOtaku() {
-    const GameManager* const game = getGameManager();
+    const GameManager* const game = getGameState();
     for (int i = 0; i < game->getAppearingOtaNum(); ++i) {
         appearOtaku(game->getAppearingOtakuType(i))->walk();
     }
@@ -90,8 +90,9 @@ void RoomLayer::otakuTapCallback(OtakuCharacter* otaku) {
 
     // The tapped sprite always stands for a listed fan, so the walk-in goes ahead even when
     // the model finds none of its kind.
-    getGameManager()->disappearOneOta(kind, &levelUpFlag, nullptr);
-    getSaveManager()->saveAll(false);
+    const Game::FanTap tap = getGame().tapFan(kind);
+    levelUpFlag = tap.levelUp;
+    firstOfRareKindTapped = tap.firstOfRareKind;
 
     const engine::Vec2 seatPos = setOtakuInSeatsRandom(otaku, -1);
     otaku->roomIn(DOOR_POS, ENTRANCE_POS, seatPos);
@@ -125,7 +126,7 @@ void RoomLayer::openDoor() {
 }
 
 void RoomLayer::otakuPoseEndCallback(OtakuCharacter* otaku) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     const int kind = otaku->getOtakuType();
     statusHeader.showExpPopup(game->getLoveOfOtakuWithBonus(kind));
 
@@ -137,8 +138,8 @@ void RoomLayer::otakuPoseEndCallback(OtakuCharacter* otaku) {
         endBusy();
     }
 
-    if (game->isRareOtaku(kind) && game->getTotalOtakuTapNum(kind) == 1) {
-        game->newBadgeForCollection = true;
+    if (firstOfRareKindTapped) {
+        firstOfRareKindTapped = false;
         context->drawRefresh();
     }
     if (isFevering()) {
@@ -149,5 +150,5 @@ void RoomLayer::otakuPoseEndCallback(OtakuCharacter* otaku) {
 }
 
 void RoomLayer::otakuOutCallback(OtakuCharacter* otaku) {
-    getGameManager()->deleteOneOta(otaku->getOtakuType());
+    getGameState()->deleteOneOta(otaku->getOtakuType());
 }

@@ -50,12 +50,12 @@ void RoomLayer::setBgWithLv(int month) {
     const int wallDepth = calcZOrderOfChara(WALL_DEPTH_POS);
     const engine::Vec2 wallPos{ROOM_WIDTH * 0.5f, 0.0f};
     removeSprite(wallSprite);
-    if (currentLiveNumber == 0) {
+    if (live.getLiveNumber() == 0) {
         wallSprite = createSprite(fanContainer, getResourceRoomWallName(month), wallDepth,
                                   {0.5f, 0.0f}, wallPos);
     }
     removeSprite(doorSprite);
-    if (currentLiveNumber == 0) {
+    if (live.getLiveNumber() == 0) {
         doorSprite = createSprite(fanContainer, getResourceRoomDoorName(month), wallDepth,
                                   {0.5f, 0.0f}, wallPos);
     }

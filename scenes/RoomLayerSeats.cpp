@@ -26,14 +26,13 @@ engine::Vec2 RoomLayer::getOtakuSeatPos(int seat) const {
     const float x =
         std::trunc(SEAT_CENTRE_X + (static_cast<float>(column / 2) + 0.5f) * SEAT_SPACING_X * side);
     const float y =
-        FRONT_ROW_Y - static_cast<float>(row) * (inLive ? LIVE_ROW_SPACING : ROW_SPACING);
+        FRONT_ROW_Y - static_cast<float>(row) * (live.isInLive() ? LIVE_ROW_SPACING : ROW_SPACING);
     return {x, y};
 }
 
 engine::Vec2 RoomLayer::setOtakuInSeatsRandom(OtakuCharacter* otaku, int seat) {
     if (seat < 0) {
-        const int capacity =
-            getGameManager()->getOtakuLineSizeMax(getGameManager()->getCurrentMonth());
+        const int capacity = getGameState()->getOtakuLineSizeMax(getGameState()->getCurrentMonth());
         seat = (lastSeat + 1) % capacity;
         for (int free = 0; free < capacity; ++free) {
             if (!seatTaken[free]) {

@@ -77,14 +77,14 @@ RoomLive::Goods RoomLive::drawGoods(int kind, bool happiBought, bool uchiwaBough
 }
 
 void RoomLive::liveEffectStart(int liveNumber) {
-    room.inLive = true;
-    room.currentLiveNumber = liveNumber;
+    inLive = true;
+    currentLive = liveNumber;
     room.getContext()->setEnableFooter(false);
 
-    GameManager* const game = getGameManager();
+    GameManager* const game = room.getGameState();
     game->pauseOtaAppearing();
     game->fullfillOtakuLine();
-    // With inLive set, the audience's rows spread down to the corridor.
+    // With the live on, the audience's rows spread down to the corridor.
     room.clearOtaku();
     room.initOtaku();
 
@@ -94,7 +94,7 @@ void RoomLive::liveEffectStart(int liveNumber) {
     }
     room.getBalloon().hide();
     dressAudience();
-    room.firstUpdateDone = true;
+    room.setFirstUpdateDone();
 
     engine::Sprite* const bg = room.getBgSprite();
     bg->setTexture(getResourceRoomLiveBgName(liveNumber));
@@ -103,7 +103,7 @@ void RoomLive::liveEffectStart(int liveNumber) {
     hideRoomParts();
 
     shoutTimer = 0.0f;
-    room.liveEnded = false;
+    ended = false;
     room.getAdOffer().getDimLayer()->setOpacity(DIM_OPACITY);
     titleSprite = createSprite(&room, getResourceLiveTitleName(liveNumber), Z_LIVE_TEXT, MIDDLE,
                                LIVE_TITLE_POS);
@@ -120,10 +120,10 @@ void RoomLive::placeIdols() {
 }
 
 void RoomLive::dressAudience() {
-    const GameManager* const game = getGameManager();
-    const bool happi = game->isGoodsBoughtState(GOODS_HAPPI);
-    const bool uchiwa = game->isGoodsBoughtState(GOODS_UCHIWA);
-    const bool light = game->isGoodsBoughtState(GOODS_GLOW_STICK);
+    const GameManager* const game = room.getGameState();
+    const bool happi = game->getShop().isBought(SHOP_GOODS, GOODS_HAPPI);
+    const bool uchiwa = game->getShop().isBought(SHOP_GOODS, GOODS_UCHIWA);
+    const bool light = game->getShop().isBought(SHOP_GOODS, GOODS_GLOW_STICK);
     for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             child->setVisible(false);
@@ -154,7 +154,7 @@ void RoomLive::decorateStage(int liveNumber) {
 }
 
 void RoomLive::hideRoomParts() {
-    for (engine::Sprite* part : {room.wallSprite, room.doorSprite}) {
+    for (engine::Sprite* part : {room.getWallSprite(), room.getDoorSprite()}) {
         if (part) {
             part->setVisible(false);
         }

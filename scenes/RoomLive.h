@@ -73,6 +73,13 @@ class RoomLive {
     // Back to the room, and on to the clear screen.
     void liveEffectEnd_inner();
 
+    // The room is the stage of a live, from its start tap's wait to the room coming back.
+    bool isInLive() const { return inLive; }
+    // The live being given (0 to 6); 0 outside a live.
+    int getLiveNumber() const { return currentLive; }
+    // Its song is playing and its end screen has not come.
+    bool isSongPlaying() const { return songRunning && !ended; }
+
     engine::Node* getLiveBackNode() const { return liveBackNode; }
     engine::Node* getLiveFrontNode() const { return liveFrontNode; }
     engine::Menu* getSkipMenu() const { return skipMenu; }
@@ -97,6 +104,10 @@ class RoomLive {
     void removeStageNodes();
 
     RoomLayer& room;
+    bool inLive = false;
+    int currentLive = 0;
+    bool songRunning = false;
+    bool ended = false;
     float shoutTimer = 0.0f;
     // Stage decorations and spotlights, behind the fans.
     engine::Node* liveBackNode = nullptr;

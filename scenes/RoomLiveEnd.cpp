@@ -2,7 +2,7 @@
 
 #include "characters/HimeCharacter.h"
 #include "characters/OtakuCharacter.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
@@ -27,7 +27,7 @@ void RoomLive::skipButtonCallback(engine::MenuItem*) {
 }
 
 void RoomLive::liveEffectEnd() {
-    if (room.liveEnded || !room.inLive) {
+    if (ended || !inLive) {
         return;
     }
     if (skipMenu) {
@@ -49,7 +49,7 @@ void RoomLive::liveEffectEnd() {
     playEffect("cheer1.ogg");
     addEndListener();
     Native_SleepableMode();
-    room.liveEnded = true;
+    ended = true;
 }
 
 void RoomLive::addEndListener() {
@@ -71,7 +71,7 @@ void RoomLive::leaveEndScreen() {
 
 void RoomLive::liveEffectEnd_inner() {
     room.getContext()->setEnableFooter(true);
-    getGameManager()->resumeOtaAppearing();
+    room.getGameState()->resumeOtaAppearing();
     for (const engine::RefPtr<engine::Node>& child : room.getFanContainer()->getChildren()) {
         if (child->getTag() == RoomLayer::TAG_CORRIDOR_FAN) {
             child->setVisible(true);
@@ -81,16 +81,17 @@ void RoomLive::liveEffectEnd_inner() {
             fan->cheer();
         }
     }
-    room.setBgWithLv(getGameManager()->getCurrentMonth());
+    room.setBgWithLv(room.getGameState()->getCurrentMonth());
     room.getBgSprite()->setColor(engine::Color3B::white());
     removeStageNodes();
     room.getAdOffer().getDimLayer()->setOpacity(0);
     room.getStatusHeader().setVisible(true);
+    room.getGame().endConcert();
     room.getContext()->gotoLayer(TAB_CLEAR);
 
-    room.currentLiveNumber = 0;
-    room.inLive = false;
-    room.liveSongRunning = false;
+    currentLive = 0;
+    inLive = false;
+    songRunning = false;
     getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
 }
 

@@ -92,7 +92,7 @@ float RoomLive::getShoutGap(int liveNumber) {
 }
 
 void RoomLive::liveEffectStartSong(int liveNumber) {
-    room.liveSongRunning = true;
+    songRunning = true;
     Native_KeepScreenMode();
     startDancing(liveNumber);
     if (liveNumber >= FIRST_LIVE_WITH_BACK_SPOTLIGHTS) {
@@ -158,7 +158,7 @@ engine::Sprite* RoomLive::getLyricSprite() const {
 }
 
 void RoomLive::updateLive(float dt) {
-    if (!room.inLive || !room.liveSongRunning) {
+    if (!inLive || !songRunning) {
         return;
     }
     shoutTimer -= dt;
@@ -180,7 +180,7 @@ void RoomLive::shout() {
     }
     const OtakuCharacter* const fan =
         seated[static_cast<std::size_t>(getIntRand(0, static_cast<int>(seated.size()) - 1))];
-    const int liveNumber = room.currentLiveNumber;
+    const int liveNumber = currentLive;
     const engine::Vec2 above = fan->getPosition() + engine::Vec2(0.0f, SHOUT_HEIGHT_ABOVE_FAN);
     engine::Label* const label = createTTFLabel(
         liveFrontNode, SHOUT_FONT, shoutText(fan->getOtakuType(), liveNumber), SHOUT_FONT_SIZE,

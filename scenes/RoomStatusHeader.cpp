@@ -60,8 +60,10 @@ int popupSizeClass(int love) {
 
 }  // namespace
 
-void RoomStatusHeader::init(engine::Node* room, const engine::MenuItem::Callback& onHelp,
+void RoomStatusHeader::init(engine::Node* room, const GameManager& shown,
+                            const engine::MenuItem::Callback& onHelp,
                             const engine::MenuItem::Callback& onProfile) {
+    game = &shown;
     const engine::Size size = room->getContentSize();
     statusSprite = createSprite(room, "status.png", Z_STATUS, {0.0f, 1.0f},
                                 {0.0f, size.height + STATUS_RAISE});
@@ -118,15 +120,14 @@ void RoomStatusHeader::drawRefreshMonth(int month) {
 }
 
 void RoomStatusHeader::drawRefreshNickname() {
-    nicknameLabel->setString(getTextStatusNickname(getGameManager()->getCurrentNicknameType()));
+    nicknameLabel->setString(getTextStatusNickname(game->getCurrentNicknameType()));
 }
 
 void RoomStatusHeader::drawRefreshMoney() {
-    moneyLabel->setString(getTextStatusMoney(getGameManager()->getMoney()));
+    moneyLabel->setString(getTextStatusMoney(game->getMoney()));
 }
 
 void RoomStatusHeader::drawRefreshLove(int month) {
-    const GameManager* const game = getGameManager();
     const int love = game->getLove();
     // After March, and after the year for a player short of the true end, no month is left to
     // fill: the love stands alone over a full gauge.
@@ -151,7 +152,7 @@ void RoomStatusHeader::drawRefreshLove(int month) {
 }
 
 void RoomStatusHeader::drawRefreshLoveBonus() {
-    loveBonusLabel->setString(getTextLoveBonus(getGameManager()->getLoveBonusPercentage()));
+    loveBonusLabel->setString(getTextLoveBonus(game->getLoveBonusPercentage()));
 }
 
 void RoomStatusHeader::showExpPopup(int love) {

@@ -12,10 +12,13 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 
+class GameManager;
+
 class RoomStatusHeader {
   public:
     // Builds the header on `room`, whose content size is the room's; the buttons call back.
-    void init(engine::Node* room, const engine::MenuItem::Callback& onHelp,
+    void init(engine::Node* room, const GameManager& shown,
+              const engine::MenuItem::Callback& onHelp,
               const engine::MenuItem::Callback& onProfile);
 
     // Each redraws its part from the game model; `month` is the one the room shows.
@@ -39,6 +42,8 @@ class RoomStatusHeader {
     float getGaugeHeight() const;
 
   private:
+    // The game the header shows; the room's, which outlives the header.
+    const GameManager* game = nullptr;
     engine::Sprite* statusSprite = nullptr;
     engine::Label* nicknameLabel = nullptr;
     engine::Label* moneyLabel = nullptr;

@@ -30,6 +30,7 @@ void SceneManager::resetForTesting() {
     touchBlockers.clear();
     tutorialShowing = false;
     tutorialWaitBlocker = nullptr;
+    tutorialPageClosed = nullptr;
     forgetTutorialRun();
 }
 

@@ -23,6 +23,8 @@
 #include "engine/nodes/Sprite.h"
 #include "ui/catalogue/TutorialType.h"
 
+class GameManager;
+
 class SceneManager {
   public:
     // Which value of the hand-over between screens; values live until popped or overwritten and
@@ -52,6 +54,9 @@ class SceneManager {
     // The tutorial run's callbacks: onClosed gets the run's first type; onSelect the answer of a
     // Yes/No page (0 Yes, 1 No) or -1 for a Next/Close page.
     using TutorialClosedCallback = std::function<void(TutorialType)>;
+    // A page the player has closed, with the first page of its run when it was the run's last
+    // (-1 otherwise).
+    using TutorialPageClosedCallback = std::function<void(TutorialType page, int endedRun)>;
     using TutorialSelectCallback = std::function<void(int)>;
 
     static SceneManager* getInstance();
@@ -115,7 +120,8 @@ class SceneManager {
     // directory and calls onSaved with the file's full path once it is written. When it cannot be
     // written, onSaved still gets the path, where there is no file: the post of it fails as any
     // post of a picture that cannot be read, and the host says so.
-    void takeScreenShotOfJacket(const std::function<void(const std::string& path)>& onSaved) const;
+    void takeScreenShotOfJacket(const GameManager& game,
+                                const std::function<void(const std::string& path)>& onSaved) const;
 
     // Loads the live's music ahead of the live, and for lives 5 and 6 the lyric frames.
     void preloadLive(int live) const;
@@ -126,14 +132,19 @@ class SceneManager {
     // Nothing happens for a node that is not blocked.
     void restartTouchEvent(engine::Node* node);
 
-    // Tutorial pages. showTutorials refuses (false, nothing done, nothing marked) while a run is
-    // showing or when types is empty; otherwise it marks the first type as shown at once, blocks
-    // the screen, and after delay seconds shows the first page on node over the dimmed screen.
+    // Tutorial pages. showTutorials refuses (false, nothing done) while a run is showing or when
+    // types is empty; otherwise it blocks the screen, and after delay seconds shows the first
+    // page on node over the dimmed screen. Each page counts as seen once the player closes it,
+    // and the run (named by `run`, its first page; types.front() when -1) once its last page is
+    // closed, so that a run closed in the middle can go on where it stopped.
     bool showTutorials(engine::Node* node, const std::vector<TutorialType>& types, float delay,
-                       TutorialClosedCallback onClosed, TutorialSelectCallback onSelect);
+                       TutorialClosedCallback onClosed, TutorialSelectCallback onSelect,
+                       int run = -1);
     bool showTutorial(engine::Node* node, TutorialType type, float delay,
                       TutorialClosedCallback onClosed, TutorialSelectCallback onSelect);
     bool isTutorialShowing() const { return tutorialShowing; }
+    // Who keeps the closed pages: the main scene, in its game.
+    void setTutorialPageClosedCallback(TutorialPageClosedCallback callback);
 
   private:
     // Which button of the tutorial page a tap hit.
@@ -167,6 +178,8 @@ class SceneManager {
     std::vector<TutorialType> tutorialTypes;
     int tutorialPageNumber = 0;
     TutorialType tutorialFirstType = TUTORIAL_OPENING_STORY;
+    int tutorialRun = TUTORIAL_OPENING_STORY;
+    TutorialPageClosedCallback tutorialPageClosed;
     TutorialClosedCallback tutorialOnClosed;
     TutorialSelectCallback tutorialOnSelect;
     engine::RefPtr<engine::Sprite> tutorialPage;

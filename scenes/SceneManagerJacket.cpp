@@ -144,13 +144,12 @@ engine::Sprite* SceneManager::createJacketLabel(engine::Sprite* jacket, int jack
 }
 
 void SceneManager::takeScreenShotOfJacket(
-    const std::function<void(const std::string& path)>& onSaved) const {
-    const GameManager* const game = getGameManager();
-    const int jacketType = game->getCurrentJacketType();
+    const GameManager& game, const std::function<void(const std::string& path)>& onSaved) const {
+    const int jacketType = game.getCurrentJacketType();
     const engine::RefPtr<engine::Sprite> jacket =
         createSprite(nullptr, getResourceProfileJacketName(jacketType), 0, {0, 0}, {0, 0});
-    createJacketLabel(jacket, jacketType, getTextNickname(game->getCurrentNicknameType()),
-                      game->getUnitName(), 2, 3);
+    createJacketLabel(jacket, jacketType, getTextNickname(game.getCurrentNicknameType()),
+                      game.getUnitName(), 2, 3);
     const std::string fileName = "screenshot_" + std::to_string(std::clock()) + ".png";
     const bool written = renderNodeAndSaveToFileAsPng(
         jacket, fileName, [&onSaved](engine::RenderTexture*, const std::string& path) {

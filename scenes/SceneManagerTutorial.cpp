@@ -5,7 +5,6 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "game/GameManager.h"
 #include "scenes/SceneManager.h"
 #include "ui/NodeCreation.h"
 #include "ui/NodeGeometry.h"
@@ -33,6 +32,10 @@ constexpr char TAP_SOUND[] = "se_tap.ogg";
 
 }  // namespace
 
+void SceneManager::setTutorialPageClosedCallback(TutorialPageClosedCallback callback) {
+    tutorialPageClosed = std::move(callback);
+}
+
 bool SceneManager::showTutorial(engine::Node* node, TutorialType type, float delay,
                                 TutorialClosedCallback onClosed, TutorialSelectCallback onSelect) {
     return showTutorials(node, {type}, delay, std::move(onClosed), std::move(onSelect));
@@ -40,7 +43,7 @@ bool SceneManager::showTutorial(engine::Node* node, TutorialType type, float del
 
 bool SceneManager::showTutorials(engine::Node* node, const std::vector<TutorialType>& types,
                                  float delay, TutorialClosedCallback onClosed,
-                                 TutorialSelectCallback onSelect) {
+                                 TutorialSelectCallback onSelect, int run) {
     if (tutorialShowing || types.empty() || !node) {
         return false;
     }
@@ -48,11 +51,10 @@ bool SceneManager::showTutorials(engine::Node* node, const std::vector<TutorialT
     tutorialTypes = types;
     tutorialPageNumber = 0;
     tutorialFirstType = types.front();
+    tutorialRun = run >= 0 ? run : types.front();
     tutorialOnClosed = std::move(onClosed);
     tutorialOnSelect = std::move(onSelect);
     tutorialWaitBlocker = stopTouchEventListenerUnder(context, TUTORIAL_TOUCH_PRIORITY);
-
-    getGameManager()->tutorialEnded(tutorialFirstType);
 
     // The wait runs on the context, which stays as long as the scene: the caller's node may leave
     // before the page is due, and the page must still come and lift the blocker. It then shows
@@ -145,6 +147,10 @@ void SceneManager::onTutorialPageTapped(engine::Touch* touch) {
     }
     // The callbacks may start the next run, so they are taken before this one is forgotten.
     const TutorialSelectCallback onSelect = tutorialOnSelect;
+    const bool lastPage = tutorialPageNumber + 1 >= static_cast<int>(tutorialTypes.size());
+    if (tutorialPageClosed) {
+        tutorialPageClosed(tutorialTypes[tutorialPageNumber], lastPage ? tutorialRun : -1);
+    }
     ++tutorialPageNumber;
     playEffect(TAP_SOUND);
     if (tutorialPageNumber < static_cast<int>(tutorialTypes.size())) {

@@ -1,6 +1,7 @@
 #include "scenes/UnitLayer.h"
 
 #include "engine/core/Color.h"
+#include "game/Game.h"
 #include "game/GameManager.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
@@ -45,7 +46,7 @@ bool UnitLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(this, "unit_base.png", 1, {0.5f, 0.5f}, {size.width * 0.5f, 250});
     nameLabel =
-        createTTFLabel(plate, BOLD_FONT, getGameManager()->getUnitName(), NAME_FONT_SIZE,
+        createTTFLabel(plate, BOLD_FONT, getGameState()->getUnitName(), NAME_FONT_SIZE,
                        engine::TextHAlignment::CENTER, 3, {0.5f, 0.5f}, getLocalCenterPos(plate));
     nameLabel->setName("unitName");
     nameLabel->setColor(PINK);
@@ -72,7 +73,7 @@ bool UnitLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
         context->setEnableFooter(false);
     }
     if (!isBgmPlaying()) {
-        playBgm(getCurrentMainBgmName(), true);
+        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
     }
     return true;
 }
@@ -88,20 +89,20 @@ void UnitLayer::drawRefresh() {
 }
 
 void UnitLayer::drawRefreshName() {
-    nameLabel->setString(getGameManager()->getUnitName());
+    nameLabel->setString(getGameState()->getUnitName());
     setTTFLabelWidth(nameLabel, NAME_WIDTH, NAME_FONT_SIZE);
 }
 
 void UnitLayer::randomButtonCallback(engine::MenuItem* /*sender*/) {
     playEffect("se_tap.ogg");
-    getGameManager()->changeUnitNameRandomly();
+    getGameState()->changeUnitNameRandomly();
     drawRefreshName();
     disableTouchInstantly();
 }
 
 void UnitLayer::initButtonCallback(engine::MenuItem* /*sender*/) {
     playEffect("se_tap.ogg");
-    getGameManager()->initUnitName();
+    getGameState()->initUnitName();
     drawRefreshName();
     disableTouchInstantly();
 }
@@ -123,7 +124,7 @@ void UnitLayer::liftTouchBlock() {
 
 void UnitLayer::okButtonCallback(engine::MenuItem* /*sender*/) {
     playEffect("se_tap.ogg");
-    Native_AlertView(getGameManager()->getUnitName(), CONFIRMATION_MESSAGE, BUTTON_NO, BUTTON_YES,
+    Native_AlertView(getGameState()->getUnitName(), CONFIRMATION_MESSAGE, BUTTON_NO, BUTTON_YES,
                      [this](int button) { confirmationCallback(button); });
 }
 
@@ -133,12 +134,7 @@ void UnitLayer::confirmationCallback(int button) {
         return;
     }
     playEffect("se_unlock.ogg");
-    GameManager* const game = getGameManager();
-    if (!game->hasTutorialShown(TUTORIAL_UNIT_NAMED)) {
-        game->tutorialEnded(TUTORIAL_UNIT_NAMED);
-        game->clearOtaku();
-        game->pauseOtaAppearing();
-    }
+    getGame().nameUnit(TUTORIAL_UNIT_NAMED);
     if (context) {
         context->gotoLayer(TAB_ROOM);
     }

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format appstream
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
-    libsqlite3-dev libpugixml-dev libvorbis-dev nlohmann-json3-dev
+    libsqlite3-dev libpugixml-dev libvorbis-dev nlohmann-json3-dev libpixman-1-dev
     fonts-mplus fonts-dejavu-core fonts-droid-fallback openjdk-17-jdk-headless xvfb
 )
 

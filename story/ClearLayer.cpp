@@ -6,12 +6,12 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Color.h"
+#include "game/Game.h"
 #include "game/GameEnums.h"
-#include "game/GameManager.h"
 #include "game/GameTables.h"
 #include "game/NumberFormat.h"
-#include "game/SaveManager.h"
 #include "scenes/MainScene.h"
+#include "scenes/MonthEvents.h"
 #include "scenes/SceneManager.h"
 #include "story/StoryData.h"
 #include "ui/LabelCreation.h"
@@ -46,7 +46,7 @@ engine::RefPtr<ClearLayer> ClearLayer::create() {
 
 bool ClearLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
-    GameManager* const game = getGameManager();
+    GameManager* const game = getGameState();
     const LevelInfo* const finished = game->getLevelInfo(game->getCurrentMonth());
     getSceneManager()->fadeOff();
 
@@ -64,12 +64,6 @@ bool ClearLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     }
     playEffect("se_success.ogg");
 
-    const NicknameType oldNickname = game->getCurrentNicknameType();
-    const int oldJacket = game->getCurrentJacketType();
-    game->proceedNextMonth();
-    getSaveManager()->saveAll(false);
-    nicknameUp = oldNickname < game->getCurrentNicknameType();
-    jacketUp = oldJacket < game->getCurrentJacketType();
     return true;
 }
 
@@ -107,7 +101,16 @@ void ClearLayer::finLayer() {}
 void ClearLayer::drawRefresh() {}
 
 void ClearLayer::okButtonCallback(engine::MenuItem* /*sender*/) {
+    if (monthClosed) {
+        return;
+    }
     playEffect("se_ok.ogg");
+    // The month closes when the player has seen what it gave; until then a game closed here comes
+    // back to this screen.
+    const Game::MonthClose close = getGame().closeMonth();
+    monthClosed = true;
+    nicknameUp = close.nicknameUp;
+    jacketUp = close.jacketUp;
     if (!nicknameUp && !jacketUp) {
         gotoNextLayer();
         return;
@@ -131,7 +134,6 @@ void ClearLayer::openPopup() {
     if (jacketUp) {
         addPopupLine("fame_popup_jacket.png",
                      nicknameUp ? POPUP_JACKET_LINE_Y : POPUP_SINGLE_LINE_Y);
-        getGameManager()->newBadgeForCollection = true;
         if (context) {
             context->drawRefresh();
         }
@@ -152,7 +154,7 @@ void ClearLayer::addNicknameLine(float y) const {
     engine::Sprite* const line = addPopupLine("fame_popup_nickname.png", y);
     const engine::Size size = line->getContentSize();
     const engine::RefPtr<engine::Label> label = createTTFLabel(
-        line, BOLD_FONT, getTextFamePopupNickname(getGameManager()->getCurrentNicknameType()),
+        line, BOLD_FONT, getTextFamePopupNickname(getGameState()->getCurrentNicknameType()),
         POPUP_NICKNAME_FONT_SIZE, engine::TextHAlignment::CENTER, 1, {0.5f, 0.5f},
         {size.width / 2, size.height / 2});
     label->setName(NICKNAME_LABEL_NAME);
@@ -190,22 +192,6 @@ void ClearLayer::openNextScreen() {
     if (!context) {
         return;
     }
-    const GameManager* const game = getGameManager();
-    const int month = game->getCurrentMonth();
-    SceneManager* const scenes = getSceneManager();
-    if (month == MONTH_AFTER_YEAR_OVER) {
-        const bool finalEnd = game->getFame() >= FAME_OF_FINAL_END;
-        context->gotoStoryLayer(finalEnd ? STORY_FINAL_END : STORY_AFTER_YEAR_END, TAB_ROOM);
-    } else if (month == MONTH_YEAR_OVER) {
-        if (game->getFame() < FAME_OF_TRUE_END) {
-            context->gotoStoryLayer(STORY_NORMAL_END, TAB_ROOM);
-        } else {
-            scenes->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
-            context->gotoStoryLayer(STORY_TRUE_END, TAB_EYE_CATCH);
-        }
-    } else {
-        scenes->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
-        context->gotoLayer(TAB_EYE_CATCH);
-    }
+    openNewMonth(*context, *getGameState());
     finLayer();
 }

@@ -57,4 +57,6 @@ class ClearLayer : public BaseLayer {
     bool jacketUp = false;
     // The next screen is on its way: a second tap must not open it twice.
     bool leaving = false;
+    // The month has been closed by the OK button.
+    bool monthClosed = false;
 };

@@ -119,7 +119,7 @@ class StoryLayer : public BaseLayer {
     void stopNextIndicator();
 
     void finishEpisode();
-    TabType chooseNextTab();
+    TabType chooseNextTab(int* endedStep);
     bool offerShare(TabType tab) const;
     void askForReview(TabType tab) const;
 

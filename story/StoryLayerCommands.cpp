@@ -151,7 +151,7 @@ bool StoryLayer::playStoryCommandText(const std::string& argument) {
         return true;
     }
     std::string text = argument;
-    replaceAll(text, UNIT_PLACEHOLDER, getGameManager()->getUnitName());
+    replaceAll(text, UNIT_PLACEHOLDER, getGameState()->getUnitName());
     replaceAll(text, BLANK_PLACEHOLDER, "");
     currentText = text;
     textLabel->stopAllActions();

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/GameManager.h"
-#include "game/SaveManager.h"
+#include "game/Game.h"
 #include "platform/Native.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
@@ -69,20 +68,14 @@ void StoryLayer::endStory() {
 }
 
 void StoryLayer::finishEpisode() {
-    GameManager* const game = getGameManager();
-    const bool seenBefore = game->isStoryShown(episode);
-    game->setStoryShown(episode);
-
-    const TabType tab = chooseNextTab();
-    if (endsTheYear(episode)) {
-        game->clearIgnoredRestartDialog();
-    }
+    int endedStep = -1;
+    const TabType tab = chooseNextTab(&endedStep);
+    // One action with every mark of this step, so that a first-run step is not lost either.
+    const bool seenBefore =
+        getGame().seeStory(episode, endedStep, endsTheYear(episode), isEvent(episode));
     if (!seenBefore && isEvent(episode)) {
-        game->newBadgeForCollection = true;
         context->drawRefresh();
     }
-    // Saved once every mark of this step is made, so that a first-run step is not lost either.
-    getSaveManager()->saveAll(false);
 
     if (!offerShare(tab)) {
         askForReview(tab);
@@ -91,32 +84,32 @@ void StoryLayer::finishEpisode() {
     finLayer();
 }
 
-TabType StoryLayer::chooseNextTab() {
-    GameManager* const game = getGameManager();
+TabType StoryLayer::chooseNextTab(int* endedStep) {
+    const GameManager* const game = getGameState();
     SceneManager* const scenes = getSceneManager();
-    if (!game->hasTutorialShown(TUTORIAL_OPENING_STORY)) {
+    if (!game->progress.hasTutorialShown(TUTORIAL_OPENING_STORY)) {
         if (episode != STORY_OPENING) {
             return TAB_ROOM;
         }
         // Story 1 follows at once, under a covered screen.
-        game->tutorialEnded(TUTORIAL_OPENING_STORY);
+        *endedStep = TUTORIAL_OPENING_STORY;
         scenes->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, STORY_1);
         scenes->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
         scenes->fadeOn();
         return TAB_STORY;
     }
-    if (!game->hasTutorialShown(TUTORIAL_FIRST_STORY)) {
+    if (!game->progress.hasTutorialShown(TUTORIAL_FIRST_STORY)) {
         if (episode != STORY_1) {
             return TAB_ROOM;
         }
-        game->tutorialEnded(TUTORIAL_FIRST_STORY);
+        *endedStep = TUTORIAL_FIRST_STORY;
         return TAB_UNIT;
     }
     return static_cast<TabType>(scenes->popSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY));
 }
 
 bool StoryLayer::offerShare(TabType tab) const {
-    if (tab == TAB_COLLECTION || !getGameManager()->hasStartTutorialEnded() ||
+    if (tab == TAB_COLLECTION || !getGameState()->progress.hasStartTutorialEnded() ||
         !isShareable(episode)) {
         return false;
     }

@@ -6,7 +6,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Node.h"
-#include "game/GameManager.h"
 #include "ui/BgmFade.h"
 
 namespace {
@@ -83,10 +82,6 @@ void stopAllEffects() {
 
 std::string getMainBgmName(int level) {
     return musicFileOfRow(std::clamp(level, 0, LAST_MAIN_MUSIC_ROW));
-}
-
-std::string getCurrentMainBgmName() {
-    return getMainBgmName(getGameManager()->getCurrentLoveLevel());
 }
 
 float getLiveBgmSeconds(int index) {

@@ -39,8 +39,6 @@ void stopAllEffects();
 
 // The room music for a love level; levels below 0 read row 0, levels above 11 row 12.
 std::string getMainBgmName(int level);
-// The room music for the current love level of the game.
-std::string getCurrentMainBgmName();
 // The song of live-story index 0 to 6; any other index gives row 12.
 std::string getLiveBgmName(int index);
 // How long the song of live-story index 0 to 6 plays, in seconds: the in-room concert ends with

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::lanes {
 
 // Four premultiplied RGBA pixels in one 128-bit register (SSE2 on x86-64, NEON on ARM), one pixel
@@ -24,15 +28,46 @@ inline void store(std::uint8_t* p, Pixels v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// The first `count` (0..4) pixels at p; the lanes after them are transparent.
+// The first `count` (0..4) pixels at p; the lanes after them are transparent. Each count is a
+// read of a fixed size, so tails cost no call.
 inline Pixels loadFirst(const std::uint8_t* p, int count) {
     Pixels v{};
-    std::memcpy(&v, p, static_cast<std::size_t>(count) * 4);
+    switch (count) {
+        case 4:
+            std::memcpy(&v, p, 16);
+            break;
+        case 3:
+            std::memcpy(&v, p, 12);
+            break;
+        case 2:
+            std::memcpy(&v, p, 8);
+            break;
+        case 1:
+            std::memcpy(&v, p, 4);
+            break;
+        default:
+            break;
+    }
     return v;
 }
 
 inline void storeFirst(std::uint8_t* p, Pixels v, int count) {
-    std::memcpy(p, &v, static_cast<std::size_t>(count) * 4);
+    switch (count) {
+        case 4:
+            std::memcpy(p, &v, 16);
+            break;
+        case 3:
+            std::memcpy(p, &v, 12);
+            break;
+        case 2:
+            std::memcpy(p, &v, 8);
+            break;
+        case 1:
+            std::memcpy(p, &v, 4);
+            break;
+        default:
+            break;
+    }
 }
 
 inline Pixels splat(std::uint32_t pixel) {
@@ -49,9 +84,16 @@ inline Channels perPixel(Pixels values) {
     return reinterpret_cast<Channels>(values | (values << 16));
 }
 
+// x / 255 rounded, for x up to 255 * 255. ((x + 128) * 257) >> 16 is the same number in one
+// multiply where the instruction set keeps the high half of a product.
 inline Channels div255(Channels x) {
     x += 128;
+#if defined(__SSE2__)
+    return reinterpret_cast<Channels>(
+        _mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(257)));
+#else
     return (x + (x >> 8)) >> 8;
+#endif
 }
 
 // Multipliers 0..255 per channel: `redBlue` for the r and b lanes, `greenAlpha` for g and a.

@@ -9,6 +9,7 @@
 #include "engine/assets/PixelMath.h"
 #include "engine/backend/PixelLanes.h"
 #include "engine/backend/PixelQuad.h"
+#include "engine/backend/PixelSpans.h"
 
 namespace engine {
 
@@ -18,150 +19,18 @@ static_assert(std::endian::native == std::endian::little,
               "packed pixel arithmetic expects the alpha byte in the top bits");
 
 using lanes::Pixels;
-
-inline std::uint32_t loadTexel(const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
 using pixel::premultiply;
+using spans::loadTexel;
 
 inline std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
-
-// A tint as premultiplied multipliers: a texel (r, g, b, a) becomes (r*fr, g*fg, b*fb, a*fa)/255.
-struct Tint {
-    lanes::Factors factors{};
-    bool identity = true;
-
-    Pixels apply(Pixels texels) const { return identity ? texels : lanes::scale(texels, factors); }
-};
-
-Tint tintOf(Color4B tint) {
-    const std::uint16_t r = premultiply(tint.r, tint.a);
-    const std::uint16_t g = premultiply(tint.g, tint.a);
-    const std::uint16_t b = premultiply(tint.b, tint.a);
-    const std::uint16_t a = tint.a;
-    Tint t;
-    t.factors = {lanes::Channels{r, b, r, b, r, b, r, b}, lanes::Channels{g, a, g, a, g, a, g, a}};
-    t.identity = r == 255 && g == 255 && b == 255 && a == 255;
-    return t;
-}
-
-// Lays `count` pixels over the row at d, four at a time: source(i, n) gives the n (1..4) texels
-// of pixels i … i + n - 1, which the tint multiplies before they are blended.
-template <typename Source>
-inline void layOver(std::uint8_t* d, int count, const Tint& tint, Source&& source) {
-    int i = 0;
-    for (; i + lanes::kWidth <= count; i += lanes::kWidth, d += 4 * lanes::kWidth) {
-        const Pixels texels = tint.apply(source(i, lanes::kWidth));
-        // Four opaque texels replace what is there without reading it: the inside of opaque
-        // pictures, where the branch is as steady as the picture.
-        if (lanes::allOpaque(texels)) {
-            lanes::store(d, texels);
-            continue;
-        }
-        lanes::store(d, lanes::over(texels, lanes::load(d)));
-    }
-    if (i < count) {
-        const int rest = count - i;
-        lanes::storeFirst(d, lanes::over(tint.apply(source(i, rest)), lanes::loadFirst(d, rest)),
-                          rest);
-    }
-}
-
-// n texels at the byte offsets offsetOf(0 … n-1) of `row`; lanes past n are transparent.
-template <typename Offset>
-inline Pixels gather(const std::uint8_t* row, int n, Offset&& offsetOf) {
-    if (n == lanes::kWidth) {
-        return Pixels{loadTexel(row + offsetOf(0)), loadTexel(row + offsetOf(1)),
-                      loadTexel(row + offsetOf(2)), loadTexel(row + offsetOf(3))};
-    }
-    Pixels v{};
-    for (int k = 0; k < n; ++k) {
-        v[k] = loadTexel(row + offsetOf(k));
-    }
-    return v;
-}
-
-// Stores `count` samples, source(i, n) giving the n (1..4) of samples i … i + n - 1.
-template <typename Source>
-inline void copyOut(std::uint8_t* d, int count, Source&& source) {
-    int i = 0;
-    for (; i + lanes::kWidth <= count; i += lanes::kWidth, d += 4 * lanes::kWidth) {
-        lanes::store(d, source(i, lanes::kWidth));
-    }
-    if (i < count) {
-        lanes::storeFirst(d, source(i, count - i), count - i);
-    }
-}
-
-using Step = ResampledBlocks::Step;
-
-// The samples of one row of an upright draw, from its row step and its columns' steps: texels
-// copied where both fall on whole texels (straight from the row when the columns run texel
-// after texel), mixed bilinearly otherwise.
-struct RowSampler {
-    const std::uint8_t* picture;
-    bool columnsExact;
-    bool columnsConsecutive;
-
-    // Calls sink(source) with source(i, n) giving the samples of columns i … i + n - 1 from
-    // `column`.
-    template <typename Sink>
-    void withRow(const Step& row, const Step* column, Sink&& sink) const {
-        const std::uint8_t* const top = picture + row.first;
-        const std::uint8_t* const bottom = picture + row.second;
-        if (columnsExact && row.weight == 0) {
-            if (columnsConsecutive) {
-                const std::uint8_t* run = top + column->first;
-                sink([&](int i, int n) {
-                    return n == lanes::kWidth ? lanes::load(run + i * 4)
-                                              : lanes::loadFirst(run + i * 4, n);
-                });
-                return;
-            }
-            sink([&](int i, int n) {
-                return gather(top, n, [&](int k) { return column[i + k].first; });
-            });
-            return;
-        }
-        const lanes::Channels rowWeight = lanes::perPixel(lanes::splat(row.weight));
-        sink([&](int i, int n) {
-            const Step* c = column + i;
-            const auto first = [&](int k) { return c[k].first; };
-            const auto second = [&](int k) { return c[k].second; };
-            Pixels weights{};
-            for (int k = 0; k < n; ++k) {
-                weights[k] = c[k].weight;
-            }
-            const lanes::Channels columnWeight = lanes::perPixel(weights);
-            return lanes::mix(
-                lanes::mix(gather(top, n, first), gather(top, n, second), columnWeight),
-                lanes::mix(gather(bottom, n, first), gather(bottom, n, second), columnWeight),
-                rowWeight);
-        });
-    }
-};
 
 constexpr float kAxisEpsilon = 1e-6f;
 
 bool isAxisAligned(const AffineTransform& m) {
     return std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon;
 }
-
-inline int clampInt(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-
-// A sample position split into a texel index and a weight towards the next texel (0..255).
-struct SampleStep {
-    int first;
-    int second;
-    std::uint32_t weight;
-};
 
 // A float held to [lowest, highest] and then made an integer: positions from a damaged sheet or
 // a wild transform can lie far beyond any int.
@@ -173,21 +42,6 @@ inline int clampedToInt(float value, int lowest, int highest) {
         return highest;
     }
     return static_cast<int>(value);
-}
-
-inline SampleStep sampleStep(float position, int lowest, int highest) {
-    // Beyond the outermost texel both neighbours clamp to it, so the weight no longer matters.
-    const float s = std::clamp(position - 0.5f, static_cast<float>(lowest - 1),
-                               static_cast<float>(highest + 1));
-    const float base = std::floor(s);
-    int weight = static_cast<int>((s - base) * 256.0f + 0.5f);
-    int first = static_cast<int>(base);
-    if (weight >= 256) {
-        ++first;
-        weight = 0;
-    }
-    return {clampInt(first, lowest, highest), clampInt(first + 1, lowest, highest),
-            static_cast<std::uint32_t>(weight)};
 }
 
 }  // namespace
@@ -228,6 +82,7 @@ void SoftwareRenderer::beginFrame(Color4B clearColor) {
     clearPending_ = true;
     cover_.reset();
     resampled_.beginFrame();
+    texelRuns_.beginFrame();
 }
 
 const Texture& SoftwareRenderer::getFramebuffer() const {
@@ -343,7 +198,7 @@ void SoftwareRenderer::fillQuad(const PixelQuad& area, Color4B color) {
                 std::fill_n(reinterpret_cast<std::uint32_t*>(d), end - begin, pattern);
                 return;
             }
-            layOver(d, end - begin, Tint{}, [&](int, int) { return source; });
+            spans::layOver(d, end - begin, spans::Tint{}, [&](int, int) { return source; });
         });
 }
 
@@ -406,80 +261,23 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
     if (lowestU > highestU || lowestV > highestV || std::fabs(det) < 1e-12f) {
         return;
     }
-    const Tint t = tintOf(tint);
+    const spans::Tint t = spans::tintOf(tint);
     Texture& target = *current().texture;
     const PixelBox clip = currentClip();
     std::uint8_t* const out = target.getData();
     const int outPitch = target.getPitch();
-    const std::uint8_t* const in = texture.getData();
-    const int inPitch = texture.getPitch();
     const AffineTransform inverse = texelToPixels.inverted();
 
     if (isAxisAligned(texelToPixels)) {
-        // Every row samples the same columns: work them out once, and the rows' steps too.
-        const PixelQuad::Span table = area.columnsWithin(clip.minX, clip.maxX);
-        const PixelQuad::Span rows = area.rowsWithin(clip.minY, clip.maxY);
-        const int tableBegin = table.begin;
-        if (tableBegin >= table.end || rows.begin >= rows.end) {
-            return;
-        }
-        columns_.resize(static_cast<std::size_t>(table.end - tableBegin));
-        bool columnsExact = true;
-        // Texel after texel, left to right: the row is one run of the picture.
-        bool columnsConsecutive = true;
-        for (int x = tableBegin; x < table.end; ++x) {
-            const float u = inverse.a * (static_cast<float>(x) + 0.5f) + inverse.tx;
-            const SampleStep step = sampleStep(u, lowestU, highestU);
-            columns_[static_cast<std::size_t>(x - tableBegin)] = {
-                static_cast<std::ptrdiff_t>(step.first) * 4,
-                static_cast<std::ptrdiff_t>(step.second) * 4, step.weight};
-            columnsExact = columnsExact && step.weight == 0;
-            columnsConsecutive =
-                columnsConsecutive && static_cast<std::ptrdiff_t>(step.first) * 4 ==
-                                          columns_.front().first + (x - tableBegin) * 4;
-        }
-        rows_.resize(static_cast<std::size_t>(rows.end - rows.begin));
-        bool rowsExact = true;
-        for (int row = rows.begin; row < rows.end; ++row) {
-            const float v = inverse.d * (static_cast<float>(row) + 0.5f) + inverse.ty;
-            const SampleStep step = sampleStep(v, lowestV, highestV);
-            rows_[static_cast<std::size_t>(row - rows.begin)] = {
-                static_cast<std::ptrdiff_t>(step.first) * inPitch,
-                static_cast<std::ptrdiff_t>(step.second) * inPitch, step.weight};
-            rowsExact = rowsExact && step.weight == 0;
-        }
-        const RowSampler sampler{in, columnsExact, columnsConsecutive};
-        const std::uint8_t* block = nullptr;
-        if (!(columnsExact && rowsExact)) {
-            block = resampled_.find(texture, columns_, rows_, [&](std::uint8_t* samples) {
-                const std::size_t rowBytes = columns_.size() * 4;
-                for (std::size_t r = 0; r < rows_.size(); ++r) {
-                    sampler.withRow(rows_[r], columns_.data(), [&](auto&& source) {
-                        copyOut(samples + r * rowBytes, static_cast<int>(columns_.size()), source);
-                    });
-                }
-            });
-        }
-        area.forEachRowSpan(
-            tableBegin, clip.minY, table.end, clip.maxY, [&](int row, int begin, int end) {
-                std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
-                                  static_cast<std::ptrdiff_t>(begin) * 4;
-                const auto column = static_cast<std::size_t>(begin - tableBegin);
-                const auto rowIndex = static_cast<std::size_t>(row - rows.begin);
-                if (block != nullptr) {
-                    const std::uint8_t* run = block + (rowIndex * columns_.size() + column) * 4;
-                    layOver(d, end - begin, t, [&](int i, int n) {
-                        return n == lanes::kWidth ? lanes::load(run + i * 4)
-                                                  : lanes::loadFirst(run + i * 4, n);
-                    });
-                    return;
-                }
-                sampler.withRow(rows_[rowIndex], &columns_[column],
-                                [&](auto&& source) { layOver(d, end - begin, t, source); });
-            });
+        upright_.draw(texture, {lowestU, highestU, lowestV, highestV}, inverse, area,
+                      {out, outPitch, clip.minX, clip.minY, clip.maxX, clip.maxY}, t,
+                      generalPathsOnly_ ? UprightQuad::Way::General : UprightQuad::Way::Fastest,
+                      resampled_, texelRuns_);
         return;
     }
 
+    const std::uint8_t* const in = texture.getData();
+    const int inPitch = texture.getPitch();
     // Any other transform: walk the covered span of each row, stepping the texel position in
     // 48.16 fixed point. Positions and steps are held to ±2^30 texels first: far beyond any
     // picture, yet a row of the widest target cannot step past the 64 bits.
@@ -507,7 +305,7 @@ void SoftwareRenderer::textureQuad(const Texture& texture, const Rect& source,
             std::int64_t fixedV = toFixed(v);
             std::uint8_t* d = out + static_cast<std::ptrdiff_t>(row) * outPitch +
                               static_cast<std::ptrdiff_t>(begin) * 4;
-            layOver(d, end - begin, t, [&](int, int n) {
+            spans::layOver(d, end - begin, t, [&](int, int n) {
                 Pixels p00{}, p10{}, p01{}, p11{}, wx{}, wy{};
                 for (int k = 0; k < n; ++k, fixedU += stepU, fixedV += stepV) {
                     const std::int64_t u0 = fixedU >> 16;

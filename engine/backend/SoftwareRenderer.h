@@ -8,6 +8,8 @@
 #include "engine/backend/PixelQuad.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/ResampledBlocks.h"
+#include "engine/backend/TexelRuns.h"
+#include "engine/backend/UprightQuad.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -46,6 +48,11 @@ class SoftwareRenderer final : public Renderer {
     const Texture& getFramebuffer() const;
     Texture& getFramebuffer();
     Size getDesignSize() const { return designSize_; }
+
+    // Draws every picture the general way: each pixel sampled and blended as it comes, nothing
+    // kept from one draw to the next. The fast ways must give the very same bytes; tests hold
+    // them against this.
+    void setGeneralPathsOnly(bool generalOnly) { generalPathsOnly_ = generalOnly; }
 
   private:
     // A pixel-space clip: pixels x in [minX, maxX), y in [minY, maxY), rows from the top.
@@ -92,11 +99,10 @@ class SoftwareRenderer final : public Renderer {
     std::optional<Cover> cover_;
     Size designSize_;
     std::vector<Target> targets_;
-    // The sampled columns and rows of an upright draw: byte offsets of the two texels (in the
-    // row, and of the rows in the picture) and the weight of the second.
-    std::vector<ResampledBlocks::Step> columns_;
-    std::vector<ResampledBlocks::Step> rows_;
+    UprightQuad upright_;
     ResampledBlocks resampled_;
+    TexelRuns texelRuns_;
+    bool generalPathsOnly_ = false;
 };
 
 }  // namespace engine

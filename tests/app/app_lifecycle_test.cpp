@@ -54,17 +54,11 @@ class GameApplicationTest : public ::testing::Test {
         audio = silent.get();
         engine::setAudioEngine(std::move(silent));
         platform::setHost(host);
-        game->resetToNewGame();
-        saves->saveOk();
         loop.emplace(application, engine::HeadlessLoop::Drawing::None);
     }
     void TearDown() override {
         loop.reset();
         director().reset();
-        game->unsetDelegate();
-        game->resetToNewGame();
-        saves->saveOk();
-        saves->setStore(nullptr);
         platform::setHost(nullptr);
         engine::setAudioEngine(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
@@ -79,7 +73,7 @@ class GameApplicationTest : public ::testing::Test {
         ASSERT_TRUE(saves->openStore(data.getPath()));
         game->month = month;
         game->money = money;
-        ASSERT_TRUE(saves->saveAll(true));
+        ASSERT_TRUE(saves->saveAll());
         game->resetToNewGame();
         saves->setStore(nullptr);
     }
@@ -127,8 +121,8 @@ class GameApplicationTest : public ::testing::Test {
     engine::SilentAudio* audio = nullptr;
     const std::shared_ptr<platform::RecordingHost> host =
         std::make_shared<platform::RecordingHost>();
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
+    GameManager* const game = &application.getGame().state();
+    SaveManager* const saves = &application.getGame().store();
     DelegateRecorder delegate;
 };
 
@@ -255,18 +249,6 @@ TEST_F(GameApplicationTest, ForegroundDuringAMovieReloadsButStaysFrozenUntilTheN
     application.applicationWillEnterForeground();
     EXPECT_TRUE(director().isAnimating());
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-}
-
-TEST_F(GameApplicationTest, BackgroundWhileSavingIsSuspendedKeepsTheLastSave) {
-    saveGame(MONTH_MAY, 300);
-    launch();
-    saves->dontSave();
-    game->month = MONTH_JUNE;
-    game->money = 50;
-    loop->enterBackground();
-    loop->enterForeground();
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_MAY);
-    EXPECT_EQ(game->getMoney(), 300);
 }
 
 TEST_F(GameApplicationTest, ForegroundAfterTheYearOffersTheRestartAgain) {

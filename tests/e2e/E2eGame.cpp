@@ -58,11 +58,7 @@ void E2eGame::TearDown() {
     director().reset();
     gameClock.reset();
     overlay = nullptr;
-    game->unsetDelegate();
-    getSceneManager()->setContext(nullptr);
-    game->resetToNewGame();
-    saves->saveOk();
-    saves->setStore(nullptr);
+    getSceneManager()->resetForTesting();
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     engine::FileUtils::getInstance().setWritablePath("");
@@ -73,7 +69,7 @@ void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) c
     saveGame([=](GameManager& saved) {
         passFirstRun(saved);
         saved.month = month;
-        saved.setStoryShown(month + 18);
+        saved.progress.setStoryShown(month + 18);
         saved.love = saved.getNeedLoveToNextMonth(month) -
                      tapsShort * saved.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
         saved.otakus.assign(static_cast<std::size_t>(corridor), FAN_BOY_STUDENT);

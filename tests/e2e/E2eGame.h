@@ -90,6 +90,6 @@ class E2eGame : public ::testing::Test {
     std::shared_ptr<platform::DesktopHost> host;
     engine::RefPtr<DesktopHostOverlay> overlay;
     std::vector<std::string> hostLines;
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
+    GameManager* const game = &application.getGame().state();
+    SaveManager* const saves = &application.getGame().store();
 };

@@ -195,7 +195,7 @@ void JourneyGame::buyFanKind(int kind) {
                      ScriptStep::alert(0), ScriptStep::wait(0.2f)}),
               "")
         << "fan kind " << kind;
-    EXPECT_TRUE(game->isFanBoughtState(kind)) << "fan kind " << kind;
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, kind)) << "fan kind " << kind;
 }
 
 void JourneyGame::runMiniLive() {
@@ -263,13 +263,13 @@ bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
             }
             rest = 0.5f;
         } else if (tab == TAB_ROOM && isOnTab(TAB_ROOM) && room()->isOtakuTouchEnabled()) {
-            const int nextKind = game->getMaxBoughtFanType() + 1;
-            if (game->hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
-                game->canBuyFanNow(nextKind)) {
+            const int nextKind = game->getShop().getMaxBought(SHOP_FAN) + 1;
+            if (game->progress.hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
+                game->canBuyNow(SHOP_FAN, nextKind)) {
                 buyFanKind(nextKind);
                 continue;
             }
-            if (game->hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
+            if (game->progress.hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
                 main->getTabItem(TAB_LIVE)->isEnabled()) {
                 tapFooter(TAB_LIVE);
                 continue;

@@ -2,29 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "game/SaveManager.h"
+#include "game/Game.h"
 #include "ui/catalogue/TutorialType.h"
 
 void writeSavedGame(const std::filesystem::path& folder,
                     const std::function<void(GameManager&)>& arrange) {
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
+    Game arranged;
+    GameManager* const game = &arranged.state();
+    SaveManager* const saves = &arranged.store();
     ASSERT_TRUE(saves->openStore(folder));
     game->resetToNewGame();
     arrange(*game);
-    ASSERT_TRUE(saves->saveAll(true));
-    game->resetToNewGame();
-    saves->setStore(nullptr);
+    ASSERT_TRUE(saves->saveAll());
+    saves->closeStore();
 }
 
 void endFirstRun(GameManager& game) {
     for (const int tutorial : {TUTORIAL_OPENING_STORY, TUTORIAL_FIRST_STORY, TUTORIAL_UNIT_NAMED}) {
-        game.tutorialEnded(tutorial);
+        game.progress.tutorialEnded(tutorial);
     }
 }
 
 void passFirstRun(GameManager& game) {
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game.tutorialEnded(tutorial);
+        game.progress.tutorialEnded(tutorial);
     }
 }

@@ -33,9 +33,9 @@ class AlbumE2eTest : public E2eGame {
         E2eGame::SetUp();
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.tutorialEnded(tutorial);
+                saved.progress.tutorialEnded(tutorial);
             }
-            saved.setStoryShown(MONTH_APRIL + 18);
+            saved.progress.setStoryShown(MONTH_APRIL + 18);
             saved.fame = FAME;
             saved.unitName = UNIT_NAME;
         });

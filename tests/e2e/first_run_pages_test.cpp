@@ -14,12 +14,12 @@ class FirstRunPagesTest : public JourneyGame {};
 TEST_F(FirstRunPagesTest, PageSeventeenWaitsOutTheConcertInTheRoom) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_HELP; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
-        saved.tutorialEnded(TUTORIAL_LIVE);
-        saved.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+        saved.progress.tutorialEnded(TUTORIAL_LIVE);
+        saved.shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
         saved.month = MONTH_MAY;
-        saved.setStoryShown(MONTH_MAY + 18);
+        saved.progress.setStoryShown(MONTH_MAY + 18);
         saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
         saved.otakus.assign(3, FAN_BOY_STUDENT);
         saved.lastOtaAppearedTime = getNow();
@@ -35,7 +35,8 @@ TEST_F(FirstRunPagesTest, PageSeventeenWaitsOutTheConcertInTheRoom) {
         [this, &concertSeen] {
             if (isOnTab(TAB_ROOM) && room()->isInLive()) {
                 concertSeen = true;
-                EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_HELP)) << "not during the concert";
+                EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_HELP))
+                    << "not during the concert";
             }
             return showsTutorialPage(TUTORIAL_HELP);
         },

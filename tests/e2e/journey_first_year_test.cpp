@@ -20,9 +20,10 @@ class JourneyFirstYearTest : public JourneyGame {
         ASSERT_NE(main, nullptr);
         ASSERT_EQ(main->getCurrentTab(), TAB_STORY);
         readStoryTo(TAB_UNIT);
-        EXPECT_TRUE(game->isStoryShown(0));
-        EXPECT_TRUE(game->isStoryShown(1));
-        EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_IDOL_BORN)) << "no page before the room";
+        EXPECT_TRUE(game->progress.isStoryShown(0));
+        EXPECT_TRUE(game->progress.isStoryShown(1));
+        EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_IDOL_BORN))
+            << "no page before the room";
         nameUnit();
         EXPECT_EQ(game->getAppearingOtaNum(), 0);
         EXPECT_EQ(tutorialPageOnScreen(), nullptr) << "the first page comes a second later";
@@ -47,20 +48,19 @@ class JourneyFirstYearTest : public JourneyGame {
         const int needed =
             game->getFanInfo(FAN_BOY_STUDENT)->lovePerTap * (game->getMaxOtaNum() + 2);
         EXPECT_EQ(needed, 160);
-        ASSERT_TRUE(
-            playRoomUntil([this] { return game->hasTutorialShown(TUTORIAL_POWERUP); }, 600.0f));
+        ASSERT_TRUE(playRoomUntil([] { return getSceneManager()->isTutorialShowing(); }, 600.0f));
         EXPECT_EQ(game->getLove(), needed) << "page 8 comes as soon as love reaches 16";
-        EXPECT_TRUE(footerEnabled(TAB_POWERUP));
+        readTutorialRun({TUTORIAL_POWERUP});
+        EXPECT_TRUE(footerEnabled(TAB_POWERUP)) << "once page 8 is closed";
         EXPECT_TRUE(footerEnabled(TAB_COLLECTION));
         EXPECT_FALSE(footerEnabled(TAB_LIVE));
-        readTutorialRun({TUTORIAL_POWERUP});
     }
 
     // The power-up tab's first page, fan kind 1 bought and its pages, and back to the room.
     void visitThePowerupTab() {
         tapFooter(TAB_POWERUP);
         readTutorialRun({TUTORIAL_FAN});
-        EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_POWERUP_VARIETY));
+        EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_POWERUP_VARIETY));
         buyFanKind(FAN_GIRL_STUDENT);
         readTutorialRun({TUTORIAL_POWERUP_VARIETY, TUTORIAL_MONEY});
         tapFooter(TAB_ROOM);
@@ -77,11 +77,10 @@ class JourneyFirstYearTest : public JourneyGame {
         readTutorialRun({TUTORIAL_GAME_FLOW});
 
         EXPECT_FALSE(footerEnabled(TAB_LIVE)) << "the live button waits for page 14";
-        ASSERT_TRUE(
-            playRoomUntil([this] { return game->hasTutorialShown(TUTORIAL_MINI_LIVE); }, 3600.0f));
+        ASSERT_TRUE(playRoomUntil([] { return getSceneManager()->isTutorialShowing(); }, 3600.0f));
         EXPECT_GE(game->getLove(), 150);
-        EXPECT_TRUE(footerEnabled(TAB_LIVE));
         readTutorialRun({TUTORIAL_MINI_LIVE});
+        EXPECT_TRUE(footerEnabled(TAB_LIVE)) << "once page 14 is closed";
         tapFooter(TAB_LIVE);
         readTutorialRun({TUTORIAL_MINI_LIVE_COUNT});
     }
@@ -89,14 +88,14 @@ class JourneyFirstYearTest : public JourneyGame {
     // The first mini-live with its result page, then page 17 in the room: the start tutorial is
     // over.
     void runTheFirstMiniLive() {
-        EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_HELP)) << "no page 17 before a live";
+        EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_HELP)) << "no page 17 before a live";
         runMiniLive();
         EXPECT_EQ(game->getTotalLiveExecNum(), 1);
         readTutorialRun({TUTORIAL_MINI_LIVE_RESULT});
         ASSERT_TRUE(playUntil([] { return showsTutorialPage(TUTORIAL_HELP); }, 600.0f));
         EXPECT_TRUE(isOnTab(TAB_ROOM));
         readTutorialRun({TUTORIAL_HELP});
-        EXPECT_TRUE(game->hasStartTutorialEnded());
+        EXPECT_TRUE(game->progress.hasStartTutorialEnded());
     }
 
     // Month by month to the year's end, the save checked after each.
@@ -111,7 +110,7 @@ class JourneyFirstYearTest : public JourneyGame {
                 24 * 3600.0f));
             expectSavedAsPlayed();
         }
-        EXPECT_TRUE(game->isStoryShown(13)) << "the normal ending";
+        EXPECT_TRUE(game->progress.isStoryShown(13)) << "the normal ending";
         EXPECT_TRUE(game->isNowMonthAfterClear());
     }
 

@@ -24,13 +24,13 @@ class JourneyFurtherYearTest : public JourneyGame {
             passFirstRun(saved);
             for (int story = 0; story < STORY_INDEX_COUNT; ++story) {
                 if (story < 13 || story > 16) {
-                    saved.setStoryShown(story);
+                    saved.progress.setStoryShown(story);
                 }
             }
-            saved.hasBoughtFanType.fill(true);
-            saved.hasBoughtLiveType.fill(true);
-            saved.hasBoughtGoodsType.fill(true);
-            saved.hasBoughtRoomType.fill(true);
+            saved.shop.hasBoughtFanType.fill(true);
+            saved.shop.hasBoughtLiveType.fill(true);
+            saved.shop.hasBoughtGoodsType.fill(true);
+            saved.shop.hasBoughtRoomType.fill(true);
             saved.unitGenerationNum = GENERATIONS;
             saved.fame = FAME_OF_FINAL_END;
             saved.month = MONTH_MARCH;
@@ -50,8 +50,8 @@ TEST_F(JourneyFurtherYearTest, MarchLeadsToTheTrueEndingAndTheThirteenthMonthToT
             return game->getCurrentMonth() == 12 && isOnTab(TAB_ROOM) && !room()->isInLive();
         },
         600.0f));
-    EXPECT_TRUE(game->isStoryShown(14)) << "the true ending";
-    EXPECT_FALSE(game->isStoryShown(13));
+    EXPECT_TRUE(game->progress.isStoryShown(14)) << "the true ending";
+    EXPECT_FALSE(game->progress.isStoryShown(13));
     EXPECT_FALSE(game->isNowMonthAfterClear()) << "the true ending plays on";
     expectSavedAsPlayed();
 
@@ -60,7 +60,7 @@ TEST_F(JourneyFurtherYearTest, MarchLeadsToTheTrueEndingAndTheThirteenthMonthToT
             return game->getCurrentMonth() == 13 && isOnTab(TAB_ROOM) && !room()->isInLive();
         },
         12 * 3600.0f));
-    EXPECT_TRUE(game->isStoryShown(16)) << "the final ending";
+    EXPECT_TRUE(game->progress.isStoryShown(16)) << "the final ending";
 
     // Asked before any return from the background could have made the offer possible.
     answerTutorialPage(TUTORIAL_RESTART_YEAR_AFTER_TRUE_END, "tutorialNoButton");
@@ -85,7 +85,7 @@ TEST_F(JourneyFurtherYearTest, TheRestartOfferWaitsWhileTheHelpDialogIsOpen) {
     saveGame([](GameManager& saved) {
         passFirstRun(saved);
         saved.month = 12;
-        saved.setStoryShown(13);
+        saved.progress.setStoryShown(13);
         saved.lastOtaAppearedTime = getNow();
     });
     main = reachMainScene();

@@ -43,10 +43,10 @@ class LiveE2eTest : public E2eGame {
     void saveMayShortOfLove() const {
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.tutorialEnded(tutorial);
+                saved.progress.tutorialEnded(tutorial);
             }
             saved.month = MONTH_MAY;
-            saved.setStoryShown(MONTH_MAY + 18);
+            saved.progress.setStoryShown(MONTH_MAY + 18);
             saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
             saved.otakus.assign(3, FAN_BOY_STUDENT);
         });
@@ -70,7 +70,7 @@ class LiveE2eTest : public E2eGame {
     void saveWithoutLivePoints() const {
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.tutorialEnded(tutorial);
+                saved.progress.tutorialEnded(tutorial);
             }
             saved.livePoint = 0;
             saved.currentLiveType = LIVE_NONE;
@@ -102,7 +102,8 @@ class LiveE2eTest : public E2eGame {
         ASSERT_TRUE(runUntil([] { return shows("live_finish_text.png"); }, 1.0f));
         loop->tap(SCREEN_CENTRE);
         ASSERT_TRUE(runUntil([&] { return isOnTab(main, TAB_CLEAR); }, SCREEN_LIMIT_SECONDS));
-        EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE);
+        EXPECT_EQ(game->getCurrentMonth(), MONTH_MAY) << "the month closes with the OK button";
+        EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_CLEAR) << "the concert's end is kept";
         while (isOnTab(main, TAB_CLEAR)) {
             if (shows("clear_go_button.png")) {
                 ASSERT_EQ(drive({ScriptStep::tapNode("clear_go_button.png")}), "");
@@ -113,9 +114,8 @@ class LiveE2eTest : public E2eGame {
                              SCREEN_LIMIT_SECONDS + 5.0f));
         ASSERT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
         EXPECT_FALSE(static_cast<RoomLayer*>(main->getLayer(TAB_ROOM))->isInLive());
-        EXPECT_EQ(savedInt("month"), MONTH_MAY) << "nothing is saved until the room is back";
-        loop->enterBackground();
-        EXPECT_EQ(savedInt("month"), MONTH_JUNE);
+        EXPECT_EQ(savedInt("month"), MONTH_JUNE) << "the month's close is kept as it is made";
+        EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_NONE);
     }
 };
 
@@ -155,9 +155,9 @@ TEST_F(LiveE2eTest, TheConcertNotSkippedEndsWithItsSong) {
 TEST_F(LiveE2eTest, AFailedLiveTellsTheRaisedRateAndReturnsToTheSelection) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
-        saved.setStoryShown(MONTH_APRIL + 18);
+        saved.progress.setStoryShown(MONTH_APRIL + 18);
         saved.totalLiveExecNum = 1;
     });
     openLiveTab();
@@ -217,14 +217,14 @@ TEST_F(FailingVideoE2eTest, AFailingDesktopVideoGivesNothingAndIsOfferedAgain) {
 TEST_F(LiveE2eTest, TheLastConcertHasSpotlightsGoodsShoutsAndLyrics) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
         saved.month = MONTH_MARCH;
         for (const int goods : {GOODS_UCHIWA, GOODS_HAPPI, GOODS_GLOW_STICK}) {
-            saved.hasBoughtGoodsType[static_cast<std::size_t>(goods)] = true;
+            saved.shop.hasBoughtGoodsType[static_cast<std::size_t>(goods)] = true;
         }
         for (const int kind : {0, 1, 2, 4, 6}) {
-            saved.hasBoughtFanType[static_cast<std::size_t>(kind)] = true;
+            saved.shop.hasBoughtFanType[static_cast<std::size_t>(kind)] = true;
         }
         saved.lineOtakus = {0, 1, 2, 4, 6, 2};
     });

@@ -38,8 +38,10 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
 
     ASSERT_TRUE(runUntil([&] { return isOnTab(main, TAB_CLEAR); }, SCREEN_LIMIT_SECONDS))
         << "the level-up leads to the clear screen";
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_JULY);
-    EXPECT_EQ(savedInt("month"), MONTH_JUNE) << "a month's close left half-way is not stored";
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE) << "the month closes with the OK button";
+    EXPECT_EQ(savedInt("month"), MONTH_JUNE);
+    EXPECT_GE(savedInt("love"), game->getNeedLoveToNextMonth(MONTH_JUNE))
+        << "the month's complete love is kept";
     ASSERT_TRUE(runUntil([] { return ScriptDriver::findVisibleNode("clear_go_button.png"); },
                          SCREEN_LIMIT_SECONDS));
     keepScreenshot("clear_screen.png");
@@ -61,11 +63,9 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
     EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 4);
 
     ASSERT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
-    EXPECT_TRUE(game->isStoryShown(4));
-    EXPECT_EQ(savedInt("month"), MONTH_JUNE)
-        << "nothing is saved from the level-up until the room is back";
-    loop->enterBackground();
-    EXPECT_EQ(savedInt("month"), MONTH_JULY);
+    EXPECT_TRUE(game->progress.isStoryShown(4));
+    EXPECT_EQ(savedInt("month"), MONTH_JULY) << "the month's close is kept as it is made";
+    EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_NONE);
     EXPECT_EQ(savedInt("money"), GameManager::NEW_GAME_MONEY + 800);
     keepScreenshot("room_july.png");
 }

@@ -36,9 +36,9 @@ class PowerupE2eTest : public E2eGame {
 TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.tutorialEnded(tutorial);
+            saved.progress.tutorialEnded(tutorial);
         }
-        saved.setStoryShown(MONTH_APRIL + 18);
+        saved.progress.setStoryShown(MONTH_APRIL + 18);
         saved.money = MONEY;
         saved.otakus.assign(3, FAN_BOY_STUDENT);
     });
@@ -53,7 +53,7 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
     keepScreenshot("fan_page_tutorial.png");
 
     buyRow("powerup_fan_icon_2.png", "fan");
-    EXPECT_TRUE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getMoney(), MONEY - GIRL_STUDENT_PRICE);
     EXPECT_EQ(savedInt("money"), MONEY - GIRL_STUDENT_PRICE) << "saved before the result";
     EXPECT_FALSE(powerup->getIsOnFirstBuyAlertView());
@@ -61,7 +61,7 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
 
     showPage("powerup_tab_3.png", "goods_page.png");
     buyRow("powerup_goods_icon_1.png", "goods");
-    EXPECT_TRUE(game->isGoodsBoughtState(GOODS_POSTCARD));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_GOODS, GOODS_POSTCARD));
     EXPECT_EQ(game->getMoney(), MONEY - GIRL_STUDENT_PRICE - POSTCARD_PRICE);
     EXPECT_EQ(powerup->getMoneyLabel(POWERUP_PAGE_EVENT)->getString(), "現在の部費：400ゼニー");
     showPage("powerup_tab_1.png", "event_page.png");

@@ -4,9 +4,9 @@ using BuyingTest = GameManagerTest;
 
 TEST_F(BuyingTest, FanKindsAreBoughtStrictlyInOrder) {
     game->money = 100000;
-    EXPECT_FALSE(game->isFanBuyableState(FAN_FIRE_BRIGADE));
-    EXPECT_TRUE(game->isFanUnbuyableState(FAN_FIRE_BRIGADE));
-    EXPECT_FALSE(game->canBuyFanNow(FAN_FIRE_BRIGADE));
+    EXPECT_FALSE(game->getShop().isBuyable(SHOP_FAN, FAN_FIRE_BRIGADE));
+    EXPECT_TRUE(game->getShop().isUnbuyable(SHOP_FAN, FAN_FIRE_BRIGADE));
+    EXPECT_FALSE(game->canBuyNow(SHOP_FAN, FAN_FIRE_BRIGADE));
     EXPECT_FALSE(game->buyFan(FAN_FIRE_BRIGADE));
     EXPECT_EQ(game->getMoney(), 100000);
 
@@ -15,13 +15,13 @@ TEST_F(BuyingTest, FanKindsAreBoughtStrictlyInOrder) {
     EXPECT_TRUE(game->buyFan(FAN_FIRE_BRIGADE));
     EXPECT_EQ(game->getMoney(), 100000 - 200 - 400 - 800);
     EXPECT_EQ(game->getTotalMoney(), 200);
-    EXPECT_EQ(game->getMaxBoughtFanType(), FAN_FIRE_BRIGADE);
-    EXPECT_FALSE(game->hasAllFanBought());
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_FAN), FAN_FIRE_BRIGADE);
+    EXPECT_FALSE(game->getShop().hasAllBought(SHOP_FAN));
 }
 
 TEST_F(BuyingTest, BuyingABoughtItemAnswersTrueAndChargesNothing) {
-    EXPECT_TRUE(game->isFanBoughtState(FAN_BOY_STUDENT));
-    EXPECT_TRUE(game->isFanUnbuyableState(FAN_BOY_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_BOY_STUDENT));
+    EXPECT_TRUE(game->getShop().isUnbuyable(SHOP_FAN, FAN_BOY_STUDENT));
     EXPECT_TRUE(game->buyFan(FAN_BOY_STUDENT));
     EXPECT_TRUE(game->buyLive(LIVE_GYMNASIUM));
     EXPECT_EQ(game->getMoney(), 200);
@@ -29,52 +29,52 @@ TEST_F(BuyingTest, BuyingABoughtItemAnswersTrueAndChargesNothing) {
 
 TEST_F(BuyingTest, AnItemThatCannotBePaidIsRefused) {
     game->money = 99;
-    EXPECT_TRUE(game->isLiveBuyableState(LIVE_SUMMER_FESTIVAL));
-    EXPECT_FALSE(game->canBuyLiveNow(LIVE_SUMMER_FESTIVAL));
+    EXPECT_TRUE(game->getShop().isBuyable(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
+    EXPECT_FALSE(game->canBuyNow(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
     EXPECT_FALSE(game->buyLive(LIVE_SUMMER_FESTIVAL));
     EXPECT_EQ(game->getMoney(), 99);
     game->money = 100;
     EXPECT_TRUE(game->buyLive(LIVE_SUMMER_FESTIVAL));
     EXPECT_EQ(game->getMoney(), 0);
-    EXPECT_EQ(game->getMaxBoughtLiveType(), LIVE_SUMMER_FESTIVAL);
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_LIVE), LIVE_SUMMER_FESTIVAL);
 }
 
 TEST_F(BuyingTest, GoodsStartUnboughtAndAddTheirBonus) {
-    EXPECT_EQ(game->getMaxBoughtGoodsType(), -1);
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_GOODS), -1);
     game->money = 1000000;
     EXPECT_FALSE(game->buyGoods(GOODS_POSTER));
     for (int goods = 0; goods < GOODS_TYPE_COUNT; ++goods) {
         EXPECT_TRUE(game->buyGoods(GoodsType(goods))) << goods;
     }
-    EXPECT_TRUE(game->hasAllGoodsBought());
-    EXPECT_EQ(game->getMaxBoughtGoodsType(), GOODS_GLOW_STICK);
+    EXPECT_TRUE(game->getShop().hasAllBought(SHOP_GOODS));
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_GOODS), GOODS_GLOW_STICK);
     EXPECT_EQ(game->getLoveBonusPercentageOfGoods(), 400);
     EXPECT_FALSE(game->buyGoods(GoodsType(8)));
 }
 
 TEST_F(BuyingTest, RoomExtensionsStartAtOneAndWidenTheCorridor) {
     game->money = 1000000;
-    EXPECT_EQ(game->getMaxBoughtRoomExtensionCount(), 0);
-    EXPECT_FALSE(game->isRoomBuyableState(0));
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_ROOM), 0);
+    EXPECT_FALSE(game->getShop().isBuyable(SHOP_ROOM, 0));
     EXPECT_FALSE(game->buyRoom(0));
     EXPECT_FALSE(game->buyRoom(2));
-    EXPECT_TRUE(game->isRoomBuyableState(1));
+    EXPECT_TRUE(game->getShop().isBuyable(SHOP_ROOM, 1));
     EXPECT_TRUE(game->buyRoom(1));
     EXPECT_EQ(game->getMoney(), 1000000 - 30);
     EXPECT_EQ(game->getMaxOtaNum(), 7);
     for (int extension = 2; extension <= ROOM_EXTENSION_COUNT; ++extension) {
         EXPECT_TRUE(game->buyRoom(extension)) << extension;
     }
-    EXPECT_TRUE(game->hasAllRoomBought());
-    EXPECT_EQ(game->getMaxBoughtRoomExtensionCount(), 12);
+    EXPECT_TRUE(game->getShop().hasAllBought(SHOP_ROOM));
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_ROOM), 12);
     EXPECT_EQ(game->getMaxOtaNum(), 18);
     EXPECT_FALSE(game->buyRoom(13));
 }
 
 TEST_F(BuyingTest, CorridorCapacityFollowsOnlyTheExtensionsBoughtInSequence) {
-    game->hasBoughtRoomType[0] = true;
-    game->hasBoughtRoomType[1] = true;
-    game->hasBoughtRoomType[5] = true;
-    EXPECT_EQ(game->getMaxBoughtRoomExtensionCount(), 2);
+    game->shop.hasBoughtRoomType[0] = true;
+    game->shop.hasBoughtRoomType[1] = true;
+    game->shop.hasBoughtRoomType[5] = true;
+    EXPECT_EQ(game->getShop().getMaxBought(SHOP_ROOM), 2);
     EXPECT_EQ(game->getMaxOtaNum(), 8);
 }

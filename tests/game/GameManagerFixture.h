@@ -34,7 +34,6 @@ class GameManagerTest : public ::testing::Test {
         setNowProvider([this] { return now; });
         seedRandomForTesting(1);
         srand48(1);
-        game = getGameManager();
         game->resetToNewGame();
         game->setDelegate(&observer);
     }
@@ -65,6 +64,7 @@ class GameManagerTest : public ::testing::Test {
     }
 
     long now = START_TIME;
-    GameManager* game = nullptr;
+    GameManager model;
+    GameManager* const game = &model;
     RecordingDelegate observer;
 };

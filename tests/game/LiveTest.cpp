@@ -3,8 +3,8 @@
 using LiveTest = GameManagerTest;
 
 TEST_F(LiveTest, OfferedLiveIsDrawnAmongTheBoughtOnesAndStaysUntilRun) {
-    game->hasBoughtLiveType.fill(true);
-    game->hasBoughtLiveType[5] = false;
+    game->shop.hasBoughtLiveType.fill(true);
+    game->shop.hasBoughtLiveType[5] = false;
     bool seen[LIVE_TYPE_COUNT] = {};
     for (int i = 0; i < 500; ++i) {
         game->endLive();
@@ -89,7 +89,7 @@ TEST_F(LiveTest, FailuresRaiseTheChanceOfSuccess) {
 }
 
 TEST_F(LiveTest, RewardsWithATenPercentBonus) {
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 330);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 1650);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 77);
@@ -100,8 +100,8 @@ TEST_F(LiveTest, RewardsWithATenPercentBonus) {
 }
 
 TEST_F(LiveTest, LoveOfALiveIsComputedInSinglePrecision) {
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
     EXPECT_EQ(game->getLoveBonusPercentage(), 30);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_CULTURAL_HALL, LIVE_RESULT_FAILURE), 909);
 }

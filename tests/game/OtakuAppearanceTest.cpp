@@ -48,7 +48,7 @@ TEST_F(OtakuAppearanceTest, InSteadyPlayAFanComesEveryTenSeconds) {
 }
 
 TEST_F(OtakuAppearanceTest, ExtensionsWidenTheCorridor) {
-    game->hasBoughtRoomType.fill(true);
+    game->shop.hasBoughtRoomType.fill(true);
     frames(30);
     EXPECT_EQ(game->getAppearingOtaNum(), 18);
 }
@@ -75,9 +75,9 @@ TEST_F(OtakuAppearanceTest, ForcedFansIgnoreTheCapacity) {
 }
 
 TEST_F(OtakuAppearanceTest, KindsAreDrawnAmongTheBoughtOnes) {
-    game->hasBoughtFanType[FAN_GIRL_STUDENT] = true;
-    game->hasBoughtFanType[FAN_OLD_NEIGHBOUR] = true;
-    game->hasBoughtFanType[FAN_TEACHER] = true;
+    game->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+    game->shop.hasBoughtFanType[FAN_OLD_NEIGHBOUR] = true;
+    game->shop.hasBoughtFanType[FAN_TEACHER] = true;
     bool seen[FAN_TYPE_COUNT] = {};
     for (int i = 0; i < 300; ++i) {
         const int kind = game->appearOneOta(true);
@@ -89,7 +89,7 @@ TEST_F(OtakuAppearanceTest, KindsAreDrawnAmongTheBoughtOnes) {
 }
 
 TEST_F(OtakuAppearanceTest, TheKindComesFromTheSystemGeneratorAlone) {
-    game->hasBoughtFanType.fill(true);
+    game->shop.hasBoughtFanType.fill(true);
     srand48(99);
     std::vector<int> first;
     for (int i = 0; i < 20; ++i) {
@@ -110,7 +110,7 @@ TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) 
     }
     EXPECT_FALSE(game->isRareOtakuAppearing());
 
-    game->tutorialEnded(17);
+    game->progress.tutorialEnded(17);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_BOY_STUDENT), 100.0);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_GIRL_STUDENT), 0.0);
     EXPECT_EQ(game->appearOneOta(true), FAN_BOY_STUDENT + RARE_OTAKU_OFFSET);
@@ -118,7 +118,7 @@ TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) 
 }
 
 TEST_F(OtakuAppearanceTest, RareFansAreScarce) {
-    game->tutorialEnded(17);
+    game->progress.tutorialEnded(17);
     int rare = 0;
     constexpr int appearances = 100000;
     for (int i = 0; i < appearances; ++i) {

@@ -58,7 +58,7 @@ TEST_F(OtakuLineTest, LineCapacityGrowsWithTheMonthUpToMarch) {
 
 TEST_F(OtakuLineTest, FillingTheLineSeatsOnlyBoughtKindsAndTappedRareKinds) {
     game->month = MONTH_JUNE;
-    game->hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+    game->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
     game->fullfillOtakuLine();
     ASSERT_EQ(game->getOtakuLineSize(), 24);
     for (int i = 0; i < 24; ++i) {
@@ -101,8 +101,8 @@ TEST_F(OtakuLineTest, TapCountersOfOrdinaryAndRareKinds) {
 TEST_F(OtakuLineTest, LoveOfATapWithBonuses) {
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT), 20);
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT + RARE_OTAKU_OFFSET), 600);
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_OLD_NEIGHBOUR), 91);
     game->unitGenerationNum = 2;
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_OLD_NEIGHBOUR), 231);

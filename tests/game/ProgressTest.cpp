@@ -17,10 +17,10 @@ TEST_F(ProgressTest, NewGameStartsFromTheFirstMonth) {
     EXPECT_EQ(game->getLivePoint(), 3);
     EXPECT_EQ(game->getLastLivePointRecoveredTime(), START_TIME);
     EXPECT_EQ(game->currentLiveType, LIVE_GYMNASIUM);
-    EXPECT_TRUE(game->isLiveBoughtState(LIVE_GYMNASIUM));
-    EXPECT_FALSE(game->isLiveBoughtState(LIVE_SUMMER_FESTIVAL));
-    EXPECT_TRUE(game->isFanBoughtState(FAN_BOY_STUDENT));
-    EXPECT_FALSE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_LIVE, LIVE_GYMNASIUM));
+    EXPECT_FALSE(game->getShop().isBought(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_BOY_STUDENT));
+    EXPECT_FALSE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getCurrentRank(), 1);
     EXPECT_EQ(game->getCurrentNicknameType(), 0);
     EXPECT_EQ(game->getCurrentJacketType(), 0);
@@ -33,19 +33,14 @@ TEST_F(ProgressTest, NewGameStartsFromTheFirstMonth) {
     EXPECT_DOUBLE_EQ(game->rareOtakuAppearPercentage, 0.3);
 }
 
-// The model is created once per process, so its state as created is seen in a process of its
-// own; the load that follows at start-up decides what a new game shows.
+// The load that follows at start-up decides what a new game shows.
 TEST(GameManagerCreationTest, UntilTheFirstLoadNoLiveIsOnOfferAndNoBadgeIsShown) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setNowProvider([] { return 1700000000L; });
-            const GameManager& created = *getGameManager();
-            std::cerr << "live " << created.currentLiveType << ", fan timer "
-                      << created.lastOtaAppearedTime << ", badge " << created.newBadgeForCollection;
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), "live -1, fan timer 1700000000, badge 0");
+    setNowProvider([] { return 1700000000L; });
+    const GameManager created;
+    resetNowProvider();
+    EXPECT_EQ(created.currentLiveType, LIVE_NONE);
+    EXPECT_EQ(created.lastOtaAppearedTime, 1700000000L);
+    EXPECT_FALSE(created.newBadgeForCollection);
 }
 
 TEST_F(ProgressTest, LevelUpIsReportedWhenTheLoveReachesTheNeed) {
@@ -135,7 +130,7 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     EXPECT_EQ(game->getLove(), 0);
     EXPECT_EQ(game->getFame(), 5000);
     EXPECT_EQ(game->getMoney(), 1000);
-    EXPECT_TRUE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getOtakuLineSize(), 0);
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);
     EXPECT_EQ(game->getLoveBonusPercentageOfClear(), 100);
@@ -193,23 +188,23 @@ TEST_F(ProgressTest, JacketsUnlockWithFame) {
 }
 
 TEST_F(ProgressTest, FlagsOutsideTheirListsAreIgnored) {
-    game->setStoryShown(36);
-    game->setStoryShown(37);
-    game->setStoryShown(-1);
-    EXPECT_TRUE(game->isStoryShown(36));
-    EXPECT_FALSE(game->isStoryShown(37));
-    EXPECT_FALSE(game->isStoryShown(-1));
+    game->progress.setStoryShown(36);
+    game->progress.setStoryShown(37);
+    game->progress.setStoryShown(-1);
+    EXPECT_TRUE(game->progress.isStoryShown(36));
+    EXPECT_FALSE(game->progress.isStoryShown(37));
+    EXPECT_FALSE(game->progress.isStoryShown(-1));
 
-    EXPECT_FALSE(game->hasStartTutorialEnded());
-    game->tutorialEnded(17);
-    game->tutorialEnded(29);
-    EXPECT_TRUE(game->hasStartTutorialEnded());
-    EXPECT_FALSE(game->hasTutorialShown(29));
+    EXPECT_FALSE(game->progress.hasStartTutorialEnded());
+    game->progress.tutorialEnded(17);
+    game->progress.tutorialEnded(29);
+    EXPECT_TRUE(game->progress.hasStartTutorialEnded());
+    EXPECT_FALSE(game->progress.hasTutorialShown(29));
 
-    game->setCheckedCollectionItem(99);
-    game->setCheckedCollectionItem(100);
-    EXPECT_TRUE(game->getCheckedCollectionItem(99));
-    EXPECT_FALSE(game->getCheckedCollectionItem(100));
+    game->progress.setCheckedCollectionItem(99);
+    game->progress.setCheckedCollectionItem(100);
+    EXPECT_TRUE(game->progress.getCheckedCollectionItem(99));
+    EXPECT_FALSE(game->progress.getCheckedCollectionItem(100));
 }
 
 TEST_F(ProgressTest, LifeCycleReachesTheDelegateOnlyWhenOneIsSet) {

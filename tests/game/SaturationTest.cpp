@@ -67,7 +67,7 @@ TEST_F(SaturationTest, ClearBonusesOfManyRestartsStopAtTheLargestInt) {
     game->gameover();
     EXPECT_EQ(game->getUnitGenerationNum(), INT_MAX);
     EXPECT_EQ(game->getLoveBonusPercentageOfClear(), INT_MAX);
-    game->hasBoughtGoodsType.fill(true);
+    game->shop.hasBoughtGoodsType.fill(true);
     EXPECT_EQ(game->getLoveBonusPercentage(), INT_MAX);
     EXPECT_EQ(game->getTotalMonth(), INT_MAX);
 

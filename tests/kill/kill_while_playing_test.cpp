@@ -1,5 +1,6 @@
 // The program as a player runs it, killed without warning at random instants while it taps fans,
-// saves, closes months and reads their stories, over a thousand times. After every kill the save
+// buys on the power-up screen, runs mini-lives, closes months and reads their stories, over a
+// thousand times. After every kill the save
 // must be whole: the file passes SQLite's integrity check, holds one complete save, nothing of
 // the game's own files was taken for broken or foreign, and love never went down within a month.
 #include <fcntl.h>
@@ -54,11 +55,26 @@ struct SavedState {
     std::map<std::string, std::string> values;
 };
 
+// A visit to the power-up screen, which opens on its lives: a tap on the second and on the third
+// row, each with OK in the confirmation and in the result (or in the refusal, once it is bought);
+// then a mini-live run on the live tab and its back button; then the room again. Taps only, where
+// the buttons stand: a screen that is not there takes them as taps on nothing.
+constexpr const char* SHOP_AND_LIVE_VISIT =
+    "tap 320 66\nwait 1.0\n"
+    "tap 320 616\nwait 0.6\ntap 438 459\nwait 0.8\ntap 320 525\nwait 0.5\n"
+    "tap 320 411\nwait 0.6\ntap 438 459\nwait 0.8\ntap 320 525\nwait 0.5\n"
+    "tap 192 66\nwait 1.0\ntap 320 451\nwait 5\ntap 320 278\nwait 0.5\ntap 64 66\nwait 1.0\n";
+// Every third round visits the shop and the live tab.
+constexpr int SHOP_VISIT_EVERY = 3;
+
 // Taps along the corridor, then on the clear button and the story, again and again: enough for
 // longer than any run lives.
 std::string playingScript() {
     std::string script = "wait 0.5\ntapnode title.png\nwait 2.5\n";
     for (int round = 0; round < 2000; ++round) {
+        if (round % SHOP_VISIT_EVERY == 1) {
+            script += SHOP_AND_LIVE_VISIT;
+        }
         for (int x = 100; x <= 580; x += 60) {
             script +=
                 "tap " + std::to_string(x) + " " + std::to_string(CORRIDOR_Y) + "\nwait 0.1\n";
@@ -118,6 +134,19 @@ std::string compare(const SavedState& before, const SavedState& after) {
             return "the corridor is not complete";
         }
     }
+    // Purchases are never undone: a bought flag stays set.
+    for (const char* key : {"hasBoughtLiveType", "hasBoughtFanType"}) {
+        const std::string& was = before.values.at(key);
+        const std::string& is = after.values.at(key);
+        for (std::size_t i = 0; i < was.size() && i < is.size(); ++i) {
+            if (was[i] == '1' && is[i] != '1') {
+                return std::string("a purchase was lost from ") + key;
+            }
+        }
+    }
+    if (valueOf(after, "totalLiveExecNum") < valueOf(before, "totalLiveExecNum")) {
+        return "a mini-live was lost";
+    }
     if (valueOf(after, "month") == valueOf(before, "month") &&
         valueOf(after, "love") < valueOf(before, "love")) {
         return "love went down from " + std::to_string(valueOf(before, "love")) + " to " +
@@ -163,6 +192,8 @@ struct LaneResult {
     int killed = 0;
     int loveGains = 0;
     int monthChanges = 0;
+    int purchases = 0;
+    int lives = 0;
 };
 
 // How far a long-lived run's save must have moved on from the one before it.
@@ -247,6 +278,10 @@ LaneResult runLane(const fs::path& folder, const fs::path& script, unsigned seed
         }
         result.loveGains += valueOf(after, "love") > valueOf(before, "love") ? 1 : 0;
         result.monthChanges += valueOf(after, "month") != valueOf(before, "month") ? 1 : 0;
+        result.purchases +=
+            after.values["hasBoughtLiveType"] != before.values["hasBoughtLiveType"] ? 1 : 0;
+        result.lives +=
+            valueOf(after, "totalLiveExecNum") > valueOf(before, "totalLiveExecNum") ? 1 : 0;
         before = after;
     }
     return result;
@@ -264,12 +299,13 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
         // each new month still opens with its episode.
         writeSavedGame(folders.back(), [](GameManager& game) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                game.tutorialEnded(tutorial);
+                game.progress.tutorialEnded(tutorial);
             }
             for (int month = 0; month < MONTH_COUNT; ++month) {
-                game.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
+                game.progress.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
             }
             game.otakus.assign(18, FAN_BOY_STUDENT);
+            game.money = 1000000;
             game.love = game.getNeedLoveToNextMonth(game.month) -
                         5 * game.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
         });
@@ -291,16 +327,23 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
     int killed = 0;
     int loveGains = 0;
     int monthChanges = 0;
+    int purchases = 0;
+    int lives = 0;
     for (const LaneResult& result : results) {
         EXPECT_EQ(result.failure, "");
         killed += result.killed;
         loveGains += result.loveGains;
         monthChanges += result.monthChanges;
+        purchases += result.purchases;
+        lives += result.lives;
     }
     std::cout << killed << " kills, love saved higher after " << loveGains << ", a new month after "
-              << monthChanges << "\n";
+              << monthChanges << ", a purchase after " << purchases << ", a mini-live after "
+              << lives << "\n";
     EXPECT_GT(loveGains, 0) << "the runs saved taps";
     EXPECT_GT(monthChanges, 0) << "the runs closed months";
+    EXPECT_GT(purchases, 0) << "the runs bought lives";
+    EXPECT_GT(lives, 0) << "the runs ran mini-lives";
 }
 
 }  // namespace

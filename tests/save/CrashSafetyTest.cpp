@@ -23,16 +23,17 @@ constexpr auto CHILD_TIME_LIMIT = std::chrono::seconds(30);
 // Runs in the forked child: saves one generation after the other until it is killed.
 [[noreturn]] void saveUntilKilled(const std::filesystem::path& directory) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    SaveManager& saves = *getSaveManager();
+    Game played;
+    SaveManager& saves = played.store();
     if (!saves.openStore(directory) || !saves.loadAll()) {
         _exit(2);
     }
-    GameManager& game = *getGameManager();
+    GameManager& game = played.state();
     const auto deadline = std::chrono::steady_clock::now() + CHILD_TIME_LIMIT;
     for (int generation = generationOf(game) + 1; std::chrono::steady_clock::now() < deadline;
          ++generation) {
         applyGeneration(game, generation);
-        saves.saveAll(false);
+        saves.saveAll();
     }
     _exit(3);
 }
@@ -49,7 +50,7 @@ TEST_F(SaveManagerTest, AKillAtAnyInstantLeavesOneWholeSave) {
     const TemporaryDirectory directory;
     ASSERT_TRUE(saves->openStore(directory.getPath()));
     applyGeneration(*game, 1);
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
     // No connection to the file may cross a fork.
     saves->setStore(nullptr);
 
@@ -95,7 +96,7 @@ TEST_F(SaveManagerTest, TheFileAloneHoldsTheLastSaveOnceTheStoreIsClosed) {
     const TemporaryDirectory copy;
     ASSERT_TRUE(saves->openStore(directory.getPath()));
     applyGeneration(*game, 5);
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
     saves->closeStore();
     std::filesystem::copy_file(directory.getPath() / "save.sqlite3",
                                copy.getPath() / "save.sqlite3");

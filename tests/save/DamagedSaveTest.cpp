@@ -46,7 +46,7 @@ TEST_F(SaveManagerTest, ValuesOfTheWrongTypeReadAsTheirDefaults) {
     EXPECT_FALSE(game->hasReviewBonus);
     EXPECT_TRUE(game->newBadgeForCollection);
     EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
-    EXPECT_EQ(flagsOf(game->hasBoughtGoodsType), "00000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
     EXPECT_EQ(game->lastOtaAppearedTime, 0);
     EXPECT_TRUE(game->otakus.empty());
 }
@@ -313,7 +313,7 @@ TEST_F(SaveStoreFileTest, AGarbageFileIsMovedAsideReportedAndTheGameStartsNew) {
 
 TEST_F(SaveStoreFileTest, AStoreThatCannotBeOpenedLeavesTheStoreInUse) {
     applyGeneration(*game, 7);
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
     std::ofstream(directory.getPath() / "plain file") << "not a directory";
 
     EXPECT_FALSE(saves->openStore(directory.getPath() / "plain file"));

@@ -60,16 +60,16 @@ void applyGeneration(GameManager& game, int generation) {
     for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
         game.totalOtakuTapNum[i] = g * 20 + i;
     }
-    setFlagPattern(game.hasBoughtLiveType, g);
-    game.hasBoughtLiveType[LIVE_GYMNASIUM] = true;
-    setFlagPattern(game.hasBoughtFanType, g);
-    game.hasBoughtFanType[FAN_BOY_STUDENT] = true;
-    setFlagPattern(game.hasBoughtGoodsType, g);
-    setFlagPattern(game.hasBoughtRoomType, g);
-    setFlagPattern(game.tutorialHasShown, g);
+    setFlagPattern(game.shop.hasBoughtLiveType, g);
+    game.shop.hasBoughtLiveType[LIVE_GYMNASIUM] = true;
+    setFlagPattern(game.shop.hasBoughtFanType, g);
+    game.shop.hasBoughtFanType[FAN_BOY_STUDENT] = true;
+    setFlagPattern(game.shop.hasBoughtGoodsType, g);
+    setFlagPattern(game.shop.hasBoughtRoomType, g);
+    setFlagPattern(game.progress.tutorialHasShown, g);
     game.hasReviewBonus = g % 2 == 1;
-    setFlagPattern(game.hasStoryShown, g);
-    setFlagPattern(game.checkCollectionItem, g);
+    setFlagPattern(game.progress.hasStoryShown, g);
+    setFlagPattern(game.progress.checkCollectionItem, g);
     game.feverNum = g * 13;
     game.isFeverReserving = g % 2 == 1;
     game.lastLiveAdMoviePlayedTime = TIME_BASE - 2000 + g;
@@ -103,14 +103,14 @@ void expectGeneration(const GameManager& game, int generation) {
     EXPECT_EQ(game.lastOtaAppearedTime, expected.lastOtaAppearedTime);
     EXPECT_EQ(game.rareOtakuAppearPercentage, expected.rareOtakuAppearPercentage);
     EXPECT_EQ(game.totalOtakuTapNum, expected.totalOtakuTapNum);
-    EXPECT_EQ(game.hasBoughtLiveType, expected.hasBoughtLiveType);
-    EXPECT_EQ(game.hasBoughtFanType, expected.hasBoughtFanType);
-    EXPECT_EQ(game.hasBoughtGoodsType, expected.hasBoughtGoodsType);
-    EXPECT_EQ(game.hasBoughtRoomType, expected.hasBoughtRoomType);
-    EXPECT_EQ(game.tutorialHasShown, expected.tutorialHasShown);
+    EXPECT_EQ(game.shop.hasBoughtLiveType, expected.shop.hasBoughtLiveType);
+    EXPECT_EQ(game.shop.hasBoughtFanType, expected.shop.hasBoughtFanType);
+    EXPECT_EQ(game.shop.hasBoughtGoodsType, expected.shop.hasBoughtGoodsType);
+    EXPECT_EQ(game.shop.hasBoughtRoomType, expected.shop.hasBoughtRoomType);
+    EXPECT_EQ(game.progress.tutorialHasShown, expected.progress.tutorialHasShown);
     EXPECT_EQ(game.hasReviewBonus, expected.hasReviewBonus);
-    EXPECT_EQ(game.hasStoryShown, expected.hasStoryShown);
-    EXPECT_EQ(game.checkCollectionItem, expected.checkCollectionItem);
+    EXPECT_EQ(game.progress.hasStoryShown, expected.progress.hasStoryShown);
+    EXPECT_EQ(game.progress.checkCollectionItem, expected.progress.checkCollectionItem);
     EXPECT_EQ(game.feverNum, expected.feverNum);
     EXPECT_EQ(game.isFeverReserving, expected.isFeverReserving);
     EXPECT_EQ(game.lastLiveAdMoviePlayedTime, expected.lastLiveAdMoviePlayedTime);
@@ -119,6 +119,7 @@ void expectGeneration(const GameManager& game, int generation) {
 
     EXPECT_EQ(game.lineOtakus.size(), expected.lineOtakus.size());
     for (const int kind : game.lineOtakus) {
-        EXPECT_TRUE(kind >= 0 && kind <= game.getMaxBoughtFanType()) << "waiting kind " << kind;
+        EXPECT_TRUE(kind >= 0 && kind <= game.getShop().getMaxBought(SHOP_FAN))
+            << "waiting kind " << kind;
     }
 }

@@ -37,6 +37,14 @@ class SaveFailureTest : public SaveManagerTest {
                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                      std::monostate());
         platform::setHost(host);
+        // The layer above shows the report in an alert, unless one waits for its answer.
+        saves->setFailureReport([](const std::string& message) {
+            if (Native_IsAlertOn()) {
+                return false;
+            }
+            Native_AlertView("", message, "OK", [] {});
+            return true;
+        });
         ASSERT_TRUE(saves->openStore(directory.getPath()));
     }
     void TearDown() override {
@@ -93,7 +101,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     lock();
     for (int love = 1; love <= 3; ++love) {
         game->love = love;
-        EXPECT_TRUE(saves->saveAll(false));
+        EXPECT_TRUE(saves->saveAll());
         saves->waitUntilSaved();
     }
     EXPECT_THAT(alertMessages(), ElementsAre("セーブできませんでした…"));
@@ -104,7 +112,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
 
     unlock();
     game->love = 4;
-    EXPECT_TRUE(saves->saveAll(false));
+    EXPECT_TRUE(saves->saveAll());
     saves->waitUntilSaved();
     EXPECT_THAT(logLines(), SizeIs(2)) << "the log hears that saving works again";
     EXPECT_EQ(loveInTheFile(), 4);
@@ -113,11 +121,11 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     host->clearCalls();
     lock();
     game->love = 5;
-    saves->saveAll(false);
+    saves->saveAll();
     saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), SizeIs(1));
     unlock();
-    saves->saveAll(false);
+    saves->saveAll();
     EXPECT_EQ(loveInTheFile(), 5);
 }
 
@@ -128,14 +136,14 @@ TEST_F(SaveFailureTest, AnAlertOnScreenIsLeftAloneAndThePlayerIsToldAtTheNextFai
     Native_AlertView("", "question", "キャンセル", "OK", [&answered](int) { answered = true; });
     host->clearCalls();
     lock();
-    saves->saveAll(false);
+    saves->saveAll();
     saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), IsEmpty());
     EXPECT_THAT(logLines(), SizeIs(1));
 
     answerAlert();
     EXPECT_TRUE(answered);
-    saves->saveAll(false);
+    saves->saveAll();
     saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), ElementsAre("セーブできませんでした…"));
     EXPECT_THAT(logLines(), SizeIs(1));

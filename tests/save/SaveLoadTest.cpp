@@ -31,10 +31,10 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_TRUE(game->lineOtakus.empty());
     EXPECT_EQ(game->lastOtaAppearedTime, 0);
     EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
-    EXPECT_EQ(flagsOf(game->hasBoughtLiveType), "1000000000");
-    EXPECT_EQ(flagsOf(game->hasBoughtFanType), "1000000000");
-    EXPECT_EQ(flagsOf(game->hasBoughtGoodsType), "00000000");
-    EXPECT_EQ(flagsOf(game->hasBoughtRoomType), "000000000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtLiveType), "1000000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtFanType), "1000000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
+    EXPECT_EQ(flagsOf(game->shop.hasBoughtRoomType), "000000000000");
     EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
     EXPECT_FALSE(game->hasReviewBonus);
     EXPECT_FALSE(game->isFeverReserving);
@@ -72,7 +72,7 @@ TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
     const TemporaryDirectory directory;
     ASSERT_TRUE(saves->openStore(directory.getPath()));
     applyGeneration(*game, 1234);
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
     saves->setStore(nullptr);
 
     game->resetToNewGame();
@@ -86,9 +86,9 @@ TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     game->otakus = {3, 23, 0};
     game->lineOtakus = {1, 1};
     game->lastOtaAppearedTime = 1650000000;
-    game->hasBoughtRoomType = {true, true};
+    game->shop.hasBoughtRoomType = {true, true};
     game->unitName = "ぽめるね";
-    ASSERT_TRUE(saves->saveAll(false));
+    ASSERT_TRUE(saves->saveAll());
 
     EXPECT_EQ(store->getInt("saveDataVersion", 0), 1);
     EXPECT_EQ(store->getInt("otakus_count", -1), 3);
@@ -116,15 +116,17 @@ TEST_F(SaveManagerTest, FlagTextsReadEntryByEntry) {
     };
     const std::vector<FlagCase> cases = {
         {"hasBoughtFanType", "0000000000",
-         [](const GameManager& g) { return flagsOf(g.hasBoughtFanType); }, "1000000000"},
+         [](const GameManager& g) { return flagsOf(g.shop.hasBoughtFanType); }, "1000000000"},
         {"hasBoughtLiveType", "0110",
-         [](const GameManager& g) { return flagsOf(g.hasBoughtLiveType); }, "1110000000"},
+         [](const GameManager& g) { return flagsOf(g.shop.hasBoughtLiveType); }, "1110000000"},
         {"tutorialHasShown", "1",
-         [](const GameManager& g) { return flagsOf(g.tutorialHasShown).substr(0, 3); }, "100"},
+         [](const GameManager& g) { return flagsOf(g.progress.tutorialHasShown).substr(0, 3); },
+         "100"},
         {"hasStoryShown", "1x1T",
-         [](const GameManager& g) { return flagsOf(g.hasStoryShown).substr(0, 5); }, "10100"},
+         [](const GameManager& g) { return flagsOf(g.progress.hasStoryShown).substr(0, 5); },
+         "10100"},
         {"checkCollectionItem", std::string(150, '1'),
-         [](const GameManager& g) { return flagsOf(g.checkCollectionItem); },
+         [](const GameManager& g) { return flagsOf(g.progress.checkCollectionItem); },
          std::string(100, '1')},
     };
     for (const FlagCase& flagCase : cases) {
@@ -150,26 +152,6 @@ TEST_F(SaveManagerTest, TheWaitingLineComesBackAsRandomBoughtOrdinaryKinds) {
         }
     }
     EXPECT_EQ(seenKinds.size(), 4u);
-}
-
-TEST_F(SaveManagerTest, ASuspendedSaveWritesNothingUnlessForced) {
-    applyGeneration(*game, 1);
-    ASSERT_TRUE(saves->saveAll(false));
-
-    saves->dontSave();
-    applyGeneration(*game, 2);
-    EXPECT_FALSE(saves->saveAll(false));
-    EXPECT_EQ(store->getInt("love", -1), 1 * 7 + 1);
-    EXPECT_EQ(store->getFlushCount(), 1);
-
-    EXPECT_TRUE(saves->saveAll(true));
-    EXPECT_EQ(store->getInt("love", -1), 2 * 7 + 1);
-    EXPECT_EQ(store->getFlushCount(), 2);
-
-    saves->saveOk();
-    applyGeneration(*game, 3);
-    EXPECT_TRUE(saves->saveAll(false));
-    EXPECT_EQ(store->getInt("love", -1), 3 * 7 + 1);
 }
 
 }  // namespace

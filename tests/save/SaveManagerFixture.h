@@ -7,13 +7,13 @@
 #include <string>
 
 #include "game/Clock.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "game/Random.h"
 #include "game/SaveManager.h"
 #include "storage/MemoryStore.h"
 #include "tests/save/GenerationState.h"
 
-// Saves and loads the game singletons through an in-memory store, on a clock that stands still.
+// Saves and loads a game of its own through an in-memory store, on a clock that stands still.
 class SaveManagerTest : public testing::Test {
   protected:
     static constexpr long NOW = 1700000000;
@@ -22,12 +22,10 @@ class SaveManagerTest : public testing::Test {
         setNowProvider([] { return NOW; });
         seedRandomForTesting(1);
         game->resetToNewGame();
-        saves->saveOk();
         saves->setStore(store);
     }
 
     void TearDown() override {
-        saves->saveOk();
         saves->setStore(nullptr);
         resetNowProvider();
     }
@@ -57,7 +55,8 @@ class SaveManagerTest : public testing::Test {
         return text;
     }
 
-    GameManager* const game = getGameManager();
-    SaveManager* const saves = getSaveManager();
+    Game played;
+    GameManager* const game = &played.state();
+    SaveManager* const saves = &played.store();
     const std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
 };

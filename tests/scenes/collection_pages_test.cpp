@@ -55,7 +55,7 @@ TEST_F(CollectionPagesTest, AFreshGameShowsTheIdolsAndTheFirstJacketAsNewAndTheR
     EXPECT_EQ(album->getOpenItem(), CollectionLayer::TAG_FIRST_IDOL);
     EXPECT_FALSE(hasBadge(album->getIcon(COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_IDOL)));
     EXPECT_EQ(album->getBadgeCount(COLLECTION_PAGE_IDOL), 3);
-    EXPECT_TRUE(getGameManager()->getCheckedCollectionItem(CollectionLayer::TAG_FIRST_IDOL));
+    EXPECT_TRUE(gameState()->progress.getCheckedCollectionItem(CollectionLayer::TAG_FIRST_IDOL));
     EXPECT_EQ(countEffects("se_tap.ogg"), 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(CollectionPagesTest, UnknownItemsAnswerWithAHintAndOkGivesTheIconsBack) {
         {COLLECTION_PAGE_EVENT, 2, getTextCollectionUnknownStory(2)},
         {COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_PHOTO, getTextCollectionUnknownStory(18)},
         {COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_JACKET + 1,
-         getTextCollectionUnknownJacket(1, getGameManager()->getNeedFameForJacketType(1)), true},
+         getTextCollectionUnknownJacket(1, gameState()->getNeedFameForJacketType(1)), true},
         {COLLECTION_PAGE_FAN, 1,
          std::string(TEXT_ALERT_COLLECTION_UNKNOWN_OTAKU) +
              "\n「強化」で購入すると出現するようになります。"},
@@ -114,10 +114,10 @@ TEST_F(CollectionPagesTest, AnUnmetRareFanTellsItsChanceOnlyWhenAboveAHundredthO
     CollectionLayer* const album = openCollection();
     ASSERT_NE(album, nullptr);
     tapPageTab(album, COLLECTION_PAGE_RARE_FAN);
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        game->tutorialHasShown[START_TUTORIAL] = c.startTutorialEnded;
+        game->progress.tutorialHasShown[START_TUTORIAL] = c.startTutorialEnded;
         game->rareOtakuAppearPercentage = c.percentage;
         tapIcon(album, COLLECTION_PAGE_RARE_FAN, RARE_OTAKU_OFFSET);
         EXPECT_EQ(lastCallText("Native_AlertView", 1), c.message);
@@ -126,9 +126,9 @@ TEST_F(CollectionPagesTest, AnUnmetRareFanTellsItsChanceOnlyWhenAboveAHundredthO
 }
 
 TEST_F(CollectionPagesTest, LookingAtTheLastBadgedIconTakesTheTabAndTheFooterBadgesAway) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     for (const int looked : {3, 4, 18, 30}) {
-        game->setCheckedCollectionItem(looked);
+        game->progress.setCheckedCollectionItem(looked);
     }
     game->newBadgeForCollection = true;
     CollectionLayer* const album = openCollection();
@@ -162,7 +162,7 @@ TEST_F(CollectionPagesTest, TapsOnAnotherPageOrScrolledOutOfSightAreIgnored) {
 }
 
 TEST_F(CollectionPagesTest, AStoryReplayedFromHalfwayDownComesBackToTheSamePlace) {
-    getGameManager()->setStoryShown(20);
+    gameState()->progress.setStoryShown(20);
     CollectionLayer* const album = openCollection();
     ASSERT_NE(album, nullptr);
     tapPageTab(album, COLLECTION_PAGE_EVENT);

@@ -61,8 +61,8 @@ class FeverTest : public MainSceneTest {
         markRoomPagesShown();
         markTutorials({TUTORIAL_HELP});
         seedRandomForTesting(6);
-        game()->lastOtaAppearedTime = NOW;
-        game()->otakus = {0};
+        gameState()->lastOtaAppearedTime = NOW;
+        gameState()->otakus = {0};
     }
 
     void startRoom() {
@@ -71,10 +71,8 @@ class FeverTest : public MainSceneTest {
         ASSERT_NE(room, nullptr);
         step(DT);
         recorder.emplace(main, room);
-        game()->setDelegate(&*recorder);
+        gameState()->setDelegate(&*recorder);
     }
-
-    static GameManager* game() { return getGameManager(); }
 
     std::vector<OtakuCharacter*> fans(int tag) const { return fansInRoomTagged(room, tag); }
     int runners() const {
@@ -126,12 +124,12 @@ class FeverTest : public MainSceneTest {
 TEST_F(FeverTest, TwentyFansRunInEveryHalfSecondAndTheFeverEndsThreeSecondsAfterTheLast) {
     startRoom();
     const float start = room->getClock();
-    game()->isFeverReserving = true;
+    gameState()->isFeverReserving = true;
 
     room->feverEffectStart();
 
     EXPECT_TRUE(room->isFevering());
-    EXPECT_FALSE(game()->isFeverReserving);
+    EXPECT_FALSE(gameState()->isFeverReserving);
     EXPECT_FALSE(footerEnabled());
     EXPECT_TRUE(musicIs("Fever.ogg"));
     EXPECT_TRUE(audio->getMusic().isLooping());
@@ -149,10 +147,10 @@ TEST_F(FeverTest, TwentyFansRunInEveryHalfSecondAndTheFeverEndsThreeSecondsAfter
 
     step(DT);
     EXPECT_FALSE(room->isFevering());
-    EXPECT_EQ(game()->getFeverNum(), 1);
+    EXPECT_EQ(gameState()->getFeverNum(), 1);
     EXPECT_EQ(room->getBgSprite()->getColor(), engine::Color3B::white());
     EXPECT_TRUE(footerEnabled());
-    EXPECT_TRUE(musicIs(getCurrentMainBgmName()));
+    EXPECT_TRUE(musicIs(getMainBgmName(gameState()->getCurrentLoveLevel())));
     EXPECT_EQ(recorder->times.size(), 20u);
 }
 
@@ -161,18 +159,18 @@ TEST_F(FeverTest, ASecondStartDuringFeverKeepsTheRunningTimetable) {
     room->feverEffectStart();
     step(DT, 4 * 5);
     main->setEnableFooter(true);
-    game()->isFeverReserving = true;
+    gameState()->isFeverReserving = true;
 
     room->feverEffectStart();
 
-    EXPECT_FALSE(game()->isFeverReserving);
+    EXPECT_FALSE(gameState()->isFeverReserving);
     EXPECT_FALSE(footerEnabled());
     step(DT, 4 * 8 - 1);
     EXPECT_TRUE(room->isFevering());
     step(DT);
     EXPECT_FALSE(room->isFevering());
     EXPECT_EQ(recorder->times.size(), 20u);
-    EXPECT_EQ(game()->getFeverNum(), 1);
+    EXPECT_EQ(gameState()->getFeverNum(), 1);
 }
 
 TEST_F(FeverTest, HidingTheRoomEndsTheFeverAtOnceAndTakesTheRunnersOut) {
@@ -180,24 +178,24 @@ TEST_F(FeverTest, HidingTheRoomEndsTheFeverAtOnceAndTakesTheRunnersOut) {
     room->feverEffectStart();
     step(DT, 4 * 2);
     ASSERT_EQ(runners(), 4);
-    ASSERT_EQ(game()->getAppearingOtaNum(), 5);
+    ASSERT_EQ(gameState()->getAppearingOtaNum(), 5);
 
     room->setVisible(false);
 
     EXPECT_FALSE(room->isFevering());
     EXPECT_EQ(runners(), 0);
     EXPECT_EQ(fans(RoomLayer::TAG_CORRIDOR_FAN).size(), 1u) << "the wandering fan stays";
-    EXPECT_EQ(game()->getAppearingOtaNum(), 1);
-    EXPECT_EQ(game()->getFeverNum(), 1);
+    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->getFeverNum(), 1);
     EXPECT_TRUE(footerEnabled());
     EXPECT_EQ(room->getActionByTag(RoomLayer::ACTION_TAG_FEVER), nullptr);
     step(DT, 4 * 12);
     EXPECT_EQ(recorder->times.size(), 4u);
-    EXPECT_EQ(game()->getFeverNum(), 1);
+    EXPECT_EQ(gameState()->getFeverNum(), 1);
 }
 
 TEST_F(FeverTest, TheDarkTintSparesTheBrightLives) {
-    game()->lineOtakus = {0, 0};
+    gameState()->lineOtakus = {0, 0};
     startRoom();
     room->feverEffectStart();
 
@@ -232,7 +230,7 @@ TEST_F(FeverTest, TheDarkTintSparesTheBrightLives) {
 
 TEST_F(FeverTest, ARandomFeverWaitsForTheSixthMonthAndAnEmptyishCorridor) {
     answerDouble("Native_GetDoublePronounce", 1.0);  // the chance always comes up
-    game()->month = 5;
+    gameState()->month = 5;
     startRoom();
     const struct {
         int month;
@@ -240,8 +238,8 @@ TEST_F(FeverTest, ARandomFeverWaitsForTheSixthMonthAndAnEmptyishCorridor) {
         bool arms;
     } cases[] = {{5, 0, false}, {6, 3, false}, {11, 4, false}, {6, 2, true}, {9, 0, true}};
     for (const auto& c : cases) {
-        game()->month = c.month;
-        game()->otakus.assign(c.waitingFans, 0);
+        gameState()->month = c.month;
+        gameState()->otakus.assign(c.waitingFans, 0);
         room->getFever().tryRandomFever();
         EXPECT_EQ(room->getFever().isFeverStartable(), c.arms) << c.month << " " << c.waitingFans;
         EXPECT_EQ(aura() != nullptr, c.arms);
@@ -284,8 +282,8 @@ TEST_F(FeverTest, TheReviewIsAskedForOnlyWhenTheSettingAllowsIt) {
 }
 
 TEST_F(FeverTest, AFeverEndingDuringALevelUpLeavesTheFooterLocked) {
-    game()->setStoryShown(18);
-    game()->love = game()->getNeedLoveToNextMonth(0) - 1;
+    gameState()->progress.setStoryShown(18);
+    gameState()->love = gameState()->getNeedLoveToNextMonth(0) - 1;
     startRoom();
     room->feverEffectStart();
     step(DT, 4 * 12);

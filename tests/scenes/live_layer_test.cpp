@@ -29,19 +29,17 @@ class LiveLayerTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         setNowProvider([this] { return now; });
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            game()->tutorialEnded(tutorial);
+            gameState()->progress.tutorialEnded(tutorial);
         }
-        game()->pauseOtaAppearing();
+        gameState()->pauseOtaAppearing();
         // April's event story is behind the player, so a run only leads back to the selection.
-        game()->setStoryShown(MONTH_APRIL + 18);
+        gameState()->progress.setStoryShown(MONTH_APRIL + 18);
         host->answer(ALERT_UTILS, "Native_AlertView",
                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {});
         // The live on offer is set, so that opening the screen draws no random number.
-        game()->currentLiveType = LIVE_GYMNASIUM;
+        gameState()->currentLiveType = LIVE_GYMNASIUM;
         startMainScene();
     }
-
-    static GameManager* game() { return getGameManager(); }
 
     LiveLayer* openLive() {
         changeTabAndWait(TAB_LIVE);
@@ -49,7 +47,7 @@ class LiveLayerTest : public MainSceneTest {
     }
 
     // The next live drawn fails whatever its rate.
-    static void makeNextLiveFail() {
+    void makeNextLiveFail() {
         for (std::uint32_t seed = 1;; ++seed) {
             seedRandomForTesting(seed);
             if (getFRand(0, 100) >= 99.5) {
@@ -92,9 +90,9 @@ class LiveLayerTest : public MainSceneTest {
 };
 
 TEST_F(LiveLayerTest, WithoutAPointTheCountdownIsRewrittenOnceASecond) {
-    game()->livePoint = 0;
-    game()->currentLiveType = LIVE_NONE;
-    game()->lastLivePointRecoveredTime = NOW - GameManager::LIVE_POINT_RECOVER_SECONDS + 30;
+    gameState()->livePoint = 0;
+    gameState()->currentLiveType = LIVE_NONE;
+    gameState()->lastLivePointRecoveredTime = NOW - GameManager::LIVE_POINT_RECOVER_SECONDS + 30;
     LiveLayer* const live = openLive();
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->getLivePointLabel()->getString(),
@@ -119,17 +117,17 @@ TEST_F(LiveLayerTest, WithoutAPointTheCountdownIsRewrittenOnceASecond) {
 }
 
 TEST_F(LiveLayerTest, ARunIsStoredAtThePressAndShownInStepsThenTheSelectionPageReturns) {
-    game()->livePoint = 2;
+    gameState()->livePoint = 2;
     LiveLayer* const live = openLive();
     EXPECT_EQ(live->getTitleLabel()->getString(), "体育館ステージ");
     EXPECT_EQ(live->getSuccessRateLabel()->getString(), "成功率 : 50.0％");
     EXPECT_EQ(live->getLivePointLabel()->getString(), "残りミニライブ回数  2/3");
-    const int loveBefore = game()->getLove();
+    const int loveBefore = gameState()->getLove();
 
     live->goButtonCallback(nullptr);
     EXPECT_EQ(live->getPageState(), LiveLayer::PAGE_RUNNING);
-    EXPECT_EQ(game()->getLivePoint(), 1) << "run at the press";
-    EXPECT_GT(game()->getLove(), loveBefore);
+    EXPECT_EQ(gameState()->getLivePoint(), 1) << "run at the press";
+    EXPECT_GT(gameState()->getLove(), loveBefore);
     EXPECT_EQ(live->getLiveResult(), LIVE_RESULT_SUCCESS) << "the very first live succeeds";
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
     EXPECT_EQ(countAnalytics("MINILIVE", "exec", "0"), 1);
@@ -144,7 +142,7 @@ TEST_F(LiveLayerTest, ARunIsStoredAtThePressAndShownInStepsThenTheSelectionPageR
 
     step(LiveLayer::AMOUNTS_DELAY);
     EXPECT_EQ(live->getLoveAmountLabel()->getString(),
-              "＋" + std::to_string((game()->getLove() - loveBefore) / 10));
+              "＋" + std::to_string((gameState()->getLove() - loveBefore) / 10));
     EXPECT_TRUE(live->getBackMenu()->isVisible());
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer waits for the return";
 
@@ -177,10 +175,10 @@ TEST_F(LiveLayerTest, AFailureTellsTheRaisedRateUntilTheRateIsAtItsMaximum) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.earlierFailures);
-        game()->totalLiveExecNum = 1;
-        game()->livePoint = 3;
-        game()->currentLiveType = LIVE_GYMNASIUM;
-        game()->liveFailureNums[LIVE_GYMNASIUM] = c.earlierFailures;
+        gameState()->totalLiveExecNum = 1;
+        gameState()->livePoint = 3;
+        gameState()->currentLiveType = LIVE_GYMNASIUM;
+        gameState()->liveFailureNums[LIVE_GYMNASIUM] = c.earlierFailures;
         LiveLayer* const live = openLive();
         makeNextLiveFail();
         runLive(live);
@@ -223,9 +221,9 @@ TEST_F(LiveLayerTest, TheVideoIsOfferedOnlyWithoutAPointAReadyVideoAndTheInterva
         host->answer(ACTIVITY, "Native_AdCanGetInsentive", "()Z", c.ready);
         host->answer(HTTP_UTILS, "Native_GetIntPronounce", "(Ljava/lang/String;I)I",
                      c.interval > 0 ? c.interval : 3600);
-        game()->livePoint = c.points;
-        game()->currentLiveType = c.points > 0 ? LIVE_GYMNASIUM : LIVE_NONE;
-        game()->lastLiveAdMoviePlayedTime = NOW - c.sinceLastVideo;
+        gameState()->livePoint = c.points;
+        gameState()->currentLiveType = c.points > 0 ? LIVE_GYMNASIUM : LIVE_NONE;
+        gameState()->lastLiveAdMoviePlayedTime = NOW - c.sinceLastVideo;
         LiveLayer* const live = openLive();
         EXPECT_EQ(live->getAdMovieMenu()->isVisible(), c.offered);
         EXPECT_EQ(live->getAdMovieCaption()->isVisible(), c.offered);
@@ -235,8 +233,8 @@ TEST_F(LiveLayerTest, TheVideoIsOfferedOnlyWithoutAPointAReadyVideoAndTheInterva
 
 TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
     host->answer(ACTIVITY, "Native_AdCanGetInsentive", "()Z", true);
-    game()->livePoint = 0;
-    game()->currentLiveType = LIVE_NONE;
+    gameState()->livePoint = 0;
+    gameState()->currentLiveType = LIVE_NONE;
     LiveLayer* const live = openLive();
     ASSERT_TRUE(live->getAdMovieMenu()->isVisible());
 
@@ -246,8 +244,8 @@ TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
     Java_varnek_lomat_pomerune_MainActivity_incentiveClosedCallbackJni(nullptr, nullptr);
     step(0.0f);
 
-    EXPECT_EQ(game()->getLivePoint(), 1);
-    EXPECT_EQ(game()->getLastLiveAdMoviePlayedTime(), NOW);
+    EXPECT_EQ(gameState()->getLivePoint(), 1);
+    EXPECT_EQ(gameState()->getLastLiveAdMoviePlayedTime(), NOW);
     EXPECT_EQ(countAnalytics("MINILIVE", "ad_watched", "0"), 1);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"ライブ回数が1回復しました！"});
     EXPECT_TRUE(live->getGoMenu()->isVisible());
@@ -257,13 +255,13 @@ TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
 
 TEST_F(LiveLayerTest, AFailedVideoGivesNothingAndAVideoEndingAfterTheTabIsLeftStillCounts) {
     host->answer(ACTIVITY, "Native_AdCanGetInsentive", "()Z", true);
-    game()->livePoint = 0;
-    game()->currentLiveType = LIVE_NONE;
+    gameState()->livePoint = 0;
+    gameState()->currentLiveType = LIVE_NONE;
     LiveLayer* live = openLive();
     live->adMovieButtonCallback(nullptr);
     Java_varnek_lomat_pomerune_MainActivity_incentiveFailureCallbackJni(nullptr, nullptr);
     step(0.0f);
-    EXPECT_EQ(game()->getLivePoint(), 0);
+    EXPECT_EQ(gameState()->getLivePoint(), 0);
     EXPECT_TRUE(live->getAdMovieMenu()->isVisible()) << "offered again";
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
 
@@ -274,7 +272,7 @@ TEST_F(LiveLayerTest, AFailedVideoGivesNothingAndAVideoEndingAfterTheTabIsLeftSt
     Java_varnek_lomat_pomerune_MainActivity_incentiveCallbackJni(nullptr, nullptr, 1);
     Java_varnek_lomat_pomerune_MainActivity_incentiveClosedCallbackJni(nullptr, nullptr);
     step(0.0f);
-    EXPECT_EQ(game()->getLivePoint(), 1);
+    EXPECT_EQ(gameState()->getLivePoint(), 1);
 }
 
 // Where the back button of a run leads: the selection page, the month's event story, the live
@@ -295,14 +293,14 @@ TEST_F(LiveLayerTest, TheResultPageLeadsOnByTheMonthAndItsLove) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.month << " " << c.love << " " << c.eventStorySeen);
-        GameManager* const model = game();
+        GameManager* const model = gameState();
         model->month = c.month;
         model->totalLiveExecNum = 0;
         model->livePoint = 3;
         model->currentLiveType = LIVE_GYMNASIUM;
-        model->hasStoryShown.fill(false);
+        model->progress.hasStoryShown.fill(false);
         if (c.eventStorySeen) {
-            model->setStoryShown(c.month + 18);
+            model->progress.setStoryShown(c.month + 18);
         }
         const int need = model->getNeedLoveToNextMonth(c.month);
         const int gain = model->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS);

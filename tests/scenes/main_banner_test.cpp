@@ -28,7 +28,7 @@ TEST_F(MainSceneBannerTest, ShownTwiceToAPlayerWhoHasTheSiblingAppThenNotAgain) 
         main->setDrovekBanner();
         EXPECT_TRUE(main->isDrovekBannerShown());
         EXPECT_EQ(bannerPicture(), texture("drovek_footer_banner.png"));
-        EXPECT_EQ(getGameManager()->drovekBannerShowCount, shown);
+        EXPECT_EQ(gameState()->drovekBannerShowCount, shown);
         main->unsetDrovekBanner();
         EXPECT_EQ(bannerPicture(), texture("logo_banner.png"));
     }
@@ -38,13 +38,13 @@ TEST_F(MainSceneBannerTest, ShownTwiceToAPlayerWhoHasTheSiblingAppThenNotAgain) 
 
     EXPECT_FALSE(main->isDrovekBannerShown());
     EXPECT_EQ(bannerPicture(), texture("logo_banner.png"));
-    EXPECT_EQ(getGameManager()->drovekBannerShowCount, 2);
+    EXPECT_EQ(gameState()->drovekBannerShowCount, 2);
     EXPECT_EQ(countHostCalls("Native_AdBannerSetDisable"), 0);
 }
 
 TEST_F(MainSceneBannerTest, WithoutTheSiblingAppTheAdvertisementAlwaysComes) {
     startMainScene();
-    getGameManager()->drovekBannerShowCount = 5;
+    gameState()->drovekBannerShowCount = 5;
 
     main->setDrovekBanner();
 
@@ -62,7 +62,7 @@ TEST_F(MainSceneBannerTest, TapOpensTheSiblingAppOrItsStorePageAndRestoresTheLog
          {Case{true, "Native_OpenInstalledApplication"}, Case{false, "Native_OpenStore"}}) {
         SCOPED_TRACE(c.opened);
         siblingInstalled(c.installed);
-        getGameManager()->drovekBannerShowCount = 0;
+        gameState()->drovekBannerShowCount = 0;
         main->setDrovekBanner();
         host->clearCalls();
         audio->clearCalls();
@@ -97,7 +97,7 @@ TEST_F(MainSceneBannerTest, GoingToTheBackgroundEndsTheAdvertisement) {
     startMainScene();
     main->setDrovekBanner();
 
-    getGameManager()->onEnterBackground();
+    gameState()->onEnterBackground();
 
     EXPECT_FALSE(main->isDrovekBannerShown());
     EXPECT_EQ(bannerPicture(), texture("logo_banner.png"));

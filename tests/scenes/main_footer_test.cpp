@@ -34,7 +34,7 @@ TEST_F(MainSceneTest, FooterButtonsFollowTheTutorialPagesSeen) {
     markNamedUnit();
     startMainScene();
     for (const Case& c : cases) {
-        getGameManager()->tutorialHasShown.fill(false);
+        gameState()->progress.tutorialHasShown.fill(false);
         markTutorials(c.tutorials);
 
         main->setEnableFooter(true);
@@ -51,7 +51,7 @@ TEST_F(MainSceneTest, FooterButtonsFollowTheTutorialPagesSeen) {
 TEST_F(MainSceneTest, BadgeShowsNewsOnlyOnceTheCollectionIsOpen) {
     markNamedUnit();
     startMainScene();
-    GameManager* gameManager = getGameManager();
+    GameManager* gameManager = gameState();
 
     gameManager->newBadgeForCollection = true;
     main->drawRefresh();

@@ -14,7 +14,7 @@ namespace {
 TEST_F(MainSceneTest, TheFrameRunsTheHostsAnswersBeforeTheGameModel) {
     markNamedUnit();
     startMainScene();
-    GameManager* gameManager = getGameManager();
+    GameManager* gameManager = gameState();
     gameManager->clearOtaku();
     gameManager->resumeOtaAppearing();
     gameManager->lastOtaAppearedTime = NOW - 1000;

@@ -45,7 +45,7 @@ TEST_F(MainSceneTest, LaysOutHeaderContentBannerAndFooter) {
     EXPECT_EQ(dim->getBoundingBox(), Rect(0, 0, 640, 1136));
 
     EXPECT_EQ(getSceneManager()->getContext(), main);
-    EXPECT_EQ(getGameManager()->delegate, main);
+    EXPECT_EQ(gameState()->delegate, main);
     ASSERT_NE(getSceneManager()->getFadeLayer(), nullptr);
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getGlobalZOrder(), 20);
 }
@@ -63,7 +63,7 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
     for (const Case& c : {Case{{}, TAB_STORY, 0, TAB_STORY}, Case{{0}, TAB_STORY, 1, TAB_UNIT},
                           Case{{0, 1}, TAB_UNIT, 0, 0}, Case{{0, 1, 2}, TAB_ROOM, 0, 0}}) {
         SCOPED_TRACE(c.tab);
-        getGameManager()->resetToNewGame();
+        gameState()->resetToNewGame();
         getSceneManager()->resetForTesting();
         markTutorials(c.tutorials);
         startMainScene();
@@ -89,7 +89,7 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
 
 TEST_F(MainSceneTest, StartInAFinishedYearOffersTheRestartAgain) {
     markNamedUnit();
-    GameManager* gameManager = getGameManager();
+    GameManager* gameManager = gameState();
     gameManager->month = MONTH_AFTER_YEAR_OVER;
     gameManager->ignoredRestartDialog();
     ASSERT_TRUE(gameManager->isNowMonthAfterClear());

@@ -37,29 +37,29 @@ class MainSceneTest : public GameSceneTestFixture {
         GameSceneTestFixture::TearDown();
     }
 
-    static void markTutorials(std::initializer_list<int> tutorials) {
+    void markTutorials(std::initializer_list<int> tutorials) {
         for (const int tutorial : tutorials) {
-            getGameManager()->tutorialEnded(tutorial);
+            gameState()->progress.tutorialEnded(tutorial);
         }
     }
     // A player who has named the unit: the main scene opens on the room.
-    static void markNamedUnit() { markTutorials({0, 1, 2}); }
+    void markNamedUnit() { markTutorials({0, 1, 2}); }
     // The first-run pages that the room shows by itself are behind the player, so that none comes
     // up over the room; the pages that unlock footer buttons are left to each test.
-    static void markRoomPagesShown() {
+    void markRoomPagesShown() {
         markTutorials(
             {TUTORIAL_IDOL_BORN, TUTORIAL_LOVE_INCREASED, TUTORIAL_GAME_FLOW, TUTORIAL_RARE_FAN});
     }
     // Every first-run page is behind the player, on every screen.
-    static void markEveryPageShown() {
+    void markEveryPageShown() {
         for (int page = TUTORIAL_IDOL_BORN; page < TUTORIAL_TYPE_COUNT; ++page) {
-            getGameManager()->tutorialEnded(page);
+            gameState()->progress.tutorialEnded(page);
         }
     }
 
     // Runs a new main scene and lets its first tab change finish.
     void startMainScene() {
-        scene = MainScene::createScene();
+        scene = MainScene::createScene(game());
         ASSERT_EQ(scene->getChildrenCount(), 1u);
         main = static_cast<MainScene*>(scene->getChildren().front().get());
         director().runWithScene(scene);

@@ -145,7 +145,7 @@ TEST_F(MainSceneTabsTest, InterstitialOnlyBetweenPlayTabsAfterTheStartTutorial) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " live " << c.pendingLive
                                         << " ended " << c.startTutorialEnded);
-        getGameManager()->tutorialHasShown[TUTORIAL_HELP] = c.startTutorialEnded;
+        gameState()->progress.tutorialHasShown[TUTORIAL_HELP] = c.startTutorialEnded;
         changeTabAndWait(c.from);
         getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, c.pendingLive);
         host->clearCalls();

@@ -49,7 +49,7 @@ TEST_F(NicknameListTest, AtFameZeroOnlyRankOneIsNamedAndThreePercentIsComplete) 
 TEST_F(NicknameListTest, ARefreshShowsNewFameAndRebuildsTheList) {
     NicknameLayer* const layer = openList();
     ASSERT_NE(layer, nullptr);
-    getGameManager()->fame = 60230;
+    gameState()->fame = 60230;
     layer->drawRefresh();
     EXPECT_EQ(layer->getFameLabel()->getString(), "60,230");
     EXPECT_EQ(layer->getCompleteLabel()->getString(), "37％");

@@ -21,7 +21,7 @@ class UnitNamingTest : public BetweenScreensTest {
 };
 
 TEST_F(UnitNamingTest, ShowsTheNameWithTheFooterOffAndStartsTheMonthsMusic) {
-    getGameManager()->unitName = "ミルキィ組";
+    gameState()->unitName = "ミルキィ組";
     const UnitLayer* const layer = openUnitNaming();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getNameLabel()->getString(), "ミルキィ組");
@@ -33,19 +33,19 @@ TEST_F(UnitNamingTest, ABurstOfTapsOnRandomChangesTheNameOnce) {
     UnitLayer* const layer = openUnitNaming();
     ASSERT_NE(layer, nullptr);
     tapButton("unit_random_button.png");
-    const std::string drawn = getGameManager()->getUnitName();
+    const std::string drawn = gameState()->getUnitName();
     EXPECT_EQ(layer->getNameLabel()->getString(), drawn);
     EXPECT_TRUE(layer->isTouchBlocked());
 
     tapButton("unit_init_button.png");
     tapButton("unit_random_button.png");
-    EXPECT_EQ(getGameManager()->getUnitName(), drawn) << "the shield stops both taps";
+    EXPECT_EQ(gameState()->getUnitName(), drawn) << "the shield stops both taps";
     EXPECT_EQ(countEffects("se_tap.ogg"), 1);
 
     step(UnitLayer::TOUCH_BLOCK_SECONDS);
     EXPECT_FALSE(layer->isTouchBlocked());
     tapButton("unit_init_button.png");
-    EXPECT_EQ(getGameManager()->getUnitName(), UNIT_DEFAULT_NAME);
+    EXPECT_EQ(gameState()->getUnitName(), UNIT_DEFAULT_NAME);
     EXPECT_EQ(layer->getNameLabel()->getString(), UNIT_DEFAULT_NAME);
 }
 
@@ -54,7 +54,7 @@ TEST_F(UnitNamingTest, RandomNamesFitTheLabelAndNeverExceedFortyEightBytes) {
     ASSERT_NE(layer, nullptr);
     for (int draw = 0; draw < 200; ++draw) {
         layer->randomButtonCallback(nullptr);
-        ASSERT_LE(getGameManager()->getUnitName().size(), GameManager::MAX_UNIT_NAME_BYTES);
+        ASSERT_LE(gameState()->getUnitName().size(), GameManager::MAX_UNIT_NAME_BYTES);
         ASSERT_LE(
             layer->getNameLabel()->getContentSize().width * layer->getNameLabel()->getScaleX(),
             UnitLayer::NAME_WIDTH + 1);
@@ -62,9 +62,9 @@ TEST_F(UnitNamingTest, RandomNamesFitTheLabelAndNeverExceedFortyEightBytes) {
 }
 
 TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
-    getGameManager()->tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+    gameState()->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
     ASSERT_NE(openUnitNaming(), nullptr);
-    const std::string name = getGameManager()->getUnitName();
+    const std::string name = gameState()->getUnitName();
     tapButton("unit_ok_button.png");
     ASSERT_EQ(countAlerts(), 1);
     const platform::RecordedCall& alert = host->calls().back();
@@ -77,14 +77,14 @@ TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
     pressAlertButton(UnitLayer::ALERT_BUTTON_NO);
     step(MainScene::TAB_SHOW_DELAY);
     EXPECT_EQ(main->getCurrentTab(), TAB_UNIT);
-    EXPECT_EQ(getGameManager()->getUnitName(), name);
-    EXPECT_FALSE(getGameManager()->hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_EQ(gameState()->getUnitName(), name);
+    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_EQ(countEffects("se_cancel.ogg"), 1);
 }
 
 TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
-    GameManager* const game = getGameManager();
-    game->tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+    GameManager* const game = gameState();
+    game->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
     game->otakus = {0, 0, 1};
     ASSERT_NE(openUnitNaming(), nullptr);
     tapButton("unit_ok_button.png");
@@ -92,7 +92,7 @@ TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
     step(MainScene::TAB_SHOW_DELAY);
 
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
-    EXPECT_TRUE(game->hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_EQ(game->getAppearingOtaNum(), 0);
     EXPECT_FALSE(game->otaAppearingEnabled);
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer is back";
@@ -100,7 +100,7 @@ TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
 }
 
 TEST_F(UnitNamingTest, YesAfterARestartLeavesTheCorridorAlone) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     game->otakus = {0, 1};
     ASSERT_NE(openUnitNaming(), nullptr);
     tapButton("unit_ok_button.png");

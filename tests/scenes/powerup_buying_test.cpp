@@ -23,7 +23,7 @@ class PowerupBuyingTest : public PowerupTest {
 };
 
 TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     game->lineOtakus = {FAN_BOY_STUDENT, FAN_BOY_STUDENT};
     game->newBadgeForCollection = false;
     PowerupLayer* const layer = openPowerup();
@@ -31,7 +31,7 @@ TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) 
     ASSERT_FALSE(main->getCollectionBadge()->isVisible());
 
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
-    EXPECT_TRUE(game->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getMoney(), 0);
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
     engine::MenuItem* const row = layer->getRow(POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
@@ -78,13 +78,13 @@ class PowerupShortageTest : public PowerupBuyingTest,
                             public testing::WithParamInterface<ShortageAnswer> {};
 
 TEST_P(PowerupShortageTest, TooLittleMoneyBuysNothingAndTheShortageAlertOffersTheLives) {
-    getGameManager()->money = 150;
+    gameState()->money = 150;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
     EXPECT_EQ(countEffects("se_cancel.ogg"), 1);
-    EXPECT_EQ(getGameManager()->getMoney(), 150);
-    EXPECT_FALSE(getGameManager()->isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_EQ(gameState()->getMoney(), 150);
+    EXPECT_FALSE(gameState()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
     EXPECT_EQ(alerts().size(), 1u) << "the shortage waits a moment";
 
@@ -115,9 +115,9 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
         {POWERUP_PAGE_FAN, FAN_FIRE_BRIGADE, "このファンはまだ購入できません"},
     };
     passTutorial();
-    GameManager* const game = getGameManager();
-    game->hasBoughtRoomType[0] = game->hasBoughtRoomType[1] = true;
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    GameManager* const game = gameState();
+    game->shop.hasBoughtRoomType[0] = game->shop.hasBoughtRoomType[1] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
     game->money = 100'000;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
@@ -140,8 +140,9 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
 
 TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     passTutorial();
-    GameManager* const game = getGameManager();
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    GameManager* const game = gameState();
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = game->shop.hasBoughtGoodsType[GOODS_POSTER] =
+        true;
     game->money = 5000;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
@@ -151,7 +152,7 @@ TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     view->setContentOffset(scrolled);
 
     buy(layer, POWERUP_PAGE_GOODS, GOODS_UCHIWA);
-    EXPECT_TRUE(game->isGoodsBoughtState(GOODS_UCHIWA));
+    EXPECT_TRUE(game->getShop().isBought(SHOP_GOODS, GOODS_UCHIWA));
     EXPECT_EQ(game->getMoney(), 5000 - 1800);
     EXPECT_EQ(layer->getScrollView(POWERUP_PAGE_GOODS)->getContentOffset(), scrolled);
     EXPECT_TRUE(hasSoldCover(layer->getRow(POWERUP_PAGE_GOODS, GOODS_UCHIWA)));
@@ -175,23 +176,22 @@ TEST_F(PowerupBuyingTest, TheOtherPagesTellAndCountTheirPurchaseTogetherAMomentL
          "POWERUP_ROOM", "1_7人"},
     };
     passTutorial();
-    getGameManager()->money = 10'000;
-    getGameManager()->month = MONTH_JUNE;
+    gameState()->money = 10'000;
+    gameState()->month = MONTH_JUNE;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     for (const auto& purchase : purchases) {
         SCOPED_TRACE(purchase.action);
         const int counted = analyticsCount();
         buy(layer, purchase.page, purchase.item);
-        EXPECT_TRUE(isPowerupItemBought(purchase.page, purchase.item));
+        EXPECT_TRUE(isPowerupItemBought(*gameState(), purchase.page, purchase.item));
         EXPECT_EQ(analyticsCount(), counted);
         step(PowerupLayer::RESULT_ALERT_DELAY);
         EXPECT_EQ(lastAlert(), (std::vector<std::string>{"", purchase.result, "OK"}));
         ASSERT_EQ(analyticsCount(), counted + 1);
-        EXPECT_EQ(lastAnalytics(),
-                  (std::vector<platform::HostValue>{purchase.category, purchase.action,
-                                                    std::string("totalMonth"),
-                                                    getGameManager()->getTotalMonth()}));
+        EXPECT_EQ(lastAnalytics(), (std::vector<platform::HostValue>{
+                                       purchase.category, purchase.action,
+                                       std::string("totalMonth"), gameState()->getTotalMonth()}));
         EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
         closeOneButtonAlert();
     }

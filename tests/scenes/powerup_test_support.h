@@ -21,7 +21,7 @@ class PowerupTest : public BetweenScreensTest {
     }
 
     // A player past the tutorial: the second fan kind is bought.
-    static void passTutorial() { getGameManager()->hasBoughtFanType[FAN_GIRL_STUDENT] = true; }
+    void passTutorial() { gameState()->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true; }
 
     PowerupLayer* openPowerup() {
         startMainScene();

@@ -27,7 +27,7 @@ class ProfileScreenTest : public AlbumTest {
 };
 
 TEST_F(ProfileScreenTest, TheStandingReadsTheFameWithSeparatorsTheRankNicknameAndUnit) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     game->fame = 1234567;
     game->unitName = "ぽめるね★ガールズ";
     const ProfileLayer* const profile = openProfile();
@@ -43,9 +43,9 @@ TEST_F(ProfileScreenTest, TheStandingReadsTheFameWithSeparatorsTheRankNicknameAn
 }
 
 TEST_F(ProfileScreenTest, TheBonusLinesAddTheClearsAndTheGoods) {
-    GameManager* const game = getGameManager();
-    game->hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->hasBoughtGoodsType[GOODS_POSTER] = true;
+    GameManager* const game = gameState();
+    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
     game->unitGenerationNum = 1;
     const ProfileLayer* const profile = openProfile();
     ASSERT_NE(profile, nullptr);
@@ -85,7 +85,7 @@ TEST_F(ProfileScreenTest, TheEnlargedJacketCarriesItsLabelsAboveTheBackdrop) {
     EXPECT_EQ(backdrop->getGlobalZOrder(), 10.0f);
     const engine::Node* const jacket = backdrop->getChildByTag(ProfileLayer::TAG_ENLARGED_JACKET);
     ASSERT_NE(jacket, nullptr);
-    const std::string nickname = getTextNickname(getGameManager()->getCurrentNicknameType());
+    const std::string nickname = getTextNickname(gameState()->getCurrentNicknameType());
     const engine::Node* const label = findNode(nickname, const_cast<engine::Node*>(jacket));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getGlobalZOrder(), 11.0f);
@@ -116,17 +116,17 @@ TEST_F(ProfileScreenTest, BackReturnsToWhereTheProfileWasOpenedFrom) {
 
 TEST_F(ProfileScreenTest, ThePostedJacketIsAPngOfTheJacketWithBothLabels) {
     constexpr engine::Color4B GREY{40, 40, 40, 255};
-    const int jacketType = getGameManager()->getCurrentJacketType();
+    const int jacketType = gameState()->getCurrentJacketType();
     writePicture(getResourceProfileJacketName(jacketType), 640, 640, GREY);
     writePicture(getResourceJacketTitleName(jacketType), 640, 640, {0, 0, 0, 0});
-    getGameManager()->unitName = "ぽめるね★ガールズ";
+    gameState()->unitName = "ぽめるね★ガールズ";
     ProfileLayer* const profile = openProfile();
     ASSERT_NE(profile, nullptr);
     tapNode(profile->getTwitterMenu()->getChildren().front());
 
     EXPECT_EQ(lastCallText("Native_TwitterPost", 0),
               getTextShareProfile("ぽめるね★ガールズ",
-                                  getTextNickname(getGameManager()->getCurrentNicknameType())));
+                                  getTextNickname(gameState()->getCurrentNicknameType())));
     const std::filesystem::path posted = lastCallText("Native_TwitterPost", 1);
     EXPECT_EQ(posted.parent_path(), folder / "data");
     EXPECT_EQ(posted.filename().string().rfind("screenshot_", 0), 0u) << posted;

@@ -68,7 +68,7 @@ TEST_F(RoomTest, ThePopupDrawsTenthsBehindAPointAndCentresTheRow) {
 }
 
 TEST_F(RoomTest, TheGaugeGrowsUpOverHalfASecondAndJumpsDown) {
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     const engine::Node* const gauge = roomNode(GAUGE);
     ASSERT_NE(gauge, nullptr);
     game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) / 2;
@@ -96,7 +96,7 @@ TEST_F(RoomTest, AfterTheYearTheLoveStandsAloneOverAFullGauge) {
         {MONTH_YEAR_OVER, FAME_OF_TRUE_END, false},
         {MONTH_AFTER_YEAR_OVER, FAME_OF_TRUE_END, true},
     };
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     for (const Case& c : cases) {
         game->love = 12340;
         game->fame = c.fame;

@@ -12,7 +12,7 @@ using State = OtakuCharacter::OtakuState;
 
 TEST_F(RoomTest, ATapTakesTheFanInEarnsItsLoveAndFreesTheRoomAtItsPoseEnd) {
     rebuildRoom(MONTH_APRIL, 1, 0);
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     OtakuCharacter* const fan = corridorFans().front();
     const int loveBefore = game->getLove();
 
@@ -59,7 +59,7 @@ TEST_F(RoomTest, OfTwoFansUnderOneTouchOnlyOneWalksInUntilItsPoseEnds) {
         entering += fan->getState() == State::Entering ? 1 : 0;
     }
     EXPECT_EQ(entering, 1);
-    EXPECT_EQ(getGameManager()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
 }
 
 TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
@@ -69,7 +69,7 @@ TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
     changeTabAndWait(TAB_POWERUP);
     tapNode(hidden);
     EXPECT_EQ(hidden->getState(), State::Roaming);
-    EXPECT_EQ(getGameManager()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
     changeTabAndWait(TAB_ROOM);
 
     // Entering the tab rebuilt the fans.
@@ -81,7 +81,7 @@ TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
     EXPECT_FALSE(room->isOtakuTouchEnabled());
     tapNode(fan);
     EXPECT_EQ(fan->getState(), State::Roaming);
-    EXPECT_EQ(getGameManager()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class RoomTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         seedRandomForTesting(7);
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            getGameManager()->tutorialEnded(tutorial);
+            gameState()->progress.tutorialEnded(tutorial);
         }
         startMainScene();
         room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
@@ -54,7 +54,7 @@ class RoomTest : public MainSceneTest {
     // The model's month with `corridor` fans waiting and `seated` fans in the line, all of
     // kind 0, shown as the room shows it on entering the tab. No more fans appear.
     void rebuildRoom(int month, int corridor, int seated) {
-        GameManager* const game = getGameManager();
+        GameManager* const game = gameState();
         game->pauseOtaAppearing();
         game->month = month;
         game->otakus.assign(static_cast<std::size_t>(corridor), 0);

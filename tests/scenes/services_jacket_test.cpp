@@ -112,9 +112,10 @@ TEST_F(JacketLabelTest, OtherJacketsUseTheTopCornerAndTheirColours) {
 }
 
 TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
-    writePicture(getResourceProfileJacketName(getGameManager()->getCurrentJacketType()), 64, 80);
+    writePicture(getResourceProfileJacketName(gameState()->getCurrentJacketType()), 64, 80);
     std::string savedPath;
-    getSceneManager()->takeScreenShotOfJacket([&](const std::string& path) { savedPath = path; });
+    getSceneManager()->takeScreenShotOfJacket(*gameState(),
+                                              [&](const std::string& path) { savedPath = path; });
 
     ASSERT_FALSE(savedPath.empty());
     const std::filesystem::path file(savedPath);
@@ -128,7 +129,8 @@ TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
 // Nothing to draw writes no file, and the post of the path fails as a post of a missing picture.
 TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureHandsOnAPathWithNoFile) {
     std::string savedPath;
-    getSceneManager()->takeScreenShotOfJacket([&](const std::string& path) { savedPath = path; });
+    getSceneManager()->takeScreenShotOfJacket(*gameState(),
+                                              [&](const std::string& path) { savedPath = path; });
     ASSERT_FALSE(savedPath.empty());
     EXPECT_EQ(std::filesystem::path(savedPath).parent_path(), folder / "data");
     EXPECT_FALSE(std::filesystem::exists(savedPath));

@@ -26,6 +26,8 @@ class TutorialTest : public ScenesServicesTest {
             writePicture(button, 90, 40);
         }
         getSceneManager()->setContext(scene);
+        getSceneManager()->setTutorialPageClosedCallback(
+            [this](TutorialType page, int endedRun) { game().closeTutorialPage(page, endedRun); });
         getSceneManager()->registerFade(scene, 20);
     }
 

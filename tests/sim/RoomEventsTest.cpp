@@ -15,19 +15,18 @@ namespace {
 constexpr long START = 1711929600;
 
 // A new game past its start tutorial, with an empty corridor and the given month.
-GameManager& startGame(std::uint32_t seed, int month) {
+void startGame(GameManager& game, std::uint32_t seed, int month) {
     seedRandomForTesting(seed);
-    GameManager& game = *GameManager::getInstance();
     game.resetToNewGame();
-    game.tutorialEnded(TUTORIAL_HELP);
+    game.progress.tutorialEnded(TUTORIAL_HELP);
     game.month = month;
-    return game;
 }
 
 TEST(RoomEventsTest, AVideoIsOfferedAfterAMinuteOfRoomClockAndPaysMoneyOrAFever) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
         SimulatedClock clock(START);
-        GameManager& game = startGame(seed, MONTH_APRIL);
+        GameManager game;
+        startGame(game, seed, MONTH_APRIL);
         RoomEvents room(game, true);
         MonthRecord record;
         for (long second = 1; second < 62; ++second) {
@@ -50,7 +49,8 @@ TEST(RoomEventsTest, AFeverSendsTwentyRunnersThatLeaveUntappedAndEndsAfterThirte
     std::uint32_t seed = 1;
     for (;; ++seed) {
         SimulatedClock clock(START);
-        GameManager& game = startGame(seed, MONTH_APRIL);
+        GameManager game;
+        startGame(game, seed, MONTH_APRIL);
         RoomEvents room(game, true);
         MonthRecord record;
         for (long second = 1; second <= 92; ++second) {
@@ -89,7 +89,8 @@ TEST(RoomEventsTest, RandomFeversArmFromOctoberUnlessAnOfferStands) {
     };
     for (const auto& c : cases) {
         SimulatedClock clock(START);
-        GameManager& game = startGame(1, c.month);
+        GameManager game;
+        startGame(game, 1, c.month);
         if (c.fanWaits) {
             game.appearOneOta(true);
         }

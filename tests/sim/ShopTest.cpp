@@ -13,7 +13,7 @@ class ShopTest : public testing::Test {
     ShopTest() { game.resetToNewGame(); }
 
     SimulatedClock clock{1711929600};
-    GameManager& game = *GameManager::getInstance();
+    GameManager game;
     Shop shop{game};
 };
 

@@ -28,7 +28,8 @@ TEST(SimulationTest, TheSeedDecidesTheWholeTable) {
 }
 
 TEST(SimulationTest, DefaultYearFinishesEveryMonthThenRestartsKeepingFameAndPurchases) {
-    const std::vector<MonthRecord> records = Simulation(SimulationOptions{}).run();
+    Simulation simulation(SimulationOptions{});
+    const std::vector<MonthRecord> records = simulation.run();
 
     ASSERT_EQ(records.size(), 12u);
     long yearSeconds = 0;
@@ -46,26 +47,27 @@ TEST(SimulationTest, DefaultYearFinishesEveryMonthThenRestartsKeepingFameAndPurc
     EXPECT_EQ(records.back().rank, 13);
     EXPECT_EQ(records.front().purchases.front().item, (ShopItem{ShopItemKind::Fan, 1, 200}));
 
-    const GameManager& game = *GameManager::getInstance();
+    const GameManager& game = simulation.getGame();
     EXPECT_EQ(game.getUnitGenerationNum(), 1);
     EXPECT_EQ(game.getCurrentMonth(), MONTH_APRIL);
     EXPECT_EQ(game.getLove(), 0);
     EXPECT_EQ(game.getFame(), 200230);
     EXPECT_EQ(game.getMoney(), records.back().money);
-    EXPECT_TRUE(game.isFanBoughtState(FAN_GIRL_STUDENT));
+    EXPECT_TRUE(game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
 }
 
 TEST(SimulationTest, SecondYearGoesFasterOnTheClearBonus) {
     SimulationOptions options;
     options.years = 2;
-    const std::vector<MonthRecord> records = Simulation(options).run();
+    Simulation simulation(options);
+    const std::vector<MonthRecord> records = simulation.run();
 
     ASSERT_EQ(records.size(), 24u);
     EXPECT_EQ(records[12].year, 2);
     EXPECT_EQ(records[12].month, MONTH_APRIL);
     EXPECT_TRUE(records.back().finished);
     EXPECT_LT(records.back().yearSeconds, records[11].yearSeconds);
-    EXPECT_EQ(GameManager::getInstance()->getUnitGenerationNum(), 2);
+    EXPECT_EQ(simulation.getGame().getUnitGenerationNum(), 2);
 }
 
 TEST(SimulationTest, StrategiesBuyDifferentThings) {
@@ -99,14 +101,15 @@ TEST(SimulationTest, MonthThatCannotBeFinishedIsGivenUpAtTheCapAndEndsTheRun) {
     // Without taps April never ends: its live tab opens only in May.
     options.tapsPerSecond = 0.0;
     options.monthTimeCapSeconds = 3600;
-    const std::vector<MonthRecord> records = Simulation(options).run();
+    Simulation simulation(options);
+    const std::vector<MonthRecord> records = simulation.run();
 
     ASSERT_EQ(records.size(), 1u);
     EXPECT_FALSE(records[0].finished);
     EXPECT_EQ(records[0].month, MONTH_APRIL);
     EXPECT_EQ(records[0].seconds, 3600);
     EXPECT_EQ(records[0].taps, 0);
-    EXPECT_EQ(GameManager::getInstance()->getCurrentMonth(), MONTH_APRIL);
+    EXPECT_EQ(simulation.getGame().getCurrentMonth(), MONTH_APRIL);
 
     std::ostringstream table;
     writeMonthTable(table, options, records);

@@ -18,8 +18,7 @@ void tapEveryFan(GameManager& game) {
 
 // A new game whose corridor the player has just emptied, the last fan having come on the timer
 // as in steady play (11 s after the corridor was last full).
-GameManager& startPlayingWithAnEmptyCorridor(SimulatedClock& clock) {
-    GameManager& game = *GameManager::getInstance();
+void startPlayingWithAnEmptyCorridor(GameManager& game, SimulatedClock& clock) {
     game.resetToNewGame();
     runFramesOfOneSecond(game);
     tapEveryFan(game);
@@ -29,7 +28,6 @@ GameManager& startPlayingWithAnEmptyCorridor(SimulatedClock& clock) {
     }
     EXPECT_EQ(game.getAppearingOtaNum(), 1);
     tapEveryFan(game);
-    return game;
 }
 
 TEST(TimeAwayTest, TheCorridorFillsOneFanPerTenSecondsAwayUpToItsCapacity) {
@@ -39,7 +37,8 @@ TEST(TimeAwayTest, TheCorridorFillsOneFanPerTenSecondsAwayUpToItsCapacity) {
     } cases[] = {{9, 0}, {10, 1}, {59, 5}, {60, 6}, {3600, 6}};
     for (const auto& c : cases) {
         SimulatedClock clock(START);
-        GameManager& game = startPlayingWithAnEmptyCorridor(clock);
+        GameManager game;
+        startPlayingWithAnEmptyCorridor(game, clock);
         ASSERT_EQ(game.getMaxOtaNum(), 6);
 
         spendTimeAway(game, clock, c.away);
@@ -56,7 +55,7 @@ TEST(TimeAwayTest, ALivePointComesBackPerHourAway) {
     } cases[] = {{1, 3599, 2}, {1, 3600, 3}, {2, 3600, 2}, {3, 7200, 2}, {3, 10800, 3}};
     for (const auto& c : cases) {
         SimulatedClock clock(START);
-        GameManager& game = *GameManager::getInstance();
+        GameManager game;
         game.resetToNewGame();
         for (int point = 0; point < c.spent; ++point) {
             game.consumeLivePoint(1);

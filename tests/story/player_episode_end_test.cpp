@@ -32,7 +32,7 @@ TEST_F(PlayerEpisodeEndTest, TheCollectionNeverGetsAShareOfferOrAReviewPrompt) {
         if (test.startTutorialEnded) {
             markTutorials({TUTORIAL_HELP});
         } else {
-            getGameManager()->resetToNewGame();
+            gameState()->resetToNewGame();
             markNamedUnit();
         }
         play(fadeOutOnlyScript(), test.episode, test.after);
@@ -49,20 +49,20 @@ TEST_F(PlayerEpisodeEndTest, TheCollectionNeverGetsAShareOfferOrAReviewPrompt) {
 TEST_F(PlayerEpisodeEndTest, AnEventSeenForTheFirstTimeMarksTheCollection) {
     play(fadeOutOnlyScript(), 20);
     step(EPISODE_OF_ONE_FADE_SECONDS);
-    EXPECT_TRUE(getGameManager()->newBadgeForCollection);
+    EXPECT_TRUE(gameState()->newBadgeForCollection);
 
-    getGameManager()->newBadgeForCollection = false;
+    gameState()->newBadgeForCollection = false;
     step(MainScene::TAB_SHOW_DELAY);
     play(fadeOutOnlyScript(), 20);
     step(EPISODE_OF_ONE_FADE_SECONDS);
-    EXPECT_FALSE(getGameManager()->newBadgeForCollection) << "seen before";
+    EXPECT_FALSE(gameState()->newBadgeForCollection) << "seen before";
 }
 
 TEST_F(PlayerEpisodeEndTest, OnlyASeenEpisodeOtherThanTheRestartCanBeSkipped) {
     markNamedUnit();
     startMainScene();
-    getGameManager()->setStoryShown(5);
-    getGameManager()->setStoryShown(17);
+    gameState()->progress.setStoryShown(5);
+    gameState()->progress.setStoryShown(17);
     EXPECT_NE(play(threeLinesScript(), 5)->getSkipMenu(), nullptr);
     EXPECT_EQ(play(threeLinesScript(), 17)->getSkipMenu(), nullptr);
     EXPECT_EQ(play(threeLinesScript(), 6)->getSkipMenu(), nullptr);
@@ -71,7 +71,7 @@ TEST_F(PlayerEpisodeEndTest, OnlyASeenEpisodeOtherThanTheRestartCanBeSkipped) {
 TEST_F(PlayerEpisodeEndTest, SkippingCoversTheScreenAndEndsTheEpisode) {
     markNamedUnit();
     startMainScene();
-    getGameManager()->setStoryShown(5);
+    gameState()->progress.setStoryShown(5);
     play(threeLinesScript(), 5, TAB_COLLECTION);
     step(0.5f);
     ASSERT_TRUE(layer->getEnableTouchToProceed());
@@ -88,13 +88,14 @@ TEST_F(PlayerEpisodeEndTest, SkippingCoversTheScreenAndEndsTheEpisode) {
 
 TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheUnitIsNamed) {
     startMainScene();
-    GameManager* const game = getGameManager();
+    GameManager* const game = gameState();
     const auto* opening = dynamic_cast<StoryLayer*>(main->getCurrentLayer());
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->getEpisode(), 0);
 
-    ASSERT_TRUE(tapThroughUntil([game] { return game->hasTutorialShown(TUTORIAL_OPENING_STORY); }));
-    EXPECT_TRUE(game->isStoryShown(0));
+    ASSERT_TRUE(tapThroughUntil(
+        [game] { return game->progress.hasTutorialShown(TUTORIAL_OPENING_STORY); }));
+    EXPECT_TRUE(game->progress.isStoryShown(0));
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255) << "covered in between";
 
@@ -104,9 +105,9 @@ TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheU
     EXPECT_EQ(first->getEpisode(), 1);
 
     ASSERT_TRUE(tapThroughUntil([this] { return main->getCurrentTab() == TAB_UNIT; }));
-    EXPECT_TRUE(game->isStoryShown(1));
-    EXPECT_TRUE(game->hasTutorialShown(TUTORIAL_FIRST_STORY));
-    EXPECT_FALSE(game->hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress.isStoryShown(1));
+    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_FIRST_STORY));
+    EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class ClearTest : public BetweenScreensTest {
   protected:
     // Opens the clear screen at the end of `month`, with the month's love collected.
     ClearLayer* finishMonth(int month, int fame) {
-        GameManager* const game = getGameManager();
+        GameManager* const game = gameState();
         game->month = month;
         game->fame = fame;
         game->love = game->getNeedLoveToNextMonth(month);
@@ -41,9 +41,9 @@ class ClearTest : public BetweenScreensTest {
 TEST_F(ClearTest, FinishingJuneShowsItsRewardsThenTheJulyEyeCatchAndEpisodeFour) {
     ClearLayer* const layer = finishMonth(MONTH_JUNE, 1000);
     ASSERT_NE(layer, nullptr);
-    const GameManager* const game = getGameManager();
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_JULY) << "the month advances before the first draw";
-    EXPECT_EQ(game->getMoney(), GameManager::NEW_GAME_MONEY + 800);
+    const GameManager* const game = gameState();
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE) << "the month closes when the player taps OK";
+    EXPECT_EQ(game->getMonthEndStep(), MONTH_END_CLEAR);
     EXPECT_EQ(labelText("clearFame"), "+600");
     EXPECT_EQ(labelText("clearMoney"), "+800");
     EXPECT_EQ(countEffects("se_success.ogg"), 1);
@@ -55,6 +55,9 @@ TEST_F(ClearTest, FinishingJuneShowsItsRewardsThenTheJulyEyeCatchAndEpisodeFour)
     step(0.1f);
     tapNode(findNode("clear_go_button.png"));
     tapNode(findNode("clear_go_button.png"));
+    EXPECT_EQ(game->getCurrentMonth(), MONTH_JULY);
+    EXPECT_EQ(game->getMoney(), GameManager::NEW_GAME_MONEY + 800);
+    EXPECT_EQ(game->getMonthEndStep(), MONTH_END_NEW_MONTH);
     step(ClearLayer::NEXT_LAYER_FADE);
     step(MainScene::TAB_SHOW_DELAY);
 
@@ -85,10 +88,11 @@ class ClearYearEndTest : public ClearTest, public ::testing::WithParamInterface<
 
 TEST_P(ClearYearEndTest, LeadsToTheEndingThatTheFameEarned) {
     const YearEndCase& c = GetParam();
-    const int gained = getGameManager()->getNeedLoveToNextMonth(c.month) / 10;
+    const int gained = gameState()->getNeedLoveToNextMonth(c.month) / 10;
     ClearLayer* const layer = finishMonth(c.month, c.fameAfter - gained);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(getGameManager()->getFame(), c.fameAfter);
+    layer->okButtonCallback(nullptr);
+    EXPECT_EQ(gameState()->getFame(), c.fameAfter);
     layer->gotoNextLayer();
     step(ClearLayer::NEXT_LAYER_FADE);
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
@@ -108,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClearTest, TheTrueEndIsFollowedByTheYearOverCardAndThenTheRoomUncovered) {
     finishMonth(MONTH_MARCH, FAME_OF_TRUE_END - 95000);
     step(ClearLayer::OK_BUTTON_DELAY);
+    currentLayer<ClearLayer>()->okButtonCallback(nullptr);
     currentLayer<ClearLayer>()->gotoNextLayer();
     step(ClearLayer::NEXT_LAYER_FADE);
     step(MainScene::TAB_SHOW_DELAY);
@@ -126,14 +131,15 @@ TEST_F(ClearTest, TheTrueEndIsFollowedByTheYearOverCardAndThenTheRoomUncovered) 
 }
 
 TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
-    getGameManager()->newBadgeForCollection = false;
+    gameState()->newBadgeForCollection = false;
     ClearLayer* const layer = finishMonth(MONTH_JULY, 0);
     ASSERT_NE(layer, nullptr);
-    ASSERT_TRUE(layer->hasNicknameGoneUp());
-    ASSERT_TRUE(layer->hasJacketGoneUp());
 
     step(ClearLayer::OK_BUTTON_DELAY);
     tapNode(findNode("clear_go_button.png"));
+    ASSERT_TRUE(layer->hasNicknameGoneUp());
+    ASSERT_TRUE(layer->hasJacketGoneUp());
+    EXPECT_TRUE(gameState()->newBadgeForCollection) << "news from the month's close";
     EXPECT_FALSE(layer->getOkButton()->isVisible());
     EXPECT_EQ(layer->getPopup(), nullptr);
     step(ClearLayer::POPUP_DELAY);
@@ -147,10 +153,10 @@ TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
         dynamic_cast<engine::Label*>(nicknameLine->getChildByName(ClearLayer::NICKNAME_LABEL_NAME));
     ASSERT_NE(nickname, nullptr);
     EXPECT_EQ(nickname->getString(),
-              "新しい称号「" + getTextNickname(getGameManager()->getCurrentNicknameType()) + "」");
+              "新しい称号「" + getTextNickname(gameState()->getCurrentNicknameType()) + "」");
     EXPECT_FLOAT_EQ(popup->getChildByName("fame_popup_jacket.png")->getPositionY(),
                     ClearLayer::POPUP_JACKET_LINE_Y);
-    EXPECT_TRUE(getGameManager()->newBadgeForCollection);
+    EXPECT_TRUE(gameState()->newBadgeForCollection);
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
 
     step(0.3f);
@@ -166,6 +172,7 @@ TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
 TEST_F(ClearTest, AJacketAloneTakesTheMiddleLineOfThePopup) {
     ClearLayer* const layer = finishMonth(MONTH_JUNE, 1930);
     ASSERT_NE(layer, nullptr);
+    layer->okButtonCallback(nullptr);
     ASSERT_FALSE(layer->hasNicknameGoneUp());
     ASSERT_TRUE(layer->hasJacketGoneUp());
     layer->openPopup();

@@ -16,7 +16,7 @@ class EyeCatchTest : public BetweenScreensTest {
 };
 
 TEST_F(EyeCatchTest, AMonthCardOpensTheNextMonthsEpisodeAfterFiveSecondsAndATenth) {
-    getGameManager()->month = 3;
+    gameState()->month = 3;
     EyeCatchLayer* const layer = openEyeCatch(3);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(sceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 0) << "the value is taken";
@@ -55,7 +55,7 @@ TEST_F(EyeCatchTest, ALiveCardPlaysTheLiveStoryWithTheRoomsLiveDueAfterIt) {
 }
 
 TEST_F(EyeCatchTest, AfterTheTrueEndTheCardLeadsToTheRoomWithTheFadeRemoved) {
-    getGameManager()->month = 12;
+    gameState()->month = 12;
     EyeCatchLayer* const layer = openEyeCatch(12);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getTitleCard()->getName(), "eyecatch_13.png");

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "game/Clock.h"
-#include "game/GameManager.h"
+#include "game/Game.h"
 #include "platform/Host.h"
 #include "platform/RecordingHost.h"
 #include "scenes/SceneManager.h"
 #include "tests/support/SceneTestFixture.h"
 
-// The scene test engine with the game around it: a new game and a SceneManager without state,
-// set up after the director and reset again before the asset folder goes. A suite may fix the
+// The scene test engine with the game around it: a new game of the test's own and a SceneManager
+// without state, set up after the director and reset again before the asset folder goes. A suite may fix the
 // clock (from before the new game is made, which reads it) and install a recording host.
 class GameSceneTestFixture : public SceneTestFixture {
   protected:
@@ -25,13 +25,11 @@ class GameSceneTestFixture : public SceneTestFixture {
             setNowProvider([now = *fixedNow_] { return now; });
         }
         getSceneManager()->resetForTesting();
-        getGameManager()->resetToNewGame();
+        gameState()->resetToNewGame();
     }
     void TearDown() override {
         stopDirector();
         getSceneManager()->resetForTesting();
-        getGameManager()->unsetDelegate();
-        getGameManager()->resetToNewGame();
         if (fixedNow_) {
             resetNowProvider();
         }
@@ -48,8 +46,13 @@ class GameSceneTestFixture : public SceneTestFixture {
         platform::setHost(host);
     }
 
+    // The game the test's scenes play.
+    Game& game() { return played; }
+    GameManager* gameState() { return &played.state(); }
+
     std::shared_ptr<platform::RecordingHost> host;
 
   private:
     std::optional<long> fixedNow_;
+    Game played;
 };

@@ -42,8 +42,6 @@ TEST_F(SoundTest, MainMusicFollowsTheClampedLoveLevel) {
                           Case{12, "bgm_main_01_short.ogg"}, Case{13, "bgm_main_01_short.ogg"}}) {
         EXPECT_EQ(getMainBgmName(c.level), c.name) << c.level;
     }
-    getGameManager()->resetToNewGame();
-    EXPECT_EQ(getCurrentMainBgmName(), "bgm_main_01.ogg") << "a new game starts in April";
 }
 
 TEST_F(SoundTest, LiveSongsFallBackToTheFirstOutsideTheirRange) {

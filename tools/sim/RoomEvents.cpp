@@ -69,7 +69,7 @@ bool RoomEvents::update(MonthRecord& record) {
 void RoomEvents::updateOffer(MonthRecord& record) {
     if (!offerShowing_) {
         const bool offered = game_.getAppearingOtaNum() == 0 && !fevering_ && videoEndsAt_ < 0 &&
-                             game_.hasStartTutorialEnded() && !feverStartable_ &&
+                             game_.progress.hasStartTutorialEnded() && !feverStartable_ &&
                              clock_ >= lastAdTime_ + AD_OFFER_INTERVAL;
         if (offered) {
             offerShowing_ = true;
@@ -99,7 +99,7 @@ void RoomEvents::onFanTapped(int kind) {
     if (runner != runners_.end()) {
         runners_.erase(runner);
     }
-    const bool arms = !feverStartable_ && game_.hasStartTutorialEnded() && !fevering_ &&
+    const bool arms = !feverStartable_ && game_.progress.hasStartTutorialEnded() && !fevering_ &&
                       !offerShowing_ && game_.getAppearingOtaNum() < RANDOM_FEVER_MAX_CORRIDOR &&
                       game_.getCurrentMonth() >= RANDOM_FEVER_START_MONTH;
     if (arms && RANDOM_FEVER_RATE > getRand()) {

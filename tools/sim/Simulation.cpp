@@ -14,23 +14,17 @@ namespace {
 // 1 April 2024, 09:00 in Japan: any fixed time would do, as long as every run starts at the same.
 constexpr long START_TIME = 1711929600;
 
-GameManager& startNewGame(const SimulationOptions& options) {
-    useGameTables(options.tables ? options.tables->view() : GameTablesView{});
-    const std::uint32_t seed = options.seed;
-    seedRandomForTesting(seed);
-    srand48(seed);
-    GameManager& game = *GameManager::getInstance();
-    game.resetToNewGame();
-    return game;
-}
-
 }  // namespace
 
 Simulation::Simulation(const SimulationOptions& options)
     : options_(options),
       clock_(START_TIME),
-      game_(startNewGame(options_)),
-      player_(game_, options.strategy, options.tapsPerSecond, options.watchesVideos) {}
+      player_(game_, options.strategy, options.tapsPerSecond, options.watchesVideos) {
+    useGameTables(options.tables ? options.tables->view() : GameTablesView{});
+    seedRandomForTesting(options.seed);
+    srand48(options.seed);
+    game_.resetToNewGame();
+}
 
 Simulation::~Simulation() {
     useGameTables(GameTablesView{});

@@ -4,10 +4,9 @@
 // per-frame tick, the scripted player's operations, the month-clear when the love of a month is
 // complete, and the restart at the year's end.
 //
-// The game model is a process-wide singleton: a simulation starts it afresh as a new game with
-// the options' seed and leaves it as the run ended. While a simulation lives, the model's clock
-// is the simulated one and the rules read the options' tables, so only one simulation may live
-// at a time.
+// A simulation plays a game model of its own, a new game with the options' seed, and keeps it as
+// the run ended. While a simulation lives, the model's clock is the simulated one and the rules
+// read the options' tables, so only one simulation may live at a time.
 //
 // With play sessions the player leaves the game when a session's play time is over and comes
 // back at the next session's start: the game goes to the background, the clock moves on by the
@@ -17,12 +16,11 @@
 
 #include <vector>
 
+#include "game/GameManager.h"
 #include "tools/sim/MonthRecord.h"
 #include "tools/sim/ScriptedPlayer.h"
 #include "tools/sim/SimulatedClock.h"
 #include "tools/sim/SimulationOptions.h"
-
-class GameManager;
 
 namespace sim {
 
@@ -37,6 +35,8 @@ class Simulation {
     // Plays the options' number of school years; one record per month played, in order. The
     // last record is not finished when a month ran into the time cap, which ends the run.
     std::vector<MonthRecord> run();
+    // The game as the run left it.
+    const GameManager& getGame() const { return game_; }
 
   private:
     // False when a month ran into the time cap.
@@ -51,7 +51,7 @@ class Simulation {
     // Play since the run began, and within the current session.
     long playSeconds_ = 0;
     long sessionPlayed_ = 0;
-    GameManager& game_;
+    GameManager game_;
     ScriptedPlayer player_;
 };
 
