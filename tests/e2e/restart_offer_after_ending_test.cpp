@@ -21,10 +21,10 @@ TEST_F(RestartOfferAfterEndingTest, TheEndingAfterTheThirteenthMonthOffersTheRes
         passFirstRun(saved);
         for (int story = 0; story < STORY_INDEX_COUNT; ++story) {
             if (story < 14 || story > 16) {
-                saved.setStoryShown(story);
+                saved.progress.setStoryShown(story);
             }
         }
-        saved.hasBoughtFanType.fill(true);
+        saved.shop.hasBoughtFanType.fill(true);
         saved.unitGenerationNum = GENERATIONS;
         saved.month = MONTH_YEAR_OVER;
         saved.love = saved.getNeedLoveToNextMonth(MONTH_YEAR_OVER) - 1;
@@ -42,7 +42,7 @@ TEST_F(RestartOfferAfterEndingTest, TheEndingAfterTheThirteenthMonthOffersTheRes
                    showsTutorialPage(TUTORIAL_RESTART_YEAR);
         },
         1800.0f));
-    EXPECT_TRUE(game->isStoryShown(15)) << "the ending after the thirteenth month";
+    EXPECT_TRUE(game->progress.isStoryShown(15)) << "the ending after the thirteenth month";
     answerTutorialPage(TUTORIAL_RESTART_YEAR, "tutorialNoButton");
 }
 

@@ -37,7 +37,7 @@ const PageDelay PAGE_DELAYS[] = {
      [](GameManager& game) { game.love = 160; }},
     {"the power-up screen", TUTORIAL_FAN, 1.0f, TAB_POWERUP, nothing},
     {"fan kind 1 bought", TUTORIAL_POWERUP_VARIETY, 1.0f, TAB_POWERUP,
-     [](GameManager& game) { game.hasBoughtFanType[FAN_GIRL_STUDENT] = true; }},
+     [](GameManager& game) { game.shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true; }},
     {"the clear screen", TUTORIAL_MONTH_CLEAR, 3.0f, TAB_CLEAR, nothing},
     {"the room in May", TUTORIAL_GAME_FLOW, 1.0f, TAB_ROOM,
      [](GameManager& game) { game.month = MONTH_MAY; }},
@@ -50,15 +50,15 @@ const PageDelay PAGE_DELAYS[] = {
     {"a live's result page", TUTORIAL_MINI_LIVE_RESULT, 2.0f, TAB_LIVE, nothing},
     {"a live run and fan kind 1 bought", TUTORIAL_HELP, 2.0f, TAB_ROOM,
      [](GameManager& game) {
-         game.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+         game.shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
          game.totalLiveExecNum = 1;
      }},
     {"the first live story seen", TUTORIAL_LIVE, 1.0f, TAB_ROOM,
-     [](GameManager& game) { game.setStoryShown(30); }},
+     [](GameManager& game) { game.progress.setStoryShown(30); }},
     {"the year over", TUTORIAL_RESTART_YEAR, 1.0f, TAB_ROOM,
      [](GameManager& game) {
          game.month = MONTH_YEAR_OVER;
-         game.setStoryShown(13);
+         game.progress.setStoryShown(13);
      }},
     {"the collection", TUTORIAL_ALBUM, 1.0f, TAB_COLLECTION, nothing},
     {"the profile", TUTORIAL_PROFILE, 1.0f, TAB_PROFILE, nothing},
@@ -73,21 +73,23 @@ class FirstRunPageDelaysTest : public MainSceneTest, public testing::WithParamIn
         MainSceneTest::SetUp();
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         markNamedUnit();
-        GameManager& game = *getGameManager();
+        GameManager& game = *gameState();
         for (int page = TUTORIAL_IDOL_BORN; page < TUTORIAL_TYPE_COUNT; ++page) {
             if (page != GetParam().page) {
-                game.tutorialEnded(page);
+                game.progress.tutorialEnded(page);
             }
         }
         game.pauseOtaAppearing();
         // The months' event stories are behind the player, so the room stays calm.
-        game.setStoryShown(MONTH_APRIL + 18);
-        game.setStoryShown(MONTH_MAY + 18);
+        game.progress.setStoryShown(MONTH_APRIL + 18);
+        game.progress.setStoryShown(MONTH_MAY + 18);
         game.currentLiveType = LIVE_GYMNASIUM;
         GetParam().arrange(game);
     }
 
-    bool pageOnScreen() const { return findNamed(scene.get(), "tutorialPage") != nullptr; }
+    const engine::Sprite* pageOnScreen() const {
+        return dynamic_cast<const engine::Sprite*>(findNamed(scene.get(), "tutorialPage"));
+    }
 };
 
 TEST_P(FirstRunPageDelaysTest, ThePageComesItsDelayAfterItIsCalledFor) {
@@ -105,12 +107,13 @@ TEST_P(FirstRunPageDelaysTest, ThePageComesItsDelayAfterItIsCalledFor) {
         step(FRAME);
     }
     ASSERT_TRUE(getSceneManager()->isTutorialShowing()) << "never called for";
-    ASSERT_TRUE(getGameManager()->hasTutorialShown(page.page)) << "another page came";
-    ASSERT_FALSE(pageOnScreen());
+    ASSERT_EQ(pageOnScreen(), nullptr);
     step(FRAME, static_cast<int>((page.delay - MARGIN) / FRAME));
-    EXPECT_FALSE(pageOnScreen()) << "early";
+    EXPECT_EQ(pageOnScreen(), nullptr) << "early";
     step(FRAME, static_cast<int>(2 * MARGIN / FRAME));
-    EXPECT_TRUE(pageOnScreen()) << "late";
+    ASSERT_NE(pageOnScreen(), nullptr) << "late";
+    EXPECT_EQ(pageOnScreen()->getTexture(), texture(getResourceTutorialName(page.page)))
+        << "another page came";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, FirstRunPageDelaysTest, testing::ValuesIn(PAGE_DELAYS),

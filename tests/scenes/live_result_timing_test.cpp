@@ -24,12 +24,12 @@ class LiveResultTimingTest : public MainSceneTest {
         markEveryPageShown();
         model().pauseOtaAppearing();
         // April's event story is behind the player, so a run only leads back to the selection.
-        model().setStoryShown(MONTH_APRIL + 18);
+        model().progress.setStoryShown(MONTH_APRIL + 18);
         model().currentLiveType = LIVE_GYMNASIUM;
         startMainScene();
     }
 
-    GameManager& model() { return *getGameManager(); }
+    GameManager& model() { return *gameState(); }
 
     // A first live (which succeeds and asks nothing on the way back) with April's love that
     // short of its need before it, its result waited out, and the back button pressed.

@@ -21,10 +21,10 @@ class RestartYearTimingTest : public MainSceneTest {
         markEveryPageShown();
         model().pauseOtaAppearing();
         model().month = MONTH_YEAR_OVER;
-        model().setStoryShown(13);
+        model().progress.setStoryShown(13);
     }
 
-    GameManager& model() { return *getGameManager(); }
+    GameManager& model() { return *gameState(); }
 
     // The page's button of that name, once the page shows its buttons; none after ten seconds.
     engine::Node* pageButton(const char* name) {

@@ -28,14 +28,14 @@ void PrintTo(const LastTap& tap, std::ostream* out) {
 
 class RoomLoveThresholdsTest : public RoomTest, public testing::WithParamInterface<LastTap> {
   protected:
-    GameManager& model() { return *getGameManager(); }
+    GameManager& model() { return *gameState(); }
 };
 
 TEST_P(RoomLoveThresholdsTest, TheLastTapLeavesTheRoomFourSecondsAfterThePoseOnlyAtTheValue) {
     const LastTap& tap = GetParam();
     constexpr float MARGIN = 6 * FRAME_SECONDS;
     if (tap.eventStorySeen) {
-        model().setStoryShown(MONTH_APRIL + 18);
+        model().progress.setStoryShown(MONTH_APRIL + 18);
     }
     rebuildRoom(MONTH_APRIL, 1, 0);
     const int need = model().getNeedLoveToNextMonth(MONTH_APRIL);

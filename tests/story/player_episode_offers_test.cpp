@@ -12,14 +12,14 @@ constexpr float EPISODE_OF_ONE_FADE_SECONDS = 1.5f;
 
 class PlayerEpisodeOffersTest : public StoryPlayerTest {
   protected:
-    GameManager& model() { return *getGameManager(); }
+    GameManager& model() { return *gameState(); }
 
     // Plays `episode` as a script of one fade-out, returning to the room, and waits until it has
     // ended but before the room shows (the room takes the share offer up at once).
     void playToItsEnd(int episode) {
         play(fadeOutOnlyScript(), episode);
         step(EPISODE_OF_ONE_FADE_SECONDS);
-        ASSERT_TRUE(model().isStoryShown(episode));
+        ASSERT_TRUE(model().progress.isStoryShown(episode));
     }
 };
 

@@ -15,7 +15,7 @@ constexpr float MARGIN = 3 * FRAME;
 
 class ClearTimingTest : public BetweenScreensTest {
   protected:
-    GameManager& model() { return *getGameManager(); }
+    GameManager& model() { return *gameState(); }
 
     // Runs frames of a sixtieth for that long.
     static void runFor(float seconds) { step(FRAME, static_cast<int>(seconds / FRAME + 0.5f)); }

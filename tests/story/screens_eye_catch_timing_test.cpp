@@ -31,7 +31,7 @@ TEST_F(EyeCatchTimingTest, TheCardRisesInAndOutAtItsInstants) {
         {3.15f, 0, 510, true, 13, TAB_EYE_CATCH},   {3.6f, 0, 510, true, 127, TAB_EYE_CATCH},
         {5.05f, 0, 510, true, 255, TAB_EYE_CATCH},
     };
-    getGameManager()->month = MONTH_JULY;
+    gameState()->month = MONTH_JULY;
     startMainScene();
     getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, MONTH_JULY);
     main->changeTab(TAB_EYE_CATCH);
