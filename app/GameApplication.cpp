@@ -9,6 +9,7 @@
 #include "scenes/SceneManager.h"
 #include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
+#include "ui/TouchRipple.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool tellSaveFailure(const std::string& message) {
 }  // namespace
 
 GameApplication::~GameApplication() {
+    uninstallTouchRipple();
     game.store().closeStore();
 }
 
@@ -52,6 +54,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     saves.loadAll();
 
+    installTouchRipple();
     director.runWithScene(TitleScene::createScene(game).get());
     setAside.tell();
     return true;

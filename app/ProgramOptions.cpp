@@ -65,6 +65,8 @@ ProgramOptions::Parsed ProgramOptions::parse(const std::vector<std::string>& giv
             }
         } else if (arg == "--script") {
             options.scriptFile = value("a file name");
+        } else if (arg == "--frame-stats") {
+            options.frameStatsFile = value("a file name");
         } else {
             engineArgs.push_back(arg);
         }
@@ -97,6 +99,7 @@ std::string ProgramOptions::usage(const std::string& programName) {
            "                             (default: $XDG_DATA_HOME/pomerune)\n"
            "  --assets DIR               look for pictures and sounds in DIR first (repeatable)\n"
            "  --script FILE              run the steps in FILE, then quit\n"
+           "  --frame-stats FILE         write each frame's update and draw time to FILE (CSV)\n"
            "  --demo                     play a short demo headless into a temporary folder and\n"
            "                             write its screenshots there (also what runs when\n"
            "                             there is no display)\n"

@@ -16,6 +16,8 @@ struct ProgramOptions {
     std::vector<std::string> assetDirs;
     // A file of steps to run; empty for none.
     std::string scriptFile;
+    // Where each frame's update and draw time go as CSV; empty for nowhere.
+    std::string frameStatsFile;
     // Play the built-in demo headless in a temporary folder (see app/Demo.h) instead of the game.
     bool demo = false;
     // The desktop host's log lines on standard error (its errors are printed always).

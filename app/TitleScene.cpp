@@ -1,11 +1,35 @@
 #include "app/TitleScene.h"
 
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "game/Game.h"
 #include "scenes/MainScene.h"
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
 #include "ui/TouchListeners.h"
+#include "ui/catalogue/ResourceNames.h"
+
+namespace {
+
+// The largest pictures the main scene shows as it opens (its background, the month's room, the
+// sheets of the idols, the fans and the digits) are decoded while the title is on screen, so
+// that the tap and the fade after it take them ready instead of decoding them on a frame.
+void decodeMainScenePicturesAhead(int month) {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    for (const std::string& picture :
+         {std::string("bg.png"), getResourceRoomBgName(month), getResourceRoomWallName(month),
+          getResourceRoomDoorName(month), std::string("status.png")}) {
+        textures.prefetchImage(picture);
+    }
+    engine::SpriteFrameCache& sheets = engine::SpriteFrameCache::getInstance();
+    for (const std::string& sheet :
+         {std::string("idols.plist"), getResourceFanPlistName(), std::string("digits.plist")}) {
+        sheets.prefetchSpriteFramesWithFile(sheet);
+    }
+}
+
+}  // namespace
 
 engine::RefPtr<engine::Scene> TitleScene::createScene(Game& game) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
@@ -25,6 +49,7 @@ bool TitleScene::init(const engine::InitKey& key, Game& played) {
     }
     game = &played;
     createSprite(this, "title.png", 0, engine::Vec2(0, 0), engine::Vec2(0, 0));
+    decodeMainScenePicturesAhead(game->state().getCurrentMonth());
     playBgm(getMainBgmName(game->state().getCurrentLoveLevel()), true);
     // Moves and cancels do nothing: only a finger lifted on the title leaves it.
     const auto claimEveryTouch = [](engine::Touch*, engine::Event*) { return true; };

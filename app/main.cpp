@@ -1,4 +1,5 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "app/Demo.h"
 #include "app/DesktopHostOverlay.h"
 #include "app/DesktopKeys.h"
+#include "app/FrameStatsFile.h"
 #include "app/GameApplication.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
@@ -125,6 +127,10 @@ engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures of a screen left are released; so that their memory goes back to the system
+    // instead of staying with the allocator, every block of a picture's size has pages of its
+    // own (the allocator's default raises this bound after the first large block is freed).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {
@@ -167,6 +173,16 @@ int main(int argc, char** argv) {
             std::cerr << program << ": " << platform::printableText(script->error) << "\n";
             return engine::CommandLine::BAD_ARGUMENTS;
         }
+    }
+    std::unique_ptr<FrameStatsFile> frameStats;
+    if (!options.frameStatsFile.empty()) {
+        FrameStatsFile::Opened opened = FrameStatsFile::open(options.frameStatsFile);
+        if (!opened.file) {
+            std::cerr << program << ": --frame-stats " << platform::printableText(opened.error)
+                      << "\n";
+            return engine::CommandLine::BAD_ARGUMENTS;
+        }
+        frameStats = std::move(opened.file);
     }
 
     if (options.demo) {
@@ -227,10 +243,26 @@ int main(int argc, char** argv) {
         };
     }
 
+    engine::FrameEndHook frameEnded;
+    if (frameStats) {
+        frameEnded = [&frameStats](const engine::FrameTiming& timing) { frameStats->add(timing); };
+    }
+
     quitOnHangUpLikeTerminate();
     GameApplication application;
     int status = engine::runApplication(application, options.engine, argv[0], beforeFrame,
-                                        windowHooks(program, options, argv[0], dataDir, overlay));
+                                        windowHooks(program, options, argv[0], dataDir, overlay),
+                                        frameEnded);
+    if (frameStats) {
+        if (frameStats->close()) {
+            announceOutput(program, options.frameStatsFile);
+        } else {
+            std::cerr << program << ": --frame-stats "
+                      << platform::printableText(options.frameStatsFile)
+                      << " could not be written whole\n";
+            status = status == 0 ? CANNOT_START : status;
+        }
+    }
     if (driver) {
         for (const std::string& file : driver->getWrittenFiles()) {
             announceOutput(program, file);

@@ -1,3 +1,5 @@
+#include "engine/assets/TextureCache.h"
+#include "engine/core/Director.h"
 #include "game/GameManager.h"
 #include "platform/Native.h"
 #include "scenes/BaseLayer.h"
@@ -42,9 +44,11 @@ void MainScene::changeTab(TabType tab) {
     delayedExecution(this, TAB_TAKE_DOWN_DELAY, [this, previous] {
         takeDownLayer(previous);
         drawRefresh();
+        engine::Director::getInstance().releaseUnusedPictures();
     });
 
     currentTab = tab;
+    engine::TextureCache::getInstance().enterScreen("tab " + std::to_string(tab));
     const int pendingLive =
         tab == TAB_ROOM ? getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) : 0;
 

@@ -7,9 +7,11 @@
 #include "characters/OtakuCharacter.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/nodes/Label.h"
 #include "game/GameManager.h"
 #include "game/Random.h"
@@ -43,6 +45,7 @@ constexpr float SHOUT_FONT_SIZE = 28.0f;
 constexpr float SHOUT_HEIGHT_ABOVE_FAN = 100.0f;
 constexpr float SHOUT_SIDE_MARGIN = 30.0f;
 constexpr float SHOUT_RISE_SECONDS = 5.0f;
+constexpr float SHOUT_FADE_SECONDS = 0.5f;
 constexpr int SHOUT_OUTLINE = 2;
 constexpr double SHORTEST_SHOUT_GAP = 0.4;
 constexpr int FIRST_RARE_KIND = 20;
@@ -191,8 +194,16 @@ void RoomLive::shout() {
     const float half = label->getContentSize().width * 0.5f + SHOUT_SIDE_MARGIN;
     const float width = room.getContentSize().width;
     label->setPositionX(std::clamp(above.x, half, std::max(half, width - half)));
+    // It rises the layer's height in its time and has faded out by the time its top reaches the
+    // header at the layer's top edge, instead of drifting on over it.
+    const float rise = room.getContentSize().height;
+    const float toHeader =
+        std::max(0.0f, rise - above.y - label->getContentSize().height) / rise * SHOUT_RISE_SECONDS;
+    const float fade = std::min(SHOUT_FADE_SECONDS, toHeader);
     label->runAction(engine::Sequence::create(
-        engine::MoveBy::create(SHOUT_RISE_SECONDS, {0.0f, room.getContentSize().height}),
+        engine::Spawn::create(engine::MoveBy::create(SHOUT_RISE_SECONDS, {0.0f, rise}),
+                              engine::Sequence::create(engine::DelayTime::create(toHeader - fade),
+                                                       engine::FadeOut::create(fade))),
         engine::RemoveSelf::create()));
     shoutTimer += static_cast<float>(getFRand(SHORTEST_SHOUT_GAP, getShoutGap(liveNumber)));
 }

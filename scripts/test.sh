@@ -20,7 +20,7 @@ for preset in dev asan; do
 done
 
 cmake --preset tsan
-cmake --build --preset tsan -j "$jobs" --target test_platform_threads test_storage_threads
+cmake --build --preset tsan -j "$jobs" --target test_platform_threads test_storage_threads test_engine_threads
 ctest --preset tsan -j "$jobs"
 
 # The Android library: the nine Java_ entry points, JNI_OnLoad and SDL_main exported, no desktop

@@ -17,7 +17,8 @@ std::string everyFrameName(const std::string& folder, std::uint64_t frame) {
     return (std::filesystem::path(folder) / name).string();
 }
 
-int runHeadless(Application& application, const AppOptions& options, const FrameHook& beforeFrame) {
+int runHeadless(Application& application, const AppOptions& options, const FrameHook& beforeFrame,
+                const FrameEndHook& frameEnded) {
     HeadlessLoop loop(application, options.noRender ? HeadlessLoop::Drawing::None
                                                     : HeadlessLoop::Drawing::Software);
     if (!loop.launch()) {
@@ -35,6 +36,9 @@ int runHeadless(Application& application, const AppOptions& options, const Frame
             beforeFrame(dt, loop.getFramebuffer());
         }
         loop.stepFrames(1, dt);
+        if (frameEnded) {
+            frameEnded(director.getLastFrameTiming());
+        }
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
             screenshotsWritten &= loop.saveScreenshot(
                 everyFrameName(options.screenshotDir, static_cast<std::uint64_t>(frame)));
@@ -58,11 +62,11 @@ int runHeadless(Application& application, const AppOptions& options, const Frame
 
 int runApplication(Application& application, const AppOptions& options,
                    const std::string& programName, const FrameHook& beforeFrame,
-                   const WindowHooks& window) {
+                   const WindowHooks& window, const FrameEndHook& frameEnded) {
     if (options.headless) {
-        return runHeadless(application, options, beforeFrame);
+        return runHeadless(application, options, beforeFrame, frameEnded);
     }
-    return WindowLoop::run(application, programName, options.dt, beforeFrame, window);
+    return WindowLoop::run(application, programName, options.dt, beforeFrame, window, frameEnded);
 }
 
 }  // namespace engine

@@ -14,9 +14,9 @@ class Application;
 // sends the background notification as closing a window would. Returns the process exit code:
 // 0 on success, 1 when launching fails, a screenshot cannot be written or there is no window.
 // --dt sets the frame clock in the window too. `beforeFrame`, when set, runs before every frame
-// in either mode; `window` serves the window only.
+// in either mode, and `frameEnded` after every frame; `window` serves the window only.
 int runApplication(Application& application, const AppOptions& options,
                    const std::string& programName, const FrameHook& beforeFrame = {},
-                   const WindowHooks& window = {});
+                   const WindowHooks& window = {}, const FrameEndHook& frameEnded = {});
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/backend/SdlWindow.h"
+#include "engine/core/FrameTiming.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Application;
 // (blank before the first one; null when nothing is drawn). What it queues (touches) arrives in
 // that frame; Director::end from it ends the run after that frame.
 using FrameHook = std::function<void(float dt, const Texture* lastFrame)>;
+// Called after each frame with what it cost.
+using FrameEndHook = std::function<void(const FrameTiming& timing)>;
 
 // What the program adds to a window run beyond the game itself.
 struct WindowHooks {
@@ -37,21 +40,23 @@ struct WindowHooks {
 };
 
 // Runs an application in a desktop window: the left mouse button is the finger, frames are
-// paced in real time at the director's animation interval, drawn by the software renderer into
-// a design-size frame buffer and presented at the design aspect between bars (a click in the
-// bars is no touch). M mutes and unmutes all sound; F11 and Alt+Enter toggle full screen; the
-// other keys go to the hooks. Minimising or losing the
-// focus sends the background notification, coming back the foreground one; closing the window
-// (or Director::end) sends the background notification and ends the loop. With a fixed dt every
-// frame is stepped by it, still paced in real time, so that a scripted run plays as it would
-// headless.
+// paced in real time at the director's animation interval (the loop sleeps between them, woken
+// early by input), drawn by the software renderer into a design-size frame buffer and presented
+// at the design aspect between bars (a click in the bars is no touch). Only what changed since
+// the frame before is drawn and uploaded; a frame in which nothing changed draws and presents
+// nothing. A frame's draw time counts its draws, not the upload and the wait for the display. M
+// mutes and unmutes all sound; F11 and Alt+Enter toggle full screen; the other keys go to the
+// hooks. Minimising or losing the focus sends the background notification, coming back the
+// foreground one; closing the window (or Director::end) sends the background notification and ends
+// the loop. With a fixed dt every frame is stepped by it, still paced in real time, so that a
+// scripted run plays as it would headless.
 class WindowLoop {
   public:
     // The process exit code: 0 after a normal close; 1 when launching fails, or when there is
     // no window to open and no hook for that.
     static int run(Application& application, const std::string& programName,
                    std::optional<float> fixedDt = std::nullopt, const FrameHook& beforeFrame = {},
-                   const WindowHooks& hooks = {});
+                   const WindowHooks& hooks = {}, const FrameEndHook& frameEnded = {});
 };
 
 }  // namespace engine

@@ -331,6 +331,20 @@ std::string withPngExtension(const std::string& path) {
     return path.substr(0, dot) + ".png";
 }
 
+// The picture of a sheet: the caller's, else the metadata's name, which is relative to the plist
+// (a name found there wins over the search paths), else the plist's name with ".png".
+std::string texturePathOf(const ParsedSheet& sheet, const std::string& plistPath,
+                          const std::string& textureFile) {
+    if (!textureFile.empty()) {
+        return textureFile;
+    }
+    if (!sheet.textureFile.empty()) {
+        const std::string besidePlist = directoryOf(plistPath) + sheet.textureFile;
+        return FileUtils::getInstance().isFileExist(besidePlist) ? besidePlist : sheet.textureFile;
+    }
+    return withPngExtension(plistPath);
+}
+
 // Why a frame of the sheet is no part of its picture (its texels reach past the picture's edge),
 // naming the first one; empty when every frame lies inside. Such a frame would draw nothing, or
 // another frame's texels, without a word.
@@ -410,6 +424,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile,
     return addFrames(*text, plistPath, textureFile, plistFile);
 }
 
+void SpriteFrameCache::prefetchSpriteFramesWithFile(const std::string& plistFile) const {
+    if (framesOfFile_.contains(plistFile)) {
+        return;
+    }
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string plistPath = files.fullPathForFilename(plistFile);
+    const auto text = plistPath.empty() ? std::nullopt : files.getStringFromFile(plistPath);
+    std::string error;
+    const auto sheet = text ? parseSheet(*text, error) : std::nullopt;
+    if (sheet) {
+        TextureCache::getInstance().prefetchImage(texturePathOf(*sheet, plistPath, {}));
+    }
+}
+
 bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText,
                                                RefPtr<Texture> texture, const std::string& name) {
     std::string error;
@@ -437,18 +465,8 @@ bool SpriteFrameCache::addFrames(const std::string& plistText, const std::string
         reportMalformed(name, error);
         return false;
     }
-    std::string texturePath = textureFile;
-    if (texturePath.empty() && !sheet->textureFile.empty()) {
-        // The metadata's name is relative to the plist; a name found there wins over the search
-        // paths.
-        const std::string besidePlist = directoryOf(plistPath) + sheet->textureFile;
-        texturePath =
-            FileUtils::getInstance().isFileExist(besidePlist) ? besidePlist : sheet->textureFile;
-    }
-    if (texturePath.empty()) {
-        texturePath = withPngExtension(plistPath);
-    }
-    RefPtr<Texture> texture = TextureCache::getInstance().addImage(texturePath);
+    RefPtr<Texture> texture =
+        TextureCache::getInstance().addImage(texturePathOf(*sheet, plistPath, textureFile));
     if (!texture) {
         return false;
     }

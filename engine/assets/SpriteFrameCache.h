@@ -26,6 +26,10 @@ class SpriteFrameCache {
     // ".png". A missing or malformed plist, or a missing texture, is reported with the file name
     // and adds no frames. Returns whether frames were added.
     bool addSpriteFramesWithFile(const std::string& plistFile);
+    // Starts decoding the texture of the plist `plistFile` off the frame thread (see
+    // TextureCache::prefetchImage), so that adding its frames later waits for nothing. Problems
+    // are left for addSpriteFramesWithFile to report.
+    void prefetchSpriteFramesWithFile(const std::string& plistFile) const;
     // As above with the texture file given by the caller.
     bool addSpriteFramesWithFile(const std::string& plistFile, const std::string& textureFile);
     // Parses plist text already in memory with `texture`; `name` serves the reports.

@@ -97,7 +97,12 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
         return result;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window->renderer_ == nullptr) {
+        window->renderer_ = SDL_CreateRenderer(window->window_, -1,
+                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (window->renderer_ == nullptr) {
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -130,8 +135,21 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::present(const Texture& frame) {
+    present(frame, {PixelRect{0, 0, frame.getWidth(), frame.getHeight()}});
+}
+
+void SdlWindow::waitForEvents(int milliseconds) {
+    if (milliseconds > 0) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
+}
+
+void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
+    bool wholeFrame = textureLost_;
+    textureLost_ = false;
     if (streamingTexture_ == nullptr || streamingWidth_ != frame.getWidth() ||
         streamingHeight_ != frame.getHeight()) {
+        wholeFrame = true;
         if (streamingTexture_ != nullptr) {
             SDL_DestroyTexture(streamingTexture_);
         }
@@ -146,9 +164,22 @@ void SdlWindow::present(const Texture& frame) {
         streamingWidth_ = frame.getWidth();
         streamingHeight_ = frame.getHeight();
     }
-    SDL_UpdateTexture(streamingTexture_, nullptr, frame.getData(), frame.getPitch());
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (wholeFrame) {
+        SDL_UpdateTexture(streamingTexture_, nullptr, frame.getData(), frame.getPitch());
+    } else {
+        for (const PixelRect& rect : changed) {
+            const PixelRect within = rect.intersected({0, 0, frame.getWidth(), frame.getHeight()});
+            if (within.isEmpty()) {
+                continue;
+            }
+            const SDL_Rect area{within.minX, within.minY, within.width(), within.height()};
+            const std::uint8_t* first =
+                frame.getData() + static_cast<std::ptrdiff_t>(within.minY) * frame.getPitch() +
+                static_cast<std::ptrdiff_t>(within.minX) * 4;
+            SDL_UpdateTexture(streamingTexture_, &area, first, frame.getPitch());
+        }
+    }
+    needsRepaint_ = false;
     // The renderer's output may have more pixels than the window's points (a high-density
     // display); the picture is placed in the output's pixels.
     int outputWidth = 0;
@@ -160,6 +191,15 @@ void SdlWindow::present(const Texture& frame) {
                           static_cast<int>(std::lround(picture.getMinY())),
                           static_cast<int>(std::lround(picture.size.width)),
                           static_cast<int>(std::lround(picture.size.height))};
+    // Only the bars are filled: the picture covers the rest, and a fill of the whole window
+    // under it would cost as much again as the picture.
+    const SDL_Rect bars[] = {
+        {0, 0, outputWidth, target.y},
+        {0, target.y + target.h, outputWidth, outputHeight - target.y - target.h},
+        {0, target.y, target.x, target.h},
+        {target.x + target.w, target.y, outputWidth - target.x - target.w, target.h}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRects(renderer_, bars, 4);
     SDL_RenderCopy(renderer_, streamingTexture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }
@@ -232,6 +272,7 @@ bool SdlWindow::isFullScreen() const {
 
 void SdlWindow::toggleFullScreen() {
     rememberWindowedPlacement();
+    needsRepaint_ = true;
     if (!isFullScreen()) {
         // A window manager frames the window and makes it full screen when asked. Without one
         // (no frame around the window) nobody would: SDL would draw at the screen's size into
@@ -439,6 +480,13 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
                 onKeyDown(event.key, events);
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    needsRepaint_ = true;
+                }
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MOVED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -476,6 +524,11 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
                 break;
             case SDL_QUIT:
                 sendQuit(events);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                textureLost_ = true;
+                needsRepaint_ = true;
                 break;
             default:
                 break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Texture.h"
+#include "engine/backend/PixelRect.h"
 #include "engine/core/Geometry.h"
 
 struct SDL_Window;
@@ -90,8 +91,17 @@ class SdlWindow {
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Shows `frame` at the design aspect, between bars.
+    // Shows `frame` at the design aspect, between bars, in step with the display where the
+    // system offers it.
     void present(const Texture& frame);
+    // The same when only the `changed` pixels of the frame differ from the one presented before:
+    // only they are uploaded. None changed shows the last frame again (after an exposure).
+    void present(const Texture& frame, const std::vector<PixelRect>& changed);
+    // The window lost what it showed (it was exposed, resized, restored or toggled full screen)
+    // since the last present, which must show the frame again.
+    bool needsRepaint() const { return needsRepaint_; }
+    // Sleeps until an event comes or `milliseconds` pass.
+    void waitForEvents(int milliseconds);
     // Every event waiting since the last call, in order. Background and foreground are sent only
     // when the state really changes (minimising also loses the focus: one notification).
     std::vector<WindowEvent> pollEvents();
@@ -141,6 +151,9 @@ class SdlWindow {
     bool fingerDown_ = false;
     Vec2 lastFinger_;
     bool quitSent_ = false;
+    bool needsRepaint_ = true;
+    // The renderer lost its textures' pixels: the next present uploads the whole frame.
+    bool textureLost_ = false;
     bool minimized_ = false;
     bool focusLost_ = false;
     bool inBackground_ = false;

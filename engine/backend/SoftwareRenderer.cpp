@@ -54,6 +54,7 @@ SoftwareRenderer::SoftwareRenderer(int framebufferWidth, int framebufferHeight, 
     : framebuffer_(Texture::create(std::max(1, framebufferWidth), std::max(1, framebufferHeight))),
       designSize_(designSize) {
     targets_.push_back(makeTarget(*framebuffer_, designSize_));
+    frameClip_ = {0, 0, framebuffer_->getWidth(), framebuffer_->getHeight()};
 }
 
 SoftwareRenderer::Target SoftwareRenderer::makeTarget(Texture& texture, Size space) const {
@@ -72,17 +73,32 @@ SoftwareRenderer::PixelBox SoftwareRenderer::currentClip() const {
     if (!target.clips.empty()) {
         return target.clips.back();
     }
+    if (targets_.size() == 1) {
+        return frameClip_;
+    }
     return {0, 0, target.texture->getWidth(), target.texture->getHeight()};
 }
 
 void SoftwareRenderer::beginFrame(Color4B clearColor) {
+    beginFrameWithin(clearColor, {0, 0, framebuffer_->getWidth(), framebuffer_->getHeight()});
+}
+
+void SoftwareRenderer::beginFrameWithin(Color4B clearColor, const PixelRect& area,
+                                        bool partOfFrameBegun) {
     targets_.clear();
     targets_.push_back(makeTarget(*framebuffer_, designSize_));
     clearColor_ = clearColor;
     clearPending_ = true;
     cover_.reset();
-    resampled_.beginFrame();
-    texelRuns_.beginFrame();
+    // Another part of the same frame does not age what is kept for later frames again.
+    if (!partOfFrameBegun) {
+        resampled_.beginFrame();
+        texelRuns_.beginFrame();
+    }
+    const int width = framebuffer_->getWidth();
+    const int height = framebuffer_->getHeight();
+    frameClip_ = {std::clamp(area.minX, 0, width), std::clamp(area.minY, 0, height),
+                  std::clamp(area.maxX, 0, width), std::clamp(area.maxY, 0, height)};
 }
 
 const Texture& SoftwareRenderer::getFramebuffer() const {
@@ -124,12 +140,35 @@ void SoftwareRenderer::startFrameDrawing() {
     }
     clearPending_ = false;
     if (!cover_) {
-        framebuffer_->clear(clearColor_);
+        clearFrameClip();
         return;
     }
     const Cover cover = std::move(*cover_);
     cover_.reset();
     textureQuad(*cover.texture, cover.source, cover.texelToPixels, cover.area, cover.tint);
+}
+
+void SoftwareRenderer::clearFrameClip() {
+    if (frameClip_.minX == 0 && frameClip_.minY == 0 &&
+        frameClip_.maxX == framebuffer_->getWidth() &&
+        frameClip_.maxY == framebuffer_->getHeight()) {
+        framebuffer_->clear(clearColor_);
+        return;
+    }
+    if (frameClip_.isEmpty()) {
+        return;
+    }
+    const std::uint32_t pattern =
+        pack(premultiply(clearColor_.r, clearColor_.a), premultiply(clearColor_.g, clearColor_.a),
+             premultiply(clearColor_.b, clearColor_.a), clearColor_.a);
+    std::uint8_t* const data = framebuffer_->getData();
+    const int pitch = framebuffer_->getPitch();
+    for (int row = frameClip_.minY; row < frameClip_.maxY; ++row) {
+        std::fill_n(
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * pitch) +
+                frameClip_.minX,
+            frameClip_.maxX - frameClip_.minX, pattern);
+    }
 }
 
 void SoftwareRenderer::endFrame() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/backend/PixelQuad.h"
+#include "engine/backend/PixelRect.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/ResampledBlocks.h"
 #include "engine/backend/TexelRuns.h"
@@ -30,6 +31,10 @@ class SoftwareRenderer final : public Renderer {
     SoftwareRenderer(int framebufferWidth, int framebufferHeight, Size designSize);
 
     void beginFrame(Color4B clearColor) override;
+    // A frame that draws, and clears, only the frame buffer's pixels within `area`: the rest
+    // keeps what the frame before left there. `partOfFrameBegun` when another part of the same
+    // frame was drawn just before.
+    void beginFrameWithin(Color4B clearColor, const PixelRect& area, bool partOfFrameBegun = false);
     void endFrame() override;
 
     void drawTexture(const Texture& texture, const Rect& source, const Rect& destination,
@@ -88,6 +93,8 @@ class SoftwareRenderer final : public Renderer {
     };
     bool coversFrame(const Texture& texture, const Rect& source, Color4B tint,
                      const PixelQuad& area) const;
+    // Clears the frame's clip of the frame buffer to the clear colour.
+    void clearFrameClip();
     // Clears the frame, or draws the cover held back, before anything else is drawn.
     void startFrameDrawing();
     void drawOrHoldBack(const Texture& texture, const Rect& source,
@@ -95,6 +102,9 @@ class SoftwareRenderer final : public Renderer {
 
     RefPtr<Texture> framebuffer_;
     bool clearPending_ = false;
+    // The frame's own clip, below every pushed one: the whole frame buffer unless a frame began
+    // within less.
+    PixelBox frameClip_;
     Color4B clearColor_;
     std::optional<Cover> cover_;
     Size designSize_;

@@ -1,5 +1,8 @@
 #include "engine/core/Director.h"
 
+#include <chrono>
+
+#include "engine/assets/TextureCache.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/TransitionFade.h"
@@ -7,6 +10,12 @@
 namespace engine {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 template <typename Visit>
 void forEachNode(Node& root, const Visit& visit) {
@@ -55,6 +64,7 @@ void Director::exitScene(Scene* scene) {
         scene->onExit();
     }
     scene->cleanup();
+    releasePictures_ = true;
 }
 
 void Director::setNextScene() {
@@ -150,8 +160,10 @@ void Director::deliverQueuedTouches() {
 void Director::mainLoop(float dt) {
     if (!animating_ && !notificationNode_) {
         queuedTouches_.clear();
+        lastFrameTiming_ = {totalFrames_, 0.0, 0.0, false};
         return;
     }
+    const Clock::time_point start = Clock::now();
     deltaTime_ = dt;
     if (animating_ && nextScene_) {
         setNextScene();
@@ -163,9 +175,17 @@ void Director::mainLoop(float dt) {
     } else if (notificationNode_) {
         stepNotificationTree(dt);
     }
+    const Clock::time_point updated = Clock::now();
     if (renderer_) {
         drawScene(*renderer_);
     }
+    if (releasePictures_) {
+        // At the end of the frame, when what the left screen's nodes held has gone with them.
+        releasePictures_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+    }
+    lastFrameTiming_ = {totalFrames_, secondsBetween(start, updated),
+                        secondsBetween(updated, Clock::now()), renderer_ != nullptr};
     ++totalFrames_;
 }
 
@@ -233,10 +253,12 @@ void Director::reset() {
     designSize_ = Size(640.0f, 1136.0f);
     animationInterval_ = 1.0 / 60.0;
     totalFrames_ = 0;
+    lastFrameTiming_ = {};
     deltaTime_ = 0.0f;
     paused_ = false;
     animating_ = true;
     endRequested_ = false;
+    releasePictures_ = false;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -92,11 +93,17 @@ class Director {
     // Draws one frame: beginFrame, the running scene, the notification node, endFrame.
     void drawScene(Renderer& renderer);
 
+    // Asks for the pictures that no node holds any more to be released at the end of this
+    // frame: a screen was left. Leaving a scene asks for it by itself.
+    void releaseUnusedPictures() { releasePictures_ = true; }
+
     // The application asked to quit (the window loop ends after this frame).
     void end() { endRequested_ = true; }
     bool isEndRequested() const { return endRequested_; }
 
     std::uint64_t getTotalFrames() const { return totalFrames_; }
+    // What the last mainLoop cost; its frame is the count of frames before it.
+    const FrameTiming& getLastFrameTiming() const { return lastFrameTiming_; }
     float getDeltaTime() const { return deltaTime_; }
 
     Scheduler& getScheduler() { return scheduler_; }
@@ -145,10 +152,12 @@ class Director {
     Size designSize_{640.0f, 1136.0f};
     double animationInterval_ = 1.0 / 60.0;
     std::uint64_t totalFrames_ = 0;
+    FrameTiming lastFrameTiming_;
     float deltaTime_ = 0.0f;
     bool paused_ = false;
     bool animating_ = true;
     bool endRequested_ = false;
+    bool releasePictures_ = false;
 };
 
 }  // namespace engine

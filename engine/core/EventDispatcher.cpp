@@ -266,6 +266,9 @@ void EventDispatcher::eraseTouch(const ActiveTouch& active) {
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& location) {
     std::shared_ptr<ActiveTouch> active = findTouch(id);
     if (phase == TouchPhase::Began) {
+        if (touchBeganObserver_) {
+            touchBeganObserver_(location);
+        }
         if (active) {
             dispatchToClaimers(*active, TouchPhase::Cancelled);
         }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -58,6 +59,13 @@ class EventDispatcher {
     void setRunningScene(Scene* scene) { runningScene_ = scene; }
     void setNotificationNode(Node* node) { notificationNode_ = node; }
 
+    // Told of every touch that begins, before any listener and whether or not dispatching is
+    // enabled; it cannot claim or stop the touch. For answers that do not change what a touch
+    // does (a mark at the finger). An empty function removes it.
+    void setTouchBeganObserver(std::function<void(const Vec2& location)> observer) {
+        touchBeganObserver_ = std::move(observer);
+    }
+
     // Delivers a touch in design space. A began for an id already down first cancels the old
     // touch; a move, end or cancel for an unknown id is ignored.
     void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
@@ -96,6 +104,7 @@ class EventDispatcher {
     Node* notificationNode_ = nullptr;
     unsigned long long nextRegistrationOrder_ = 1;
     bool enabled_ = true;
+    std::function<void(const Vec2&)> touchBeganObserver_;
 };
 
 }  // namespace engine

@@ -99,9 +99,13 @@ int E2eGame::savedInt(const std::string& key, int fallback) const {
     return value;
 }
 
+engine::HeadlessLoop::Drawing E2eGame::drawing() {
+    return screenshotFolder() ? engine::HeadlessLoop::Drawing::Software
+                              : engine::HeadlessLoop::Drawing::None;
+}
+
 void E2eGame::launch() {
-    loop.emplace(application, screenshotFolder() ? engine::HeadlessLoop::Drawing::Software
-                                                 : engine::HeadlessLoop::Drawing::None);
+    loop.emplace(application, drawing());
     if (gameClock) {
         loop->setFrameListener([this](float dt) { gameClock->advance(dt); });
     }

@@ -59,6 +59,8 @@ class E2eGame : public ::testing::Test {
     void useFrameClock() { gameClock.emplace(); }
     // Starts the application on a headless loop; the title is on screen after it.
     void launch();
+    // How a headless loop of these tests draws: in software when screenshots are kept, else not.
+    static engine::HeadlessLoop::Drawing drawing();
     // Launches, taps the title and waits out the fade; the main scene, or none.
     MainScene* reachMainScene();
     static MainScene* runningMainScene();

@@ -37,7 +37,7 @@ class ResumeTest : public JourneyGame {
         application.getGame().store().closeStore();
         getSceneManager()->resetForTesting();
         restarted.emplace();
-        loop.emplace(*restarted, engine::HeadlessLoop::Drawing::None);
+        loop.emplace(*restarted, drawing());
         if (gameClock) {
             loop->setFrameListener([this](float dt) { gameClock->advance(dt); });
         }

@@ -226,4 +226,23 @@ TEST_F(RoomLiveTest, FansShoutAtGapsByLiveNumberAndTheLinesStayOnScreen) {
     }
 }
 
+// A shout rises the room's height in 5 s but is faded out before its top reaches the header at
+// the room's top edge, and is gone after its rise.
+TEST_F(RoomLiveTest, ShoutsFadeOutBeforeTheyReachTheHeader) {
+    startSong(6);
+    const float top = live().getLiveFrontNode()->getContentSize().height;
+    int seenAtTheHeader = 0;
+    for (int frame = 0; frame < 700; ++frame) {
+        step(0.01f);
+        for (const engine::RefPtr<engine::Node>& child : live().getLiveFrontNode()->getChildren()) {
+            auto* const line = dynamic_cast<engine::Label*>(child.get());
+            if (line && line->getPositionY() + line->getContentSize().height >= top) {
+                ++seenAtTheHeader;
+                EXPECT_EQ(line->getOpacity(), 0) << line->getString();
+            }
+        }
+    }
+    EXPECT_GT(seenAtTheHeader, 0) << "7 s of live 6 carry a shout up to the header";
+}
+
 }  // namespace

@@ -11,8 +11,9 @@
 #include "tests/support/SceneTestFixture.h"
 
 // The scene test engine with the game around it: a new game of the test's own and a SceneManager
-// without state, set up after the director and reset again before the asset folder goes. A suite may fix the
-// clock (from before the new game is made, which reads it) and install a recording host.
+// without state, set up after the director and reset again before the asset folder goes. A suite
+// may fix the clock (from before the new game is made, which reads it) and install a recording
+// host.
 class GameSceneTestFixture : public SceneTestFixture {
   protected:
     GameSceneTestFixture() = default;

@@ -160,6 +160,24 @@ void Canvas::verticalGradient(engine::Color4B top, engine::Color4B bottom) {
     }
 }
 
+void Canvas::clipToRoundedRect(float x, float y, float w, float h, float radius) {
+    for (int py = 0; py < height(); ++py) {
+        std::uint8_t* row = texture_->getData() + static_cast<std::size_t>(py) * width() * 4;
+        for (int px = 0; px < width(); ++px) {
+            const float distance = roundedRectDistance(
+                static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, x, y, w, h, radius);
+            const float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
+            if (coverage < 1.0f) {
+                // Premultiplied: every channel scales with the coverage.
+                for (int channel = 0; channel < 4; ++channel) {
+                    row[px * 4 + channel] = static_cast<std::uint8_t>(
+                        std::lround(static_cast<float>(row[px * 4 + channel]) * coverage));
+                }
+            }
+        }
+    }
+}
+
 void Canvas::drawTexture(const engine::Texture& source, int x, int y, float scale) {
     const int targetWidth = std::max(1, static_cast<int>(std::lround(source.getWidth() * scale)));
     const int targetHeight = std::max(1, static_cast<int>(std::lround(source.getHeight() * scale)));

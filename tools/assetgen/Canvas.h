@@ -35,6 +35,9 @@ class Canvas {
                       engine::Color4B colour);
     // Fills the whole picture with a top-to-bottom gradient.
     void verticalGradient(engine::Color4B top, engine::Color4B bottom);
+    // Makes everything outside the rounded rectangle transparent, with a soft edge: the corners
+    // of a picture painted edge to edge.
+    void clipToRoundedRect(float x, float y, float w, float h, float radius);
 
     // Blends one straight-alpha colour, weighted by coverage in [0, 1], into pixel (x, y).
     void blendPixel(int x, int y, engine::Color4B colour, float coverage);

@@ -1,5 +1,6 @@
 #include "tools/assetgen/FigurePainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -295,7 +296,7 @@ struct FigurePainter::PersonLook {
     bool beard = false;
     bool headband = false;
     bool microphone = false;
-    bool armsRaised = false;
+    Arms arms = Arms::Down;
 };
 
 namespace {
@@ -442,10 +443,39 @@ FigurePainter::PersonLook FigurePainter::lookOf(StoryCharacter character, Outfit
             look.top = {150, 90, 200, 255};
             look.bottom = {70, 100, 160, 255};
             look.shortSleeves = true;
-            look.armsRaised = true;
+            look.arms = Arms::Raised;
             break;
     }
     return look;
+}
+
+FigurePainter::Point FigurePainter::handOf(Arms arms, float side) {
+    const bool waving =
+        (arms == Arms::WaveLeft && side < 0) || (arms == Arms::WaveRight && side > 0);
+    const bool onHip =
+        (arms == Arms::WaveLeft && side > 0) || (arms == Arms::WaveRight && side < 0);
+    if (arms == Arms::Raised) {
+        return {90 + side * 56, 40};
+    }
+    if (waving) {
+        return {90 + side * 64, 28};
+    }
+    if (onHip) {
+        return {90 + side * 46, 170};
+    }
+    if (arms == Arms::Wide) {
+        return {90 + side * 84, 96};
+    }
+    if (arms == Arms::Clasped) {
+        return {90 + side * 8, 184};
+    }
+    return {90 + side * 36, 190};
+}
+
+void FigurePainter::drawStageIdol(int idol, Arms arms, int expression) {
+    PersonLook look = lookOf(static_cast<StoryCharacter>(std::clamp(idol, 0, 2)), Outfit::Stage);
+    look.arms = arms;
+    drawPerson(look, expression);
 }
 
 void FigurePainter::drawStoryCharacter(StoryCharacter character, Outfit outfit, int expression) {
@@ -555,13 +585,10 @@ void FigurePainter::drawPerson(const PersonLook& look, int expression) {
         case Neckwear::None:
             break;
     }
-    // Arms: hanging beside the body, raised to cheer, or one holding a microphone.
+    // Arms: as the look holds them, or one holding a microphone.
     for (const float side : {-1.0f, 1.0f}) {
         const Point shoulder = {90 + side * 24, 114};
-        Point hand = {90 + side * 36, 190};
-        if (look.armsRaised) {
-            hand = {90 + side * 56, 40};
-        }
+        Point hand = handOf(look.arms, side);
         const bool holdsMicrophone = look.microphone && side > 0;
         const Point elbow = holdsMicrophone ? Point{134, 158}
                                             : Point{(shoulder.x + hand.x) / 2 + side * 3,

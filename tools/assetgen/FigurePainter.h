@@ -25,6 +25,10 @@ enum class StoryCharacter {
 // The idols' clothes in the story: school uniform, stage costume, everyday clothes.
 enum class Outfit { Uniform, Stage, Casual };
 
+// Where a standing figure's arms are: hanging, both raised to cheer, one waving high (the
+// figure's left or right as seen), spread wide, or the hands together in front.
+enum class Arms { Down, Raised, WaveLeft, WaveRight, Wide, Clasped };
+
 // Simple silhouettes of the characters: a body, a head and limbs whose angles depend on the
 // pose, so that frames of an animation differ visibly. Each figure is drawn on its own grid
 // (fan 100 × 140, idol and story character 180 × 300 pixels) placed at (left, top) and
@@ -51,6 +55,8 @@ class FigurePainter {
     // expression number (1 to 4) is also shown in a small mark beside the head with the
     // developers' marks.
     void drawStoryCharacter(StoryCharacter character, Outfit outfit, int expression);
+    // An idol (0 to 2) in her stage costume with her arms as given and an expression as above.
+    void drawStageIdol(int idol, Arms arms, int expression);
     // Fans of kinds 0-9 in a colour each, rare kinds 20-29 with gold trim, the ad character 99.
     void drawFan(int kind, int pose);
     // The head alone, with a headband, drawn over a happi coat.
@@ -70,6 +76,7 @@ class FigurePainter {
         Point leftHand, rightHand, leftFoot, rightFoot;
     };
     static FanLimbs fanLimbs(int pose);
+    static Point handOf(Arms arms, float side);
 
     float x(float frameX) const { return left_ + frameX * scale_; }
     float y(float frameY) const { return top_ + frameY * scale_; }

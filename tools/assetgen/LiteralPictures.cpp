@@ -9,6 +9,8 @@ struct LiteralPicture {
     int width;
     int height;
     Look look;
+    int kind = 0;
+    int variant = 0;
 };
 
 // Sizes follow the layouts: the screen is 640 × 1136, the content area between the 100-point
@@ -23,19 +25,23 @@ constexpr LiteralPicture kPictures[] = {
     {"drovek_footer_banner.png", 640, 100, Look::Button},
     {"drovek_footer_banner_selected.png", 640, 100, Look::DisabledButton},
     {"collection_new_badge.png", 56, 56, Look::Badge},
+    {"touch_ripple.png", 96, 96, Look::Ripple},
     // Room: status header, balloon, advertising offer, fever aura.
     {"status.png", 640, 110, Look::LabelHeader},
     {"status_month.png", 96, 96, Look::Badge},
     {"status_exp_gauge_frame.png", 440, 30, Look::Plate},
     {"status_exp_gauge.png", 434, 26, Look::Header},
     {"status_help_button.png", 72, 72, Look::Button},
-    {"status_profile_button.png", 130, 80, Look::Button},
+    // The profile button hangs from y 786 at the right edge: 88 wide, it ends left of the love
+    // gauge's right end (x 540) instead of covering it.
+    {"status_profile_button.png", 88, 84, Look::Button},
     {"status_live_skip_button.png", 170, 70, Look::Button},
     {"balloon_center_part.png", 16, 64, Look::BalloonCentre},
     {"balloon_left_part.png", 24, 64, Look::BalloonLeft},
     {"balloon_right_part.png", 24, 64, Look::BalloonRight},
     {"balloon_bottom_part.png", 32, 26, Look::BalloonTail},
-    {"room_ad_button.png", 110, 110, Look::Button},
+    // The bonus button stands among the seats: small, it hides as few seated fans as it can.
+    {"room_ad_button.png", 80, 80, Look::Button},
     {"ad_window_full.png", 540, 420, Look::Plate},
     {"ad_fever_icon.png", 160, 160, Look::Icon},
     {"ad_money_icon.png", 160, 160, Look::Icon},
@@ -47,10 +53,10 @@ constexpr LiteralPicture kPictures[] = {
     {"aura4.png", 260, 340, Look::Glow},
     {"aura5.png", 260, 340, Look::Glow},
     // In-room live.
-    {"live_bg_balloon_1.png", 640, 908, Look::Overlay},
-    {"live_bg_balloon_2.png", 640, 908, Look::Overlay},
-    {"live_bg_monitor_1.png", 360, 200, Look::Plate},
-    {"live_bg_monitor_2.png", 360, 200, Look::Plate},
+    {"live_bg_balloon_1.png", 640, 908, Look::PartyBalloons, 0, 0},
+    {"live_bg_balloon_2.png", 640, 908, Look::PartyBalloons, 0, 1},
+    {"live_bg_monitor_1.png", 360, 200, Look::Monitor, 0, 0},
+    {"live_bg_monitor_2.png", 360, 200, Look::Monitor, 0, 1},
     {"live_tap_text.png", 480, 80, Look::Text},
     {"live_finish_text.png", 480, 110, Look::Text},
     // Live screen.
@@ -58,12 +64,12 @@ constexpr LiteralPicture kPictures[] = {
     {"live_ad_recover_button.png", 360, 80, Look::Button},
     {"live_back_button.png", 240, 80, Look::Button},
     {"live_love.png", 48, 48, Look::Icon},
-    {"live_image_none.png", 480, 360, Look::Plate},
-    {"live_success_image_a.png", 480, 360, Look::Plate},
-    {"live_success_image_b.png", 480, 360, Look::Plate},
-    {"live_excellent_image_a.png", 480, 360, Look::Plate},
-    {"live_excellent_image_b.png", 480, 360, Look::Plate},
-    {"live_failure_image.png", 480, 360, Look::Plate},
+    {"live_image_none.png", 480, 360, Look::ClosedStage},
+    {"live_success_image_a.png", 480, 360, Look::LiveOutcome, 1, 0},
+    {"live_success_image_b.png", 480, 360, Look::LiveOutcome, 1, 1},
+    {"live_excellent_image_a.png", 480, 360, Look::LiveOutcome, 2, 0},
+    {"live_excellent_image_b.png", 480, 360, Look::LiveOutcome, 2, 1},
+    {"live_failure_image.png", 480, 360, Look::LiveOutcome, 0, 0},
     {"live_success_text.png", 480, 100, Look::Text},
     {"live_excellent_text.png", 480, 100, Look::Text},
     {"live_failure_text.png", 480, 100, Look::Text},
@@ -108,8 +114,9 @@ constexpr LiteralPicture kPictures[] = {
     {"story_skip_button.png", 150, 60, Look::Button},
     // Month clear and the fame popup.
     {"clear_text.png", 560, 100, Look::Text},
-    {"clear_image_a.png", 560, 400, Look::Plate},
-    {"clear_image_b.png", 560, 400, Look::Plate},
+    // The month clear celebrates as a great live does.
+    {"clear_image_a.png", 560, 400, Look::LiveOutcome, 2, 0},
+    {"clear_image_b.png", 560, 400, Look::LiveOutcome, 2, 1},
     {"clear_plate.png", 560, 170, Look::Plate},
     // The two rows' words, read beside their amounts.
     {"clear_fame.png", 150, 48, Look::Text},
@@ -140,7 +147,13 @@ constexpr LiteralPicture kPictures[] = {
 PictureList literalPictures() {
     PictureList pictures;
     for (const LiteralPicture& picture : kPictures) {
-        pictures.push_back({picture.name, picture.width, picture.height, picture.look, 0, 0, {}});
+        pictures.push_back({picture.name,
+                            picture.width,
+                            picture.height,
+                            picture.look,
+                            picture.kind,
+                            picture.variant,
+                            {}});
     }
     return pictures;
 }

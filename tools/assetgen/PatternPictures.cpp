@@ -15,6 +15,11 @@ namespace {
 
 constexpr int JACKET_WIDTH = 640;
 constexpr int JACKET_HEIGHT = 576;
+// A tutorial page is centred at y 670 of the screen with its buttons 16 below it: at this height
+// the 80-high buttons end at y 238, above the banner strip (y 128 to 228), and the page's top at
+// y 1006 stays under the header.
+constexpr int TUTORIAL_PAGE_WIDTH = 560;
+constexpr int TUTORIAL_PAGE_HEIGHT = 672;
 
 // The school year runs from April; the card after March closes the year.
 std::string monthCardWords(int month) {
@@ -78,7 +83,8 @@ void addRoom(PatternList& list) {
 
 void addLivesAndPowerups(PatternList& list) {
     for (int live = 0; live < RESOURCE_LIVE_COUNT; ++live) {
-        list.add(getResourceLiveIllustName(live), 480, 360, Look::Plate);
+        list.add(getResourceLiveIllustName(live), 480, 360, Look::LiveVenue, live,
+                 TEXT_EVENT_NAME[static_cast<std::size_t>(live)]);
         list.add(getResourcePowerupEventListName(live), 640, 220, Look::Plate);
         list.add(getResourcePowerupEventListUnknownName(live), 640, 220, Look::Plate);
     }
@@ -110,7 +116,7 @@ void addCollection(PatternList& list) {
     // Portraits are cut to their top 650 points in the dialog and shown whole when enlarged.
     for (int idol = 0; idol < RESOURCE_IDOL_COUNT; ++idol) {
         const std::string name = getTextIdolFullName(idol);
-        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::Icon, name);
+        list.add(getResourceCollectionIdolIconName(idol), 170, 150, Look::IdolIcon, idol, name);
         list.add(getResourceCollectionIdolPortraitName(idol), 640, 960, Look::Portrait, idol, name);
         list.add(getResourceCollectionRareIdolPortraitName(idol), 640, 960, Look::Portrait, idol,
                  name);
@@ -145,7 +151,7 @@ void addCollection(PatternList& list) {
                  jacketTitle(jacket));
         list.add(getResourceCollectionJacketUnknownIconName(jacket), 170, 150, Look::LockedIcon);
         list.add(getResourceCollectionJacketPortraitName(jacket), JACKET_WIDTH, JACKET_HEIGHT,
-                 Look::Background);
+                 Look::Jacket, jacket);
     }
 }
 
@@ -153,10 +159,12 @@ void addProfileStoryAndTutorials(PatternList& list) {
     // Jackets carry their labels up to (627, 522) in their own space; on the unit-naming screen
     // (scale 0.7 at y 485) one this high ends at y 283, above the unit name's plate.
     for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
-        list.add(getResourceProfileJacketName(jacket), JACKET_WIDTH, JACKET_HEIGHT,
-                 Look::Background);
-        // The title overlay stays without words: the nickname and unit name labels go over it.
-        list.add(getResourceJacketTitleName(jacket), JACKET_WIDTH, JACKET_HEIGHT, Look::Overlay);
+        list.add(getResourceProfileJacketName(jacket), JACKET_WIDTH, JACKET_HEIGHT, Look::Jacket,
+                 jacket);
+        // The title keeps to the lower left corner: the nickname and unit name labels go over
+        // the rest.
+        list.add(getResourceJacketTitleName(jacket), JACKET_WIDTH, JACKET_HEIGHT, Look::JacketTitle,
+                 jacket, jacketTitle(jacket));
     }
     // The months of the year and month 12, the card after the year is over.
     for (int month = 0; month < RESOURCE_EYECATCH_MONTH_COUNT + 1; ++month) {
@@ -169,7 +177,8 @@ void addProfileStoryAndTutorials(PatternList& list) {
     for (int type = 0; type < RESOURCE_TUTORIAL_COUNT; ++type) {
         const std::string page = getResourceTutorialName(type);
         if (page != RESOURCE_NO_IMAGE_NAME) {
-            list.add(page, 560, 800, Look::TutorialPage, tutorialPageText(type));
+            list.add(page, TUTORIAL_PAGE_WIDTH, TUTORIAL_PAGE_HEIGHT, Look::TutorialPage, type,
+                     tutorialPageText(type));
         }
     }
     // The message window of each idol and of everyone else.

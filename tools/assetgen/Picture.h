@@ -41,6 +41,20 @@ enum class Look {
     // A story character standing on a transparent ground, feet on the bottom edge: `kind` the
     // StoryCharacter, `variant` the outfit times four plus the expression (0-3).
     StoryFigure,
+    // A story background: a scene to the picture's edges, without the frame of backgrounds, so
+    // that the characters in front of it are not cut by one.
+    Scenery,
+    // The mini-live result page's picture: `kind` the outcome (0 failure, 1 success, 2 great
+    // success), `variant` the frame (0 or 1).
+    LiveOutcome,
+    LiveVenue,      // a live kind's stage before the show: `kind` the live, the label its name
+    ClosedStage,    // the live screen's picture when no live can be run
+    Monitor,        // the room's big screen; `variant` the frame
+    PartyBalloons,  // the concerts' balloons; `variant` 1 adds a garland
+    Jacket,         // a record sleeve; `kind` the jacket type
+    JacketTitle,    // the title over a sleeve: the label small in a corner; `kind` the jacket
+    Ripple,         // the ring that answers a touch: light, with a soft edge, clear inside
+    IdolIcon,       // an album icon with the face of idol `kind` in its round window
 };
 
 // One picture to write: its file (or frame) name, size in pixels, look and what the look needs.

@@ -36,7 +36,7 @@ constexpr Caption kCaptions[] = {
     {"header_clear.png", "ノルマ達成"},
     // Room.
     {"status_help_button.png", "ヘルプ"},
-    {"status_profile_button.png", "プロフィール"},
+    {"status_profile_button.png", "プロ_フィール"},
     {"status_live_skip_button.png", "スキップ"},
     {"room_ad_button.png", "ボーナス"},
     {"ad_fever_icon.png", "フィーバー"},

@@ -6,8 +6,11 @@
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/ColourFamily.h"
 #include "tools/assetgen/FigurePainter.h"
+#include "tools/assetgen/JacketPainter.h"
 #include "tools/assetgen/SpriteSheets.h"
+#include "tools/assetgen/StagePainter.h"
 #include "tools/assetgen/TextPainter.h"
+#include "tools/assetgen/TutorialIllustration.h"
 
 namespace assetgen {
 
@@ -144,6 +147,38 @@ class Painter {
             case Look::StoryFigure:
                 storyFigure();
                 break;
+            case Look::Scenery:
+                scenery();
+                break;
+            case Look::LiveOutcome:
+                StagePainter(canvas_).liveOutcome(
+                    static_cast<LiveOutcome>(std::clamp(picture_.kind, 0, 2)), picture_.variant);
+                break;
+            case Look::LiveVenue:
+                StagePainter(canvas_).venue(picture_.kind, label_);
+                break;
+            case Look::ClosedStage:
+                StagePainter(canvas_).closedStage();
+                break;
+            case Look::Monitor:
+                StagePainter(canvas_).monitor(picture_.variant);
+                break;
+            case Look::PartyBalloons:
+                StagePainter(canvas_).partyBalloons(picture_.variant);
+                break;
+            case Look::Jacket:
+                paintJacket(canvas_, picture_.kind);
+                break;
+            case Look::JacketTitle:
+                paintJacketTitle(canvas_, picture_.kind, label_);
+                break;
+            case Look::Ripple:
+                ripple();
+                break;
+            case Look::IdolIcon:
+                icon();
+                idolFace();
+                break;
         }
         if (picture_.withFileName) {
             writeFileName();
@@ -206,6 +241,7 @@ class Painter {
         TextPainter::Style style = labelStyle(family_.ink);
         style.maxPixelSize = size;
         style.minPixelSize = std::min(9, size);
+        style.underscoresBreak = false;
         TextPainter::drawCentred(canvas_, name, inset + 2, plateY,
                                  std::min(plateWidth, w_ - inset) - 4, plateHeight, style);
     }
@@ -220,41 +256,54 @@ class Painter {
         TextPainter::drawCentred(canvas_, "タップしてスタート", 80, h_ * 0.72f, w_ - 160, 60, call);
     }
 
-    // A help page: a title band, then the explanation on a pale panel. The label holds the
-    // title on its first line and the explanation after it.
+    // A help page with rounded corners: a title band, the illustration of what the page is
+    // about (`kind` is the tutorial type), then the explanation on a pale panel. The label holds
+    // the title on its first line and the explanation after it.
     void tutorialPage() {
+        constexpr float kCorner = 36;
         backdrop();
+        canvas_.clipToRoundedRect(0, 0, w_, h_, kCorner);
+        canvas_.strokeRoundedRect(4, 4, w_ - 8, h_ - 8, kCorner - 4, 6,
+                                  withAlpha(family_.dark, 220));
         const std::size_t cut = label_.find('\n');
         const std::string heading = label_.substr(0, cut);
         const std::string body = cut == std::string::npos ? "" : label_.substr(cut + 1);
-        canvas_.fillRoundedRectGradient(24, 28, w_ - 48, 92, 22, family_.dark,
+        canvas_.fillRoundedRectGradient(24, 24, w_ - 48, 80, 22, family_.dark,
                                         blend(family_.dark, family_.ink, 0.45f));
         TextPainter::Style title = labelStyle(kWhite, 3);
-        title.maxPixelSize = 46;
-        TextPainter::drawCentred(canvas_, heading, 40, 34, w_ - 80, 80, title);
-        const float top = 146;
-        canvas_.fillRoundedRect(24, top, w_ - 48, h_ - top - 28, 24, withAlpha(kWhite, 235));
-        canvas_.strokeRoundedRect(24, top, w_ - 48, h_ - top - 28, 24, 3,
+        title.maxPixelSize = 44;
+        TextPainter::drawCentred(canvas_, heading, 40, 28, w_ - 80, 72, title);
+        const float top = 120;
+        canvas_.fillRoundedRect(24, top, w_ - 48, h_ - top - 24, 24, withAlpha(kWhite, 235));
+        canvas_.strokeRoundedRect(24, top, w_ - 48, h_ - top - 24, 24, 3,
                                   withAlpha(family_.dark, 200));
-        emblem(w_ * 0.5f, top + 92);
+        const float pictureWidth = w_ - 130;
+        const float pictureHeight = pictureWidth * 220.0f / 472.0f;
+        paintTutorialIllustration(canvas_, picture_.kind, (w_ - pictureWidth) * 0.5f, top + 14,
+                                  pictureWidth, pictureHeight);
         TextPainter::Style text = labelStyle(family_.ink);
-        text.maxPixelSize = 32;
-        text.minPixelSize = 22;
-        TextPainter::drawParagraph(canvas_, body, 52, top + 196, w_ - 104, h_ - top - 250, text);
+        text.maxPixelSize = 28;
+        text.minPixelSize = 18;
+        const float textTop = top + 14 + pictureHeight + 14;
+        TextPainter::drawParagraph(canvas_, body, 46, textTop, w_ - 92, h_ - textTop - 34, text);
     }
 
-    // A round mark in the picture's accent: the page's picture stand-in.
-    void emblem(float cx, float cy) {
-        const float radius = 66;
-        canvas_.fillEllipse(cx, cy + 4, radius, radius, kShadow);
-        canvas_.fillEllipse(cx, cy, radius, radius, accent());
-        canvas_.strokeEllipse(cx, cy, radius, radius, 5, family_.dark);
-        canvas_.fillEllipse(cx - radius * 0.3f, cy - radius * 0.3f, radius * 0.28f, radius * 0.2f,
-                            withAlpha(kWhite, 150));
+    // Readable on light and dark screens alike: a white ring around a pink one.
+    void ripple() {
+        const float radius = std::min(w_, h_) * 0.5f - 5;
+        canvas_.fillEllipse(w_ * 0.5f, h_ * 0.5f, radius, radius, withAlpha(kWhite, 50));
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.5f, radius, radius, 7, withAlpha(kWhite, 235));
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.5f, radius - 4, radius - 4, 3, {238, 33, 138, 200});
     }
 
-    // The ground of backgrounds and portraits: a gradient, soft circles, a frame and the tag.
-    void backdrop() {
+    // A story background: the backdrop's ground without its frame.
+    void scenery() {
+        ground();
+        writeScreenTag();
+    }
+
+    // A gradient with soft circles placed by the name.
+    void ground() {
         canvas_.verticalGradient(family_.light, blend(family_.light, family_.dark, 0.55f));
         const std::uint32_t hash = nameHash(picture_.name);
         for (int i = 0; i < 4; ++i) {
@@ -262,6 +311,11 @@ class Painter {
             const float cy = static_cast<float>((hash >> (i * 7 + 3)) % 100) / 100.0f * h_;
             canvas_.fillEllipse(cx, cy, w_ * 0.3f, w_ * 0.3f, withAlpha(kWhite, 50));
         }
+    }
+
+    // The ground of backgrounds and portraits: the ground, a frame and the tag.
+    void backdrop() {
+        ground();
         canvas_.strokeRoundedRect(8, 8, w_ - 16, h_ - 16, 24, 6, withAlpha(family_.dark, 200));
         writeScreenTag();
     }
@@ -326,7 +380,32 @@ class Painter {
         const float emblem = std::min(w_, h_) * 0.28f;
         canvas_.fillEllipse(w_ * 0.5f, h_ * 0.38f, emblem, emblem, accent());
         canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.38f, emblem, emblem, 3, family_.dark);
-        writeLabel(8, h_ * 0.62f, w_ - 16, h_ * 0.34f, family_.ink);
+        // One size for the names of a row of icons: a short name is not drawn larger than its
+        // neighbours' longer ones.
+        TextPainter::Style style = labelStyle(family_.ink);
+        style.maxPixelSize = static_cast<int>(h_ * 0.2f);
+        TextPainter::drawCentred(canvas_, label_, 8, h_ * 0.62f, w_ - 16, h_ * 0.34f, style);
+    }
+
+    // The idol's head and shoulders in her stage costume, cut to the icon's round window.
+    void idolFace() {
+        const float radius = std::min(w_, h_) * 0.28f;
+        const int size = static_cast<int>(2 * radius);
+        const engine::RefPtr<engine::Texture> window = engine::Texture::create(size, size);
+        if (!window) {
+            return;
+        }
+        Canvas face(window);
+        face.verticalGradient(blend(accent(), kWhite, 0.4f), accent());
+        // The head (grid centre 90, 66, radius 38) fills the window's upper part.
+        const float scale = radius * 0.6f / 38.0f;
+        FigurePainter(face, radius - 90 * scale, radius * 0.95f - 66 * scale, scale)
+            .drawStageIdol(picture_.kind, Arms::Down, 1);
+        face.clipToRoundedRect(0, 0, 2 * radius, 2 * radius, radius);
+        const float left = w_ * 0.5f - radius;
+        const float top = h_ * 0.38f - radius;
+        canvas_.drawTexture(*window, static_cast<int>(left), static_cast<int>(top));
+        canvas_.strokeEllipse(w_ * 0.5f, h_ * 0.38f, radius, radius, 3, family_.dark);
     }
 
     void lockedIcon() {

@@ -19,8 +19,10 @@ constexpr int BACKGROUND_WIDTH = 320;
 constexpr int BACKGROUND_HEIGHT = 333;
 constexpr int EVENT_PICTURE_WIDTH = 640;
 constexpr int EVENT_PICTURE_HEIGHT = 666;
-constexpr int CHARACTER_WIDTH = 300;
-constexpr int CHARACTER_HEIGHT = 650;
+// A character stands with the soles on the scene's bottom edge; at this height her head stays
+// well inside the 666-high scene.
+constexpr int CHARACTER_WIDTH = 280;
+constexpr int CHARACTER_HEIGHT = 600;
 constexpr int WINDOW_WIDTH = 640;
 constexpr int WINDOW_HEIGHT = 300;
 constexpr int NAME_PLATE_WIDTH = 180;
@@ -75,12 +77,12 @@ Picture backgroundPicture(const std::string& name) {
         return {getResourceStory(name),
                 EVENT_PICTURE_WIDTH,
                 EVENT_PICTURE_HEIGHT,
-                Look::Background,
+                Look::Scenery,
                 0,
                 0,
                 {}};
     }
-    const Look look = name == "black" ? Look::Black : Look::Background;
+    const Look look = name == "black" ? Look::Black : Look::Scenery;
     return {getResourceStory(name), BACKGROUND_WIDTH, BACKGROUND_HEIGHT, look, 0, 0, {}};
 }
 

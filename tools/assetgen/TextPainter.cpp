@@ -120,6 +120,17 @@ void blendSurface(Canvas& canvas, SDL_Surface* surface, int left, int top, engin
     SDL_FreeSurface(argb);
 }
 
+// The text with its break marks taken out: an underscore only says where a line may break.
+std::string withoutBreakMarks(const std::string& text) {
+    std::string plain;
+    for (const char c : text) {
+        if (c != '_') {
+            plain += c;
+        }
+    }
+    return plain;
+}
+
 std::vector<std::string> splitAtUnderscores(const std::string& text, std::size_t lineCount) {
     std::vector<std::size_t> cuts;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -128,7 +139,7 @@ std::vector<std::string> splitAtUnderscores(const std::string& text, std::size_t
         }
     }
     if (lineCount < 2 || cuts.size() + 1 < lineCount) {
-        return {text};
+        return {withoutBreakMarks(text)};
     }
     // Cut where the pieces come nearest to equal lengths.
     std::vector<std::string> lines;
@@ -146,10 +157,10 @@ std::vector<std::string> splitAtUnderscores(const std::string& text, std::size_t
         if (best == std::string::npos) {
             break;
         }
-        lines.push_back(text.substr(start, best - start + 1));
+        lines.push_back(withoutBreakMarks(text.substr(start, best - start)));
         start = best + 1;
     }
-    lines.push_back(text.substr(start));
+    lines.push_back(withoutBreakMarks(text.substr(start)));
     return lines;
 }
 
@@ -266,15 +277,16 @@ bool TextPainter::drawCentred(Canvas& canvas, const std::string& text, float box
     if (threadFonts().get(style.weight, style.minPixelSize, 0).empty()) {
         return false;
     }
-    std::vector<std::string> lines = {text};
+    const std::string plain = style.underscoresBreak ? withoutBreakMarks(text) : text;
+    std::vector<std::string> lines = {plain};
     int size = fittingSize(lines, boxWidth, boxHeight, style);
-    for (std::size_t count = 2; size == 0 && count <= 3; ++count) {
+    for (std::size_t count = 2; style.underscoresBreak && size == 0 && count <= 3; ++count) {
         lines = splitAtUnderscores(text, count);
         size = lines.size() == count ? fittingSize(lines, boxWidth, boxHeight, style) : 0;
     }
     if (size == 0) {
         size = style.minPixelSize;
-        std::string cut = text;
+        std::string cut = plain;
         while (cut.size() > 1 && widestLine({cut + "…"}, size, style.weight) > boxWidth) {
             cut.pop_back();
         }
@@ -300,15 +312,19 @@ bool TextPainter::drawParagraph(Canvas& canvas, const std::string& text, float b
     if (threadFonts().get(style.weight, style.minPixelSize, 0).empty()) {
         return false;
     }
+    // Lines stand a quarter of the size further apart than the font's own line skip; the size is
+    // chosen with that spacing, so that the last line fits the box too.
+    const auto spacing = [&style](int pixelSize) {
+        return lineSkip(pixelSize, style.weight) + pixelSize / 4;
+    };
     int size = style.maxPixelSize;
     std::vector<std::string> lines = wrapped(text, boxWidth, size, style);
     while (size > style.minPixelSize &&
-           static_cast<float>(lineSkip(size, style.weight) * static_cast<int>(lines.size())) >
-               boxHeight) {
+           static_cast<float>(spacing(size) * static_cast<int>(lines.size())) > boxHeight) {
         --size;
         lines = wrapped(text, boxWidth, size, style);
     }
-    const int skip = lineSkip(size, style.weight) + size / 4;
+    const int skip = spacing(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int top = static_cast<int>(boxY) + static_cast<int>(i) * skip;
         if (static_cast<float>(top + skip) > boxY + boxHeight + static_cast<float>(size / 4)) {

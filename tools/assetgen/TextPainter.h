@@ -23,6 +23,9 @@ class TextPainter {
         engine::Color4B outlineColour{30, 30, 30, 255};
         int maxPixelSize = 48;
         int minPixelSize = 9;
+        // Underscores mark where a line may break and are not drawn; false draws them as
+        // letters (file names).
+        bool underscoresBreak = true;
     };
 
     // Initialises SDL_ttf; false (with `error`) when it or the fonts are unavailable.
@@ -30,7 +33,8 @@ class TextPainter {
 
     // Writes `text` centred in the box, as large as fits up to the style's size. A text that does
     // not fit on one line is broken at underscores into up to three lines, and cut with "…" if
-    // even that fails at the smallest size. Returns false when no font could be opened.
+    // even that fails at the smallest size; the underscores themselves are never drawn. Returns
+    // false when no font could be opened.
     static bool drawCentred(Canvas& canvas, const std::string& text, float boxX, float boxY,
                             float boxWidth, float boxHeight, const Style& style);
 
