@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ScriptDriver.h"
-#include "app/TitleScene.h"
 #include "platform/Native.h"
 #include "scenes/HelpDialog.h"
 #include "scenes/MainScene.h"
@@ -24,9 +23,10 @@ TEST_F(GameE2eTest, ATapOnTheTitleReachesTheRoomWithinTheFade) {
     launch();
     keepScreenshot("title.png");
     loop->tap(SCREEN_CENTRE);
-    runSeconds(TitleScene::FADE_TO_MAIN_SECONDS * 0.9f);
+    // The fade through black takes two seconds.
+    runSeconds(1.8f);
     EXPECT_EQ(runningMainScene(), nullptr) << "the fade is still under way";
-    runSeconds(TitleScene::FADE_TO_MAIN_SECONDS * 0.1f);
+    runSeconds(0.2f);
 
     MainScene* main = runningMainScene();
     ASSERT_NE(main, nullptr);

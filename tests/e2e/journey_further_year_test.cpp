@@ -61,14 +61,13 @@ TEST_F(JourneyFurtherYearTest, MarchLeadsToTheTrueEndingAndTheThirteenthMonthToT
         },
         12 * 3600.0f));
     EXPECT_TRUE(game->progress.isStoryShown(16)) << "the final ending";
-    expectSavedAsPlayed();
 
+    // Asked before any return from the background could have made the offer possible.
     answerTutorialPage(TUTORIAL_RESTART_YEAR_AFTER_TRUE_END, "tutorialNoButton");
     runSeconds(30.0f);
     EXPECT_EQ(game->getCurrentMonth(), 13) << "いいえ keeps the year's end";
     EXPECT_EQ(tutorialPageOnScreen(), nullptr) << "and the offer does not come again";
-    loop->enterBackground();
-    loop->enterForeground();
+    expectSavedAsPlayed();
 
     const int fame = game->getFame();
     answerTutorialPage(TUTORIAL_RESTART_YEAR_AFTER_TRUE_END, "tutorialYesButton");

@@ -7,6 +7,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
 #include "scenes/HelpDialog.h"
+#include "tests/support/FrameSteps.h"
 #include "tutorial_test_support.h"
 #include "ui/NodeCreation.h"
 #include "ui/NodeGeometry.h"
@@ -97,6 +98,31 @@ TEST_F(HelpDialogTest, PlateOpensItsPageAndTheDialogComesBackWhenItCloses) {
     EXPECT_EQ(dialog->getDialogSprite()->getScale(), 1.0f);
     EXPECT_EQ(page(), nullptr);
     EXPECT_EQ(closeProcRuns, 0);
+}
+
+// The page comes 0.2 s after the plate's tap; once it closes the dialog waits 0.1 s and grows
+// back over 0.2 s.
+TEST_F(HelpDialogTest, ThePageAndTheDialogsReturnComeAtTheirInstants) {
+    constexpr float MARGIN = 0.02f;
+    tap(centreOf(plates().front()));
+    float elapsed = 0;
+    runFramesTo(elapsed, 0.2f - MARGIN);
+    EXPECT_EQ(page(), nullptr) << "the page before 0.2 s";
+    runFramesTo(elapsed, 0.2f + MARGIN);
+    EXPECT_NE(page(), nullptr) << "the page after 0.2 s";
+    waitForButtons();
+
+    tapButton("tutorialNextButton");
+    engine::Node* const sprite = dialog->getDialogSprite();
+    elapsed = 0;
+    runFramesTo(elapsed, 0.1f - MARGIN);
+    EXPECT_NEAR(sprite->getScale(), 0.05f, 1e-4) << "the dialog waits 0.1 s";
+    runFramesTo(elapsed, 0.2f);
+    EXPECT_NEAR(sprite->getScale(), 0.525f, 0.03f) << "halfway back";
+    runFramesTo(elapsed, 0.3f - MARGIN);
+    EXPECT_LT(sprite->getScale(), 1.0f);
+    runFramesTo(elapsed, 0.3f + MARGIN);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
 }
 
 TEST_F(HelpDialogTest, CloseButtonRunsTheCloseProcedureOnceAndLiftsTheBlock) {

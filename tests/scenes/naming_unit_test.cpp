@@ -42,7 +42,10 @@ TEST_F(UnitNamingTest, ABurstOfTapsOnRandomChangesTheNameOnce) {
     EXPECT_EQ(gameState()->getUnitName(), drawn) << "the shield stops both taps";
     EXPECT_EQ(countEffects("se_tap.ogg"), 1);
 
-    step(UnitLayer::TOUCH_BLOCK_SECONDS);
+    // The shield holds for 0.2 s.
+    step(0.18f);
+    EXPECT_TRUE(layer->isTouchBlocked());
+    step(0.04f);
     EXPECT_FALSE(layer->isTouchBlocked());
     tapButton("unit_init_button.png");
     EXPECT_EQ(gameState()->getUnitName(), UNIT_DEFAULT_NAME);

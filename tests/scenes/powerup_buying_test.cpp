@@ -87,8 +87,10 @@ TEST_P(PowerupShortageTest, TooLittleMoneyBuysNothingAndTheShortageAlertOffersTh
     EXPECT_FALSE(gameState()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
     EXPECT_EQ(alerts().size(), 1u) << "the shortage waits a moment";
+    step(0.09f);
+    EXPECT_EQ(alerts().size(), 1u) << "the shortage waits a tenth of a second";
 
-    step(PowerupLayer::RESULT_ALERT_DELAY);
+    step(0.02f);
     EXPECT_EQ(lastAlert(), (std::vector<std::string>{"", TEXT_ALERT_POWERUP_MONEY_SHORTAGE, "OK",
                                                      "ミニライブ"}));
     pressAlertButton(GetParam().button);

@@ -42,4 +42,18 @@ TEST_F(DialogActionsTest, CloseShrinksAndHidesAfterItsTime) {
     EXPECT_NEAR(dialog->getScale(), 0.05f, 1e-4);
 }
 
+TEST_F(DialogActionsTest, OpenPassesEachOfItsScalesAtItsInstant) {
+    const struct {
+        int ms;
+        float scale;
+    } keys[] = {{0, 0.01f}, {80, 1.12f}, {160, 0.9f}, {210, 1.05f}, {250, 0.98f}, {280, 1.0f}};
+    dialog->runAction(getSceneManager()->getDialogOpenScaleAction(dialog));
+    int elapsed = 0;
+    for (const auto& key : keys) {
+        stepMilliseconds(key.ms - elapsed);
+        elapsed = key.ms;
+        EXPECT_NEAR(dialog->getScale(), key.scale, 1e-4) << "at " << key.ms << " ms";
+    }
+}
+
 }  // namespace
