@@ -58,7 +58,7 @@ void setUpPlayedGame(GameManager& game) {
     game.month = MONTH_OCTOBER;
     game.love = 123456;
     game.fame = 98765;
-    game.money = 54321;
+    game.wallet() = Wallet(54321, game.wallet().getTotalMoney());
     game.otakus = {0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1};
     game.lineOtakus.assign(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1);
     game.shop.hasBoughtFanType.fill(true);
@@ -80,8 +80,7 @@ void tap(GameManager& game, int count) {
 void changeEverything(GameManager& game, int count) {
     game.love = count;
     game.fame = count;
-    game.money = count;
-    game.totalMoney = count;
+    game.wallet() = Wallet(count, count);
     game.lastLivePointRecoveredTime = count;
     game.lastOtaAppearedTime = count;
     game.lastLiveAdMoviePlayedTime = count;

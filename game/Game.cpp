@@ -43,7 +43,7 @@ void Game::rewardRoomVideo(bool fever, int money) {
     if (fever) {
         model.setFeverReserving(true);
     } else {
-        model.addMoney(money);
+        model.wallet().addMoney(money);
     }
     commit();
 }

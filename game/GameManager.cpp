@@ -26,8 +26,7 @@ void GameManager::resetToNewGame() {
     love = 0;
     month = MONTH_APRIL;
     fame = 0;
-    money = NEW_GAME_MONEY;
-    totalMoney = NEW_GAME_MONEY;
+    wallet_ = Wallet();
     livePoint = MAX_LIVE_POINT;
     lastLivePointRecoveredTime = getNow();
     currentLiveType = LIVE_GYMNASIUM;

@@ -24,6 +24,7 @@
 #include "game/GameTables.h"
 #include "game/ProgressFlags.h"
 #include "game/ShopChains.h"
+#include "game/Wallet.h"
 
 // Where the close of a month stands, from its level-up to the new month's first episode, so that
 // a game closed in the middle of it resumes it.
@@ -42,7 +43,7 @@ inline constexpr int MONTH_END_STEP_LAST = MONTH_END_NEW_MONTH;
 
 class GameManager {
   public:
-    static constexpr int NEW_GAME_MONEY = 200;
+    static constexpr int NEW_GAME_MONEY = Wallet::NEW_GAME_MONEY;
     static constexpr double DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE = 0.3;
     static constexpr int MAX_LIVE_POINT = 3;
     static constexpr long LIVE_POINT_RECOVER_SECONDS = 3600;
@@ -109,10 +110,8 @@ class GameManager {
     int getCurrentJacketType() const;
 
     // Money.
-    int getMoney() const;
-    int getTotalMoney() const;
-    int addMoney(int amount);
-    int subMoney(int amount);
+    const Wallet& wallet() const { return wallet_; }
+    Wallet& wallet() { return wallet_; }
 
     // Live points.
     int getLivePoint() const;
@@ -224,8 +223,6 @@ class GameManager {
     int love;
     int month;
     int fame;
-    int money;
-    int totalMoney;
     int livePoint;
     long lastLivePointRecoveredTime;
     int currentLiveType;
@@ -256,6 +253,8 @@ class GameManager {
     GameManagerDelegate* delegate;
 
   private:
+    Wallet wallet_;
+
     // Month 13 has no month after it, so no love, however much, finishes it.
     bool isCurrentMonthFinishable() const;
     bool reachesNeedOfCurrentMonth() const;

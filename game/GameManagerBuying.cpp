@@ -28,12 +28,12 @@ const RoomInfo* GameManager::getRoomInfo(int extension) const {
 }
 
 bool GameManager::canBuyNow(ShopChain chain, int item) const {
-    return shop.isBuyable(chain, item) && money >= ShopChains::getPrice(chain, item);
+    return shop.isBuyable(chain, item) && wallet_.canAfford(ShopChains::getPrice(chain, item));
 }
 
 bool GameManager::buy(ShopChain chain, int item) {
     if (canBuyNow(chain, item)) {
-        subMoney(ShopChains::getPrice(chain, item));
+        wallet_.subMoney(ShopChains::getPrice(chain, item));
         shop.markBought(chain, item);
     }
     return shop.isBought(chain, item);

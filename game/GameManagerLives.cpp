@@ -194,7 +194,7 @@ LiveResult GameManager::execCurrentLive(bool* levelUp, int* gainedLove, int* gai
         *gainedLove = loveOfLive;
     }
     const int moneyOfLive = getMoneyOfLive(type, result);
-    addMoney(moneyOfLive);
+    wallet_.addMoney(moneyOfLive);
     if (gainedMoney != nullptr) {
         *gainedMoney = moneyOfLive;
     }

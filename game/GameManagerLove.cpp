@@ -97,7 +97,7 @@ bool GameManager::proceedNextMonth() {
         love = 0;
     }
     const LevelInfo* const level = getLevelInfo(previousMonth);
-    addMoney(level != nullptr ? level->money : 0);
+    wallet_.addMoney(level != nullptr ? level->money : 0);
     lineOtakus.clear();
     month += 1;
     return true;
@@ -249,25 +249,4 @@ int GameManager::getCurrentJacketType() const {
         }
     }
     return 0;
-}
-
-// Money.
-
-int GameManager::getMoney() const {
-    return money;
-}
-
-int GameManager::getTotalMoney() const {
-    return totalMoney;
-}
-
-int GameManager::addMoney(int amount) {
-    money = saturatingAdd(money, amount);
-    totalMoney = saturatingAdd(totalMoney, amount);
-    return money;
-}
-
-int GameManager::subMoney(int amount) {
-    money = saturatingSub(money, amount);
-    return money;
 }

@@ -15,6 +15,18 @@
 #include "platform/Native.h"
 #include "storage/KeyValueStore.h"
 
+// The model's parts keep their saved fields private; the table alone reaches them.
+struct SavedFieldAccess {
+    template <typename Part>
+    static auto& money(Part& wallet) {
+        return wallet.money;
+    }
+    template <typename Part>
+    static auto& totalMoney(Part& wallet) {
+        return wallet.totalMoney;
+    }
+};
+
 namespace {
 
 constexpr int SAVE_DATA_VERSION = 1;
@@ -130,8 +142,10 @@ auto savedFields(Game& game) {
         VersionEntry{"saveDataVersion", game.saveDataVersion},
         IntEntry{"love", game.love, 0, NOT_NEGATIVE},
         IntEntry{"month", game.month, MONTH_APRIL, {MONTH_APRIL, MONTH_COUNT - 1, std::nullopt}},
-        IntEntry{"money", game.money, GameManager::NEW_GAME_MONEY, NOT_NEGATIVE},
-        IntEntry{"totalMoney", game.totalMoney, GameManager::NEW_GAME_MONEY, NOT_NEGATIVE},
+        IntEntry{"money", SavedFieldAccess::money(game.wallet()), GameManager::NEW_GAME_MONEY,
+                 NOT_NEGATIVE},
+        IntEntry{"totalMoney", SavedFieldAccess::totalMoney(game.wallet()),
+                 GameManager::NEW_GAME_MONEY, NOT_NEGATIVE},
         IntEntry{"fame", game.fame, 0, NOT_NEGATIVE},
         IntEntry{"livePoint",
                  game.livePoint,

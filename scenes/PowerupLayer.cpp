@@ -136,7 +136,7 @@ void PowerupLayer::setEnableTabsAndIcons(bool enable) {
 }
 
 std::string PowerupLayer::getMoneyText() const {
-    return "現在の部費：" + std::to_string(getGameState()->getMoney()) + TEXT_MONEY_UNIT;
+    return "現在の部費：" + std::to_string(getGameState()->wallet().getMoney()) + TEXT_MONEY_UNIT;
 }
 
 void PowerupLayer::drawUpdatePriceLabels() {

@@ -124,7 +124,7 @@ void RoomStatusHeader::drawRefreshNickname() {
 }
 
 void RoomStatusHeader::drawRefreshMoney() {
-    moneyLabel->setString(getTextStatusMoney(game->getMoney()));
+    moneyLabel->setString(getTextStatusMoney(game->wallet().getMoney()));
 }
 
 void RoomStatusHeader::drawRefreshLove(int month) {

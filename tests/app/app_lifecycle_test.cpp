@@ -72,7 +72,7 @@ class GameApplicationTest : public ::testing::Test {
     void saveGame(int month, int money) {
         ASSERT_TRUE(saves->openStore(data.getPath()));
         game->month = month;
-        game->money = money;
+        game->wallet() = Wallet(money, game->wallet().getTotalMoney());
         ASSERT_TRUE(saves->saveAll());
         game->resetToNewGame();
         saves->setStore(nullptr);
@@ -131,7 +131,7 @@ TEST_F(GameApplicationTest, LaunchLoadsTheSaveAndPlaysTheSavedMonthsMusicOnTheTi
     launch();
 
     EXPECT_EQ(game->getCurrentMonth(), MONTH_AUGUST);
-    EXPECT_EQ(game->getMoney(), 1234);
+    EXPECT_EQ(game->wallet().getMoney(), 1234);
     EXPECT_TRUE(titleIsRunning());
     EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60.0);
     EXPECT_EQ(director().getWinSize().width, 640.0f);
@@ -157,7 +157,7 @@ TEST_F(GameApplicationTest, ASaveThatCannotBeReadIsKeptAndThePlayerIsToldOnTheTi
     launch();
 
     EXPECT_TRUE(titleIsRunning());
-    EXPECT_EQ(game->getMoney(), 200);
+    EXPECT_EQ(game->wallet().getMoney(), 200);
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(data.getPath())) {
         const std::string name = entry.path().filename().string();
@@ -212,7 +212,7 @@ TEST_F(GameApplicationTest, TheTitleIsOnePictureWithOneListenerAndItsMusicStarte
 TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResumes) {
     launch();
     game->setDelegate(&delegate);
-    game->money = 999;
+    game->wallet() = Wallet(999, game->wallet().getTotalMoney());
     loop->enterBackground();
     EXPECT_FALSE(director().isAnimating());
     EXPECT_TRUE(director().isPaused());
@@ -220,9 +220,9 @@ TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResum
     EXPECT_EQ(delegate.backgrounds, 1);
     EXPECT_EQ(hostMethods().back(), "Native_SleepableMode");
 
-    game->money = 5;
+    game->wallet() = Wallet(5, game->wallet().getTotalMoney());
     loop->enterForeground();
-    EXPECT_EQ(game->getMoney(), 999);
+    EXPECT_EQ(game->wallet().getMoney(), 999);
     EXPECT_TRUE(director().isAnimating());
     EXPECT_FALSE(director().isPaused());
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
@@ -232,13 +232,13 @@ TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResum
 TEST_F(GameApplicationTest, ForegroundDuringAMovieReloadsButStaysFrozenUntilTheNextOne) {
     launch();
     game->setDelegate(&delegate);
-    game->money = 777;
+    game->wallet() = Wallet(777, game->wallet().getTotalMoney());
     setMoviePlaying(true);
     loop->enterBackground();
-    game->money = 1;
+    game->wallet() = Wallet(1, game->wallet().getTotalMoney());
     loop->enterForeground();
 
-    EXPECT_EQ(game->getMoney(), 777);
+    EXPECT_EQ(game->wallet().getMoney(), 777);
     EXPECT_EQ(delegate.foregrounds, 1);
     EXPECT_FALSE(director().isAnimating());
     EXPECT_TRUE(director().isPaused());

@@ -172,7 +172,7 @@ void JourneyGame::expectSavedAsPlayed() {
     loop->enterBackground();
     EXPECT_EQ(savedInt("month"), game->getCurrentMonth());
     EXPECT_EQ(savedInt("love"), game->getLove());
-    EXPECT_EQ(savedInt("money"), game->getMoney());
+    EXPECT_EQ(savedInt("money"), game->wallet().getMoney());
     EXPECT_EQ(savedInt("fame"), game->getFame());
     EXPECT_EQ(savedInt("unitGenerationNum"), game->getUnitGenerationNum());
     loop->enterForeground();

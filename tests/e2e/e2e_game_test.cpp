@@ -40,12 +40,12 @@ TEST_F(GameE2eTest, ATapOnTheTitleReachesTheRoomWithinTheFade) {
 TEST_F(GameE2eTest, BackgroundAndForegroundReloadTheSaveAndKeepTheScreen) {
     MainScene* main = reachMainScene();
     ASSERT_NE(main, nullptr);
-    game->money = 4321;
+    game->wallet() = Wallet(4321, game->wallet().getTotalMoney());
     loop->enterBackground();
-    game->money = 1;
+    game->wallet() = Wallet(1, game->wallet().getTotalMoney());
     loop->enterForeground();
     runSeconds(0.1f);
-    EXPECT_EQ(game->getMoney(), 4321);
+    EXPECT_EQ(game->wallet().getMoney(), 4321);
     EXPECT_EQ(runningMainScene(), main);
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
 }

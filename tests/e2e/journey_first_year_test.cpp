@@ -117,7 +117,7 @@ class JourneyFirstYearTest : public JourneyGame {
     // The offer at the year's end accepted: story 17, the naming again, and April of a new year.
     void restartTheYear() {
         const int fame = game->getFame();
-        const int money = game->getMoney();
+        const int money = game->wallet().getMoney();
         answerTutorialPage(TUTORIAL_RESTART_YEAR, "tutorialYesButton");
         ASSERT_TRUE(runUntil([this] { return main->getCurrentTab() == TAB_STORY; }, 10.0f));
         EXPECT_EQ(game->getUnitGenerationNum(), 1);
@@ -125,7 +125,7 @@ class JourneyFirstYearTest : public JourneyGame {
         nameUnit();
         EXPECT_EQ(game->getCurrentMonth(), MONTH_APRIL);
         EXPECT_EQ(game->getFame(), fame);
-        EXPECT_EQ(game->getMoney(), money);
+        EXPECT_EQ(game->wallet().getMoney(), money);
         expectSavedAsPlayed();
     }
 };

@@ -39,7 +39,7 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
             saved.progress.tutorialEnded(tutorial);
         }
         saved.progress.setStoryShown(MONTH_APRIL + 18);
-        saved.money = MONEY;
+        saved.wallet() = Wallet(MONEY, saved.wallet().getTotalMoney());
         saved.otakus.assign(3, FAN_BOY_STUDENT);
     });
     MainScene* const main = reachMainScene();
@@ -54,7 +54,7 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
 
     buyRow("powerup_fan_icon_2.png", "fan");
     EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
-    EXPECT_EQ(game->getMoney(), MONEY - GIRL_STUDENT_PRICE);
+    EXPECT_EQ(game->wallet().getMoney(), MONEY - GIRL_STUDENT_PRICE);
     EXPECT_EQ(savedInt("money"), MONEY - GIRL_STUDENT_PRICE) << "saved before the result";
     EXPECT_FALSE(powerup->getIsOnFirstBuyAlertView());
     keepScreenshot("fan_page_bought.png");
@@ -62,7 +62,7 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
     showPage("powerup_tab_3.png", "goods_page.png");
     buyRow("powerup_goods_icon_1.png", "goods");
     EXPECT_TRUE(game->getShop().isBought(SHOP_GOODS, GOODS_POSTCARD));
-    EXPECT_EQ(game->getMoney(), MONEY - GIRL_STUDENT_PRICE - POSTCARD_PRICE);
+    EXPECT_EQ(game->wallet().getMoney(), MONEY - GIRL_STUDENT_PRICE - POSTCARD_PRICE);
     EXPECT_EQ(powerup->getMoneyLabel(POWERUP_PAGE_EVENT)->getString(), "現在の部費：400ゼニー");
     showPage("powerup_tab_1.png", "event_page.png");
     // The free offer closes the event list.

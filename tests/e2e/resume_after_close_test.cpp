@@ -118,7 +118,8 @@ TEST_P(MonthEndResumeTest, ClosedAfterTheMonthClosedTheNewMonthOpens) {
     EXPECT_TRUE(runUntil([this] { return isOnTab(TAB_EYE_CATCH); }, SCREEN_LIMIT_SECONDS));
     EXPECT_TRUE(runUntil([this] { return storyPlays(JULY_EPISODE); }, SCREEN_LIMIT_SECONDS));
     EXPECT_EQ(restartedGame().getCurrentMonth(), MONTH_JULY);
-    EXPECT_EQ(restartedGame().getMoney(), GameManager::NEW_GAME_MONEY + 800) << "paid once";
+    EXPECT_EQ(restartedGame().wallet().getMoney(), GameManager::NEW_GAME_MONEY + 800)
+        << "paid once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, MonthEndResumeTest,

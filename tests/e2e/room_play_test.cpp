@@ -22,7 +22,7 @@ TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
     runSeconds(1.0f);
     keepScreenshot("room_april.png");
 
-    const int money = game->getMoney();
+    const int money = game->wallet().getMoney();
     for (int tap = 0; tap < TAPS_TO_FINISH; ++tap) {
         OtakuCharacter* const fan = roamingCorridorFan(room);
         ASSERT_NE(fan, nullptr) << "tap " << tap;
@@ -31,7 +31,7 @@ TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
 
         EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT))
             << "tap " << tap;
-        EXPECT_EQ(game->getMoney(), money);
+        EXPECT_EQ(game->wallet().getMoney(), money);
         EXPECT_EQ(savedInt("love"), game->getLove()) << "tap " << tap;
         runSeconds(1.3f);
         if (tap == 0) {

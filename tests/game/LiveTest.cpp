@@ -43,7 +43,7 @@ TEST_F(LiveTest, TheFirstLiveSucceedsWhateverTheRolls) {
         EXPECT_EQ(money, 30);
         EXPECT_FALSE(levelUp);
         EXPECT_EQ(game->getLove(), 300);
-        EXPECT_EQ(game->getMoney(), 230);
+        EXPECT_EQ(game->wallet().getMoney(), 230);
         EXPECT_EQ(game->getLivePoint(), 2);
         EXPECT_EQ(game->getTotalLiveExecNum(), 1);
         EXPECT_FALSE(game->isLiveOccuring());

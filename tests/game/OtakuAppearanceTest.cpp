@@ -32,7 +32,7 @@ TEST_F(OtakuAppearanceTest, AFullCorridorHoldsTheTimerAndAFreedPlaceFillsElevenS
 
 TEST_F(OtakuAppearanceTest, InSteadyPlayAFanComesEveryTenSeconds) {
     game->buyRoom(1);
-    game->money = 0;
+    game->wallet() = Wallet(0, game->wallet().getTotalMoney());
     game->lastOtaAppearedTime = now;
     now += 11;
     frames(1);

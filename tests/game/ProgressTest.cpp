@@ -12,8 +12,8 @@
 using ProgressTest = GameManagerTest;
 
 TEST_F(ProgressTest, NewGameStartsFromTheFirstMonth) {
-    EXPECT_EQ(game->getMoney(), 200);
-    EXPECT_EQ(game->getTotalMoney(), 200);
+    EXPECT_EQ(game->wallet().getMoney(), 200);
+    EXPECT_EQ(game->wallet().getTotalMoney(), 200);
     EXPECT_EQ(game->getLivePoint(), 3);
     EXPECT_EQ(game->getLastLivePointRecoveredTime(), START_TIME);
     EXPECT_EQ(game->currentLiveType, LIVE_GYMNASIUM);
@@ -63,8 +63,8 @@ TEST_F(ProgressTest, FinishingAMonthTurnsItsNeedIntoFameAndPaysItsMoney) {
     EXPECT_EQ(game->getCurrentMonth(), 1);
     EXPECT_EQ(game->getLove(), 150);
     EXPECT_EQ(game->getFame(), 50);
-    EXPECT_EQ(game->getMoney(), 500);
-    EXPECT_EQ(game->getTotalMoney(), 500);
+    EXPECT_EQ(game->wallet().getMoney(), 500);
+    EXPECT_EQ(game->wallet().getTotalMoney(), 500);
     EXPECT_EQ(game->getOtakuLineSize(), 0);
     EXPECT_EQ(game->getCurrentRank(), 2);
 }
@@ -91,13 +91,13 @@ TEST_F(ProgressTest, TheLastMonthCannotBeFinished) {
     game->month = MONTH_AFTER_YEAR_OVER;
     game->addLove(INT_MAX);
     const int fame = game->getFame();
-    const int money = game->getMoney();
+    const int money = game->wallet().getMoney();
 
     EXPECT_FALSE(game->proceedNextMonth());
     EXPECT_EQ(game->getCurrentMonth(), MONTH_AFTER_YEAR_OVER);
     EXPECT_EQ(game->getLove(), INT_MAX);
     EXPECT_EQ(game->getFame(), fame);
-    EXPECT_EQ(game->getMoney(), money);
+    EXPECT_EQ(game->wallet().getMoney(), money);
 }
 
 TEST_F(ProgressTest, YearsEndAndEndings) {
@@ -117,7 +117,7 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     game->month = MONTH_YEAR_OVER;
     game->addLove(1234);
     game->fame = 5000;
-    game->addMoney(1000);
+    game->wallet().addMoney(1000);
     game->buyFan(FAN_GIRL_STUDENT);
     game->addOtakuToLine(FAN_BOY_STUDENT);
     now += 50;
@@ -129,7 +129,7 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     EXPECT_EQ(game->getCurrentMonth(), 0);
     EXPECT_EQ(game->getLove(), 0);
     EXPECT_EQ(game->getFame(), 5000);
-    EXPECT_EQ(game->getMoney(), 1000);
+    EXPECT_EQ(game->wallet().getMoney(), 1000);
     EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_EQ(game->getOtakuLineSize(), 0);
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);

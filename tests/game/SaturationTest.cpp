@@ -22,10 +22,9 @@ TEST_F(SaturationTest, LoveFameAndMoneyStopAtTheLargestInt) {
     EXPECT_EQ(game->addLove(100), INT_MAX);
     game->fame = INT_MAX - 1;
     EXPECT_EQ(game->addFameWithExp(1000), INT_MAX);
-    game->money = INT_MAX - 5;
-    game->totalMoney = INT_MAX - 1;
-    EXPECT_EQ(game->addMoney(10), INT_MAX);
-    EXPECT_EQ(game->getTotalMoney(), INT_MAX);
+    game->wallet() = Wallet(INT_MAX - 5, INT_MAX - 1);
+    EXPECT_EQ(game->wallet().addMoney(10), INT_MAX);
+    EXPECT_EQ(game->wallet().getTotalMoney(), INT_MAX);
     EXPECT_EQ(game->getCurrentRank(), game->getRankFromFame(INT_MAX));
 }
 

@@ -305,7 +305,7 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
                 game.progress.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
             }
             game.otakus.assign(18, FAN_BOY_STUDENT);
-            game.money = 1000000;
+            game.wallet() = Wallet(1000000, game.wallet().getTotalMoney());
             game.love = game.getNeedLoveToNextMonth(game.month) -
                         5 * game.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
         });

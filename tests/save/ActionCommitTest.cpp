@@ -125,7 +125,7 @@ void arrangePlayedGame(GameManager& state) {
         }
     }
     state.month = MONTH_JUNE;
-    state.money = 5000;
+    state.wallet() = Wallet(5000, state.wallet().getTotalMoney());
     state.love = state.getNeedLoveToNextMonth(MONTH_JUNE) - 1;
     state.otakus = {FAN_BOY_STUDENT, FAN_BOY_STUDENT + RARE_OTAKU_OFFSET};
     state.newBadgeForCollection = false;

@@ -40,7 +40,7 @@ TEST_F(SaveManagerTest, ValuesOfTheWrongTypeReadAsTheirDefaults) {
     ASSERT_TRUE(saves->loadAll());
 
     EXPECT_EQ(game->love, 0);
-    EXPECT_EQ(game->money, 200);
+    EXPECT_EQ(game->wallet().getMoney(), 200);
     EXPECT_EQ(game->month, 0);
     EXPECT_EQ(game->unitName, "スピカ★");
     EXPECT_FALSE(game->hasReviewBonus);
@@ -96,8 +96,8 @@ TEST_F(SaveManagerTest, NegativeAmountsLoadAsZero) {
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
     EXPECT_EQ(game->love, 0);
-    EXPECT_EQ(game->money, 0);
-    EXPECT_EQ(game->totalMoney, 0);
+    EXPECT_EQ(game->wallet().getMoney(), 0);
+    EXPECT_EQ(game->wallet().getTotalMoney(), 0);
     EXPECT_EQ(game->fame, 0);
 }
 
@@ -293,7 +293,7 @@ TEST_F(SaveStoreFileTest, AGarbageFileIsMovedAsideReportedAndTheGameStartsNew) {
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
     EXPECT_EQ(game->love, 0);
-    EXPECT_EQ(game->money, 200);
+    EXPECT_EQ(game->wallet().getMoney(), 200);
     EXPECT_EQ(game->unitName, "スピカ★");
 
     const auto reports = errorReports();

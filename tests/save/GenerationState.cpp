@@ -39,8 +39,7 @@ void applyGeneration(GameManager& game, int generation) {
     game.love = g * 7 + 1;
     game.month = g % MONTH_COUNT;
     game.fame = g * 11;
-    game.money = g * 3 + 5;
-    game.totalMoney = g * 5 + 5;
+    game.wallet() = Wallet(g * 3 + 5, g * 5 + 5);
     game.livePoint = g % 4;
     game.lastLivePointRecoveredTime = TIME_BASE + g;
     game.currentLiveType = g % (LIVE_TYPE_COUNT + 1) - 1;
@@ -90,8 +89,8 @@ void expectGeneration(const GameManager& game, int generation) {
     EXPECT_EQ(game.love, expected.love);
     EXPECT_EQ(game.month, expected.month);
     EXPECT_EQ(game.fame, expected.fame);
-    EXPECT_EQ(game.money, expected.money);
-    EXPECT_EQ(game.totalMoney, expected.totalMoney);
+    EXPECT_EQ(game.wallet().getMoney(), expected.wallet().getMoney());
+    EXPECT_EQ(game.wallet().getTotalMoney(), expected.wallet().getTotalMoney());
     EXPECT_EQ(game.livePoint, expected.livePoint);
     EXPECT_EQ(game.lastLivePointRecoveredTime, expected.lastLivePointRecoveredTime);
     EXPECT_EQ(game.currentLiveType, expected.currentLiveType);

@@ -21,8 +21,8 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_EQ(game->love, 0);
     EXPECT_EQ(game->month, 0);
     EXPECT_EQ(game->fame, 0);
-    EXPECT_EQ(game->money, 200);
-    EXPECT_EQ(game->totalMoney, 200);
+    EXPECT_EQ(game->wallet().getMoney(), 200);
+    EXPECT_EQ(game->wallet().getTotalMoney(), 200);
     EXPECT_EQ(game->livePoint, 3);
     EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
     EXPECT_EQ(game->currentLiveType, 0);

@@ -32,7 +32,7 @@ TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) 
 
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
     EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
-    EXPECT_EQ(game->getMoney(), 0);
+    EXPECT_EQ(game->wallet().getMoney(), 0);
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
     engine::MenuItem* const row = layer->getRow(POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
     EXPECT_TRUE(hasSoldCover(row));
@@ -78,12 +78,12 @@ class PowerupShortageTest : public PowerupBuyingTest,
                             public testing::WithParamInterface<ShortageAnswer> {};
 
 TEST_P(PowerupShortageTest, TooLittleMoneyBuysNothingAndTheShortageAlertOffersTheLives) {
-    gameState()->money = 150;
+    gameState()->wallet() = Wallet(150, gameState()->wallet().getTotalMoney());
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
     EXPECT_EQ(countEffects("se_cancel.ogg"), 1);
-    EXPECT_EQ(gameState()->getMoney(), 150);
+    EXPECT_EQ(gameState()->wallet().getMoney(), 150);
     EXPECT_FALSE(gameState()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
     EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
     EXPECT_EQ(alerts().size(), 1u) << "the shortage waits a moment";
@@ -120,7 +120,7 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
     GameManager* const game = gameState();
     game->shop.hasBoughtRoomType[0] = game->shop.hasBoughtRoomType[1] = true;
     game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->money = 100'000;
+    game->wallet() = Wallet(100'000, game->wallet().getTotalMoney());
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getCurrentPage(), POWERUP_PAGE_EVENT);
@@ -137,7 +137,7 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
         EXPECT_EQ(lastAlert(), (std::vector<std::string>{"", refusal.message, "OK"}));
         closeOneButtonAlert();
     }
-    EXPECT_EQ(game->getMoney(), 100'000);
+    EXPECT_EQ(game->wallet().getMoney(), 100'000);
 }
 
 TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
@@ -145,7 +145,7 @@ TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     GameManager* const game = gameState();
     game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = game->shop.hasBoughtGoodsType[GOODS_POSTER] =
         true;
-    game->money = 5000;
+    game->wallet() = Wallet(5000, game->wallet().getTotalMoney());
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     tapNode(layer->getTabMenu(POWERUP_PAGE_GOODS)->getChildren().front());
@@ -155,7 +155,7 @@ TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
 
     buy(layer, POWERUP_PAGE_GOODS, GOODS_UCHIWA);
     EXPECT_TRUE(game->getShop().isBought(SHOP_GOODS, GOODS_UCHIWA));
-    EXPECT_EQ(game->getMoney(), 5000 - 1800);
+    EXPECT_EQ(game->wallet().getMoney(), 5000 - 1800);
     EXPECT_EQ(layer->getScrollView(POWERUP_PAGE_GOODS)->getContentOffset(), scrolled);
     EXPECT_TRUE(hasSoldCover(layer->getRow(POWERUP_PAGE_GOODS, GOODS_UCHIWA)));
     EXPECT_FALSE(isGrey(layer->getRow(POWERUP_PAGE_GOODS, GOODS_SELF_MADE_ALBUM)));
@@ -178,7 +178,7 @@ TEST_F(PowerupBuyingTest, TheOtherPagesTellAndCountTheirPurchaseTogetherAMomentL
          "POWERUP_ROOM", "1_7人"},
     };
     passTutorial();
-    gameState()->money = 10'000;
+    gameState()->wallet() = Wallet(10'000, gameState()->wallet().getTotalMoney());
     gameState()->month = MONTH_JUNE;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);

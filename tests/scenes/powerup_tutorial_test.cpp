@@ -69,7 +69,7 @@ TEST_F(PowerupTutorialTest, EveryOtherRowRefusesUntilTheAlertIsClosed) {
         EXPECT_TRUE(layer->getTabMenu(POWERUP_PAGE_FAN)->isEnabled());
         EXPECT_TRUE(layer->getRow(POWERUP_PAGE_FAN, FAN_GIRL_STUDENT)->isEnabled());
     }
-    EXPECT_EQ(gameState()->getMoney(), GameManager::NEW_GAME_MONEY);
+    EXPECT_EQ(gameState()->wallet().getMoney(), GameManager::NEW_GAME_MONEY);
 }
 
 TEST_F(PowerupTutorialTest, TheSecondFanKindAsksFirstAndCancelBuysNothing) {
@@ -85,7 +85,7 @@ TEST_F(PowerupTutorialTest, TheSecondFanKindAsksFirstAndCancelBuysNothing) {
     pressAlertButton(PowerupLayer::CONFIRM_BUTTON_CANCEL);
     step(PowerupLayer::RESULT_ALERT_DELAY);
     EXPECT_FALSE(gameState()->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
-    EXPECT_EQ(gameState()->getMoney(), GameManager::NEW_GAME_MONEY);
+    EXPECT_EQ(gameState()->wallet().getMoney(), GameManager::NEW_GAME_MONEY);
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(layer->getRow(POWERUP_PAGE_FAN, FAN_GIRL_STUDENT)->isEnabled());
 }

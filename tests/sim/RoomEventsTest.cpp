@@ -40,7 +40,7 @@ TEST(RoomEventsTest, AVideoIsOfferedAfterAMinuteOfRoomClockAndPaysMoneyOrAFever)
             EXPECT_TRUE(room.update(record)) << second;
         }
         EXPECT_FALSE(room.update(record));
-        const bool paidMoney = game.getMoney() == GameManager::NEW_GAME_MONEY + 100;
+        const bool paidMoney = game.wallet().getMoney() == GameManager::NEW_GAME_MONEY + 100;
         EXPECT_NE(paidMoney, record.fevers == 1) << "seed " << seed;
     }
 }

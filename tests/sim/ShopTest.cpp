@@ -18,7 +18,7 @@ class ShopTest : public testing::Test {
 };
 
 TEST_F(ShopTest, SellsOnlyTheSecondFanKindUntilItIsBought) {
-    game.addMoney(100000);
+    game.wallet().addMoney(100000);
     EXPECT_EQ(shop.getOffers(), (std::vector<ShopItem>{{ShopItemKind::Fan, 1, 200}}));
 
     ASSERT_TRUE(shop.buy({ShopItemKind::Fan, 1, 200}));
@@ -32,7 +32,7 @@ TEST_F(ShopTest, BuyingAFanKindLetsOneFanOfItIntoTheCorridor) {
     const int fansBefore = game.getAppearingOtaNum();
     ASSERT_TRUE(shop.buy({ShopItemKind::Fan, 1, 200}));
 
-    EXPECT_EQ(game.getMoney(), 0);
+    EXPECT_EQ(game.wallet().getMoney(), 0);
     ASSERT_EQ(game.getAppearingOtaNum(), fansBefore + 1);
     EXPECT_EQ(game.getAppearingOtakuType(fansBefore), FAN_GIRL_STUDENT);
 }
@@ -40,7 +40,7 @@ TEST_F(ShopTest, BuyingAFanKindLetsOneFanOfItIntoTheCorridor) {
 TEST_F(ShopTest, RefusesWhatTheModelDoesNotSellNow) {
     EXPECT_FALSE(shop.buy({ShopItemKind::Fan, 2, 400}));    // out of order
     EXPECT_FALSE(shop.buy({ShopItemKind::Goods, 0, 400}));  // money short
-    EXPECT_EQ(game.getMoney(), 200);
+    EXPECT_EQ(game.wallet().getMoney(), 200);
     EXPECT_EQ(game.getAppearingOtaNum(), 0);
 }
 

@@ -52,7 +52,7 @@ TEST(SimulationTest, DefaultYearFinishesEveryMonthThenRestartsKeepingFameAndPurc
     EXPECT_EQ(game.getCurrentMonth(), MONTH_APRIL);
     EXPECT_EQ(game.getLove(), 0);
     EXPECT_EQ(game.getFame(), 200230);
-    EXPECT_EQ(game.getMoney(), records.back().money);
+    EXPECT_EQ(game.wallet().getMoney(), records.back().money);
     EXPECT_TRUE(game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
 }
 

@@ -56,7 +56,7 @@ TEST_F(ClearTest, FinishingJuneShowsItsRewardsThenTheJulyEyeCatchAndEpisodeFour)
     tapNode(findNode("clear_go_button.png"));
     tapNode(findNode("clear_go_button.png"));
     EXPECT_EQ(game->getCurrentMonth(), MONTH_JULY);
-    EXPECT_EQ(game->getMoney(), GameManager::NEW_GAME_MONEY + 800);
+    EXPECT_EQ(game->wallet().getMoney(), GameManager::NEW_GAME_MONEY + 800);
     EXPECT_EQ(game->getMonthEndStep(), MONTH_END_NEW_MONTH);
     step(ClearLayer::NEXT_LAYER_FADE);
     step(MainScene::TAB_SHOW_DELAY);

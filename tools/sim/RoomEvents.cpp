@@ -54,7 +54,7 @@ bool RoomEvents::update(MonthRecord& record) {
             startFever(record);
             runFever();
         } else {
-            game_.addMoney(videoMoney_);
+            game_.wallet().addMoney(videoMoney_);
         }
     }
     if (feverStartable_ && !fevering_) {

@@ -68,7 +68,8 @@ bool ScriptedPlayer::buyWantedItems(MonthRecord& record, const PlayMoment& now) 
             wantedItemChosen_ = true;
             wantedSince_ = now;
         }
-        if (!wantedItem_ || game_.getMoney() < wantedItem_->price || !shop_.buy(*wantedItem_)) {
+        if (!wantedItem_ || !game_.wallet().canAfford(wantedItem_->price) ||
+            !shop_.buy(*wantedItem_)) {
             return bought;
         }
         const PlayMoment waited{now.playSeconds - wantedSince_.playSeconds,

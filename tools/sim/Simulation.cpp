@@ -59,7 +59,7 @@ MonthRecord Simulation::playMonth(int year, const PlayMoment& yearStart) {
     record.year = year;
     record.month = game_.getCurrentMonth();
     const PlayMoment monthStart = now();
-    const int totalMoneyAtStart = game_.getTotalMoney();
+    const int totalMoneyAtStart = game_.wallet().getTotalMoney();
     while (playSeconds_ - monthStart.playSeconds < options_.monthTimeCapSeconds) {
         runFramesOfOneSecond(game_);
         const PlayMoment sinceYearStart{playSeconds_ - yearStart.playSeconds,
@@ -77,8 +77,8 @@ MonthRecord Simulation::playMonth(int year, const PlayMoment& yearStart) {
     record.yearSeconds = playSeconds_ - yearStart.playSeconds;
     record.calendarSeconds = clock_.now() - monthStart.calendarSeconds;
     record.yearCalendarSeconds = clock_.now() - yearStart.calendarSeconds;
-    record.moneyEarned = static_cast<long>(game_.getTotalMoney()) - totalMoneyAtStart;
-    record.money = game_.getMoney();
+    record.moneyEarned = static_cast<long>(game_.wallet().getTotalMoney()) - totalMoneyAtStart;
+    record.money = game_.wallet().getMoney();
     record.fame = game_.getFame();
     record.rank = game_.getCurrentRank();
     record.nickname = game_.getCurrentNicknameType();
