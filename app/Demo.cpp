@@ -120,8 +120,8 @@ void saveAprilInTheRoom(const fs::path& data) {
     game->progress.setStoryShown(MONTH_APRIL + 18);
     game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) -
                  TAPS_TO_LEVEL_UP * game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
-    game->otakus.assign(CORRIDOR_FANS, FAN_BOY_STUDENT);
-    game->lineOtakus.assign(SEATED_FANS, FAN_GIRL_STUDENT);
+    game->crowd().setCorridor(std::vector<int>(CORRIDOR_FANS, FAN_BOY_STUDENT));
+    game->crowd().setLine(std::vector<int>(SEATED_FANS, FAN_GIRL_STUDENT));
     // Kept as the program keeps a game that goes to the background.
     arranged.enterBackground();
     arranged.store().closeStore();

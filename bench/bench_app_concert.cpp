@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
@@ -100,10 +101,11 @@ class ConcertFrame {
         state->month = MONTH_MARCH;
         state->shop.hasBoughtFanType.fill(true);
         state->shop.hasBoughtGoodsType.fill(true);
-        state->lineOtakus.assign(RoomLayer::SEAT_COUNT, FAN_BOY_STUDENT);
-        for (std::size_t seat = 0; seat < state->lineOtakus.size(); ++seat) {
-            state->lineOtakus[seat] = static_cast<int>(seat % 10);
+        std::vector<int> line(RoomLayer::SEAT_COUNT);
+        for (std::size_t seat = 0; seat < line.size(); ++seat) {
+            line[seat] = static_cast<int>(seat % 10);
         }
+        state->crowd().setLine(std::move(line));
     }
 
     Game game;

@@ -57,8 +57,8 @@ bool writeBusiestSave(const std::filesystem::path& folder) {
     }
     game->month = kMarch;
     game->progress.setStoryShown(kMarch + 18);
-    game->otakus.assign(kCorridor, FAN_BOY_STUDENT);
-    game->lineOtakus.assign(kSeated, FAN_GIRL_STUDENT);
+    game->crowd().setCorridor(std::vector<int>(kCorridor, FAN_BOY_STUDENT));
+    game->crowd().setLine(std::vector<int>(kSeated, FAN_GIRL_STUDENT));
     game->isFeverReserving = true;
     const bool saved = saves->saveAll();
     saves->closeStore();

@@ -59,8 +59,9 @@ void setUpPlayedGame(GameManager& game) {
     game.love = 123456;
     game.fame = 98765;
     game.wallet() = Wallet(54321, game.wallet().getTotalMoney());
-    game.otakus = {0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1};
-    game.lineOtakus.assign(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1);
+    game.crowd().setCorridor({0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1});
+    game.crowd().setLine(
+        std::vector<int>(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1));
     game.shop.hasBoughtFanType.fill(true);
     game.shop.hasBoughtLiveType.fill(true);
     game.progress.hasStoryShown.fill(true);
@@ -70,8 +71,8 @@ void setUpPlayedGame(GameManager& game) {
 // What one tap changes: love, the corridor, the waiting line and a tap counter.
 void tap(GameManager& game, int count) {
     game.love += 30;
-    game.otakus.erase(game.otakus.begin());
-    game.otakus.push_back(count % FAN_TYPE_COUNT);
+    game.crowd().leaveCorridor(game.crowd().getAppearingOtakuType(0));
+    game.crowd().appearInCorridor(count % FAN_TYPE_COUNT);
     game.totalOtakuTapNum[static_cast<std::size_t>(count % OTAKU_TAP_COUNTER_COUNT)] += 1;
     game.lastOtaAppearedTime += 10;
 }
@@ -86,7 +87,7 @@ void changeEverything(GameManager& game, int count) {
     game.lastLiveAdMoviePlayedTime = count;
     game.liveFailureNums.fill(count);
     game.totalOtakuTapNum.fill(count);
-    game.otakus.assign(18, count % FAN_TYPE_COUNT);
+    game.crowd().setCorridor(std::vector<int>(18, count % FAN_TYPE_COUNT));
     game.unitName = "ぽめるね" + std::to_string(count);
     game.rareOtakuAppearPercentage = 0.3 + count;
     const bool flag = count % 2 == 0;

@@ -35,8 +35,8 @@ void GameManager::resetToNewGame() {
     lastLiveAdMoviePlayedTime = 0;
     unitGenerationNum = 0;
     unitName = UNIT_DEFAULT_NAME;
-    otakus.clear();
-    lineOtakus.clear();
+    crowd_.clearCorridor();
+    crowd_.clearLine();
     lastOtaAppearedTime = 0;
     rareOtakuAppearPercentage = DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE;
     totalOtakuTapNum.fill(0);
@@ -110,7 +110,7 @@ void GameManager::update(float) {
     if (canAppearOta()) {
         appearOneOta(false);
     }
-    if (getAppearingOtaNum() >= getMaxOtaNum()) {
+    if (crowd_.getAppearingOtaNum() >= getMaxOtaNum()) {
         // The timer does not run while the corridor is full.
         lastOtaAppearedTime = now;
     }

@@ -22,6 +22,7 @@
 #include "game/GameEnums.h"
 #include "game/GameManagerDelegate.h"
 #include "game/GameTables.h"
+#include "game/OtakuCrowd.h"
 #include "game/ProgressFlags.h"
 #include "game/ShopChains.h"
 #include "game/Wallet.h"
@@ -188,10 +189,12 @@ class GameManager {
     bool canAppearRareOtaku(int kind) const;
     double getRareAppearPercentage(int kind) const;
 
-    // The corridor: fans that have appeared and wait to be tapped.
-    int getAppearingOtaNum() const;
-    int getAppearingOtakuType(int index) const;
-    bool isRareOtakuAppearing() const;
+    // The corridor (fans that have appeared and wait to be tapped) and the waiting line (fans
+    // seated in the room).
+    const OtakuCrowd& crowd() const { return crowd_; }
+    OtakuCrowd& crowd() { return crowd_; }
+
+    // The corridor.
     double getOtaAppearInterval() const;
     long getLastOtaAppearedTime() const;
     bool canAppearOta() const;
@@ -204,10 +207,8 @@ class GameManager {
     int deleteOneOta(int kind);
     int disappearOneOta(int kind, bool* levelUp = nullptr, bool* lineOverflow = nullptr);
 
-    // The waiting line: fans seated in the room, oldest first.
+    // The waiting line.
     int getOtakuLineSizeMax(int forMonth) const;
-    int getOtakuLineSize() const;
-    int getOtakuAtLinePos(int index) const;
     void addOtakuToLine(int kind, bool* overflow = nullptr);
     void fullfillOtakuLine();
 
@@ -231,8 +232,6 @@ class GameManager {
     long lastLiveAdMoviePlayedTime;
     int unitGenerationNum;
     std::string unitName;
-    std::vector<int> otakus;
-    std::vector<int> lineOtakus;
     long lastOtaAppearedTime;
     double rareOtakuAppearPercentage;
     std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
@@ -254,6 +253,7 @@ class GameManager {
 
   private:
     Wallet wallet_;
+    OtakuCrowd crowd_;
 
     // Month 13 has no month after it, so no love, however much, finishes it.
     bool isCurrentMonthFinishable() const;

@@ -98,7 +98,7 @@ bool GameManager::proceedNextMonth() {
     }
     const LevelInfo* const level = getLevelInfo(previousMonth);
     wallet_.addMoney(level != nullptr ? level->money : 0);
-    lineOtakus.clear();
+    crowd_.clearLine();
     month += 1;
     return true;
 }
@@ -141,7 +141,7 @@ void GameManager::gameover() {
     unitGenerationNum = saturatingAdd(unitGenerationNum, 1);
     love = 0;
     month = MONTH_APRIL;
-    lineOtakus.clear();
+    crowd_.clearLine();
     lastOtaAppearedTime = getNow();
 }
 

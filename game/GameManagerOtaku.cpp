@@ -67,18 +67,6 @@ int GameManager::getLoveOfOtakuWithBonus(int kind) const {
 
 // The corridor.
 
-int GameManager::getAppearingOtaNum() const {
-    return static_cast<int>(otakus.size());
-}
-
-int GameManager::getAppearingOtakuType(int index) const {
-    return index >= 0 && index < getAppearingOtaNum() ? otakus[index] : -1;
-}
-
-bool GameManager::isRareOtakuAppearing() const {
-    return std::any_of(otakus.begin(), otakus.end(), [](int kind) { return isRareOtaku(kind); });
-}
-
 double GameManager::getOtaAppearInterval() const {
     return OTA_APPEAR_INTERVAL_SECONDS;
 }
@@ -88,7 +76,7 @@ long GameManager::getLastOtaAppearedTime() const {
 }
 
 bool GameManager::canAppearOta() const {
-    if (getAppearingOtaNum() >= getMaxOtaNum()) {
+    if (crowd_.getAppearingOtaNum() >= getMaxOtaNum()) {
         return false;
     }
     return static_cast<double>(getNow()) >
@@ -119,8 +107,8 @@ int GameManager::appearOneOta_Internal(bool force, int kind) {
     const long nextTimeBase =
         static_cast<long>(static_cast<double>(lastOtaAppearedTime) + getOtaAppearInterval());
     lastOtaAppearedTime = std::min(nextTimeBase, getNow());
-    otakus.push_back(kind);
-    if (getAppearingOtaNum() >= getMaxOtaNum()) {
+    crowd_.appearInCorridor(kind);
+    if (crowd_.getAppearingOtaNum() >= getMaxOtaNum()) {
         lastOtaAppearedTime = startTime;
     }
     if (delegate != nullptr) {
@@ -138,17 +126,12 @@ void GameManager::resumeOtaAppearing() {
 }
 
 void GameManager::clearOtaku() {
-    otakus.clear();
+    crowd_.clearCorridor();
     lastOtaAppearedTime = getNow();
 }
 
 int GameManager::deleteOneOta(int kind) {
-    const auto found = std::find(otakus.begin(), otakus.end(), kind);
-    if (found == otakus.end()) {
-        return 1;
-    }
-    otakus.erase(found);
-    return 0;
+    return crowd_.leaveCorridor(kind) ? 0 : 1;
 }
 
 int GameManager::disappearOneOta(int kind, bool* levelUp, bool* lineOverflow) {
@@ -167,27 +150,15 @@ int GameManager::getOtakuLineSizeMax(int forMonth) const {
     return OTAKU_LINE_SEATS_PER_MONTH * (std::clamp(forMonth, 0, MONTHS_PER_YEAR - 1) + 1);
 }
 
-int GameManager::getOtakuLineSize() const {
-    return static_cast<int>(lineOtakus.size());
-}
-
-int GameManager::getOtakuAtLinePos(int index) const {
-    return index >= 0 && index < getOtakuLineSize() ? lineOtakus[index] : -1;
-}
-
 void GameManager::addOtakuToLine(int kind, bool* overflow) {
-    const bool full = getOtakuLineSize() >= getOtakuLineSizeMax(month);
-    if (full) {
-        lineOtakus.erase(lineOtakus.begin());
-    }
+    const bool full = crowd_.addOtakuToLine(kind, getOtakuLineSizeMax(month));
     if (overflow != nullptr) {
         *overflow = full;
     }
-    lineOtakus.push_back(kind);
 }
 
 void GameManager::fullfillOtakuLine() {
-    while (getOtakuLineSize() < getOtakuLineSizeMax(month)) {
+    while (crowd_.getOtakuLineSize() < getOtakuLineSizeMax(month)) {
         int kind = getIntRand(0, 19);
         if (kind >= FAN_TYPE_COUNT) {
             kind += FAN_TYPE_COUNT;

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "game/GameManager.h"
 #include "game/Random.h"
@@ -24,6 +25,14 @@ struct SavedFieldAccess {
     template <typename Part>
     static auto& totalMoney(Part& wallet) {
         return wallet.totalMoney;
+    }
+    template <typename Part>
+    static auto& otakus(Part& crowd) {
+        return crowd.otakus;
+    }
+    template <typename Part>
+    static auto& lineOtakus(Part& crowd) {
+        return crowd.lineOtakus;
     }
 };
 
@@ -162,8 +171,8 @@ auto savedFields(Game& game) {
         IntEntry{"unitGenerationNum", game.unitGenerationNum, 0, NOT_NEGATIVE},
         TextEntry{"unitName", game.unitName, UNIT_DEFAULT_NAME,
                   static_cast<std::size_t>(GameManager::MAX_UNIT_NAME_BYTES)},
-        CorridorEntry{"otakus", game.otakus},
-        LineLengthEntry{"lineOtakusCount", game.lineOtakus},
+        CorridorEntry{"otakus", SavedFieldAccess::otakus(game.crowd())},
+        LineLengthEntry{"lineOtakusCount", SavedFieldAccess::lineOtakus(game.crowd())},
         TimeEntry{"lastOtaAppearedTime", game.lastOtaAppearedTime, TimeDefault::Zero},
         // A chance in percent: from 100 on every fan would be rare.
         DoubleEntry{"rareOtakuAppearPercentage", game.rareOtakuAppearPercentage,
@@ -394,8 +403,9 @@ void readSavedFields(const KeyValueStore& store, GameManager& game, long now) {
     Reader read(store, game, now);
     std::apply([&read](const auto&... entries) { (read(entries), ...); }, savedFields(game));
     // Only the number of waiting fans is kept; the line comes back as bought ordinary kinds.
-    game.lineOtakus.clear();
+    std::vector<int> line;
     for (int i = 0; i < read.getLineLength(); ++i) {
-        game.lineOtakus.push_back(getIntRand(0, game.getShop().getMaxBought(SHOP_FAN)));
+        line.push_back(getIntRand(0, game.getShop().getMaxBought(SHOP_FAN)));
     }
+    game.crowd().setLine(std::move(line));
 }

@@ -204,7 +204,7 @@ void introduceFirstFan(MainScene& main) {
 void fillCorridor(MainScene& main) {
     GameManager* const game = main.getGameState();
     game->resumeOtaAppearing();
-    while (game->getAppearingOtaNum() < game->getMaxOtaNum()) {
+    while (game->crowd().getAppearingOtaNum() < game->getMaxOtaNum()) {
         game->appearOneOta(true);
     }
 }

@@ -77,7 +77,7 @@ void RoomAdOffer::init() {
 
 void RoomAdOffer::updateOtaku(float dt) {
     const GameManager* const game = room.getGameState();
-    if (!isAppearingAdChara() && game->getAppearingOtaNum() == 0 && !room.isFevering() &&
+    if (!isAppearingAdChara() && game->crowd().getAppearingOtaNum() == 0 && !room.isFevering() &&
         !room.isInLive() && !adWindow && game->progress.hasStartTutorialEnded() &&
         !room.getFever().isFeverStartable() &&
         room.getClock() >= lastAdTime + static_cast<float>(offerRepeatSeconds()) &&

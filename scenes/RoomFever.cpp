@@ -241,7 +241,7 @@ void RoomFever::tryRandomFever() {
     const GameManager* const game = room.getGameState();
     if (feverStartable || !game->progress.hasStartTutorialEnded() || fevering ||
         room.getAdOffer().isAppearingAdChara() ||
-        game->getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
+        game->crowd().getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
         return;
     }
     if (game->getCurrentMonth() <

@@ -55,12 +55,12 @@ void RoomLayer::createOtakuInCorridor(int otakuType) {
 
 void RoomLayer::initOtaku() {
     const GameManager* const game = getGameState();
-    for (int i = 0; i < game->getAppearingOtaNum(); ++i) {
-        appearOtaku(game->getAppearingOtakuType(i))->walk();
+    for (int i = 0; i < game->crowd().getAppearingOtaNum(); ++i) {
+        appearOtaku(game->crowd().getAppearingOtakuType(i))->walk();
     }
-    const int seated = std::min(game->getOtakuLineSize(), SEAT_COUNT);
+    const int seated = std::min(game->crowd().getOtakuLineSize(), SEAT_COUNT);
     for (int i = 0; i < seated; ++i) {
-        OtakuCharacter* const otaku = appearOtaku(game->getOtakuAtLinePos(i));
+        OtakuCharacter* const otaku = appearOtaku(game->crowd().getOtakuAtLinePos(i));
         otaku->setPosition(setOtakuInSeatsRandom(otaku, i));
         otaku->setTag(TAG_ROOM_FAN);
         otaku->setInRoom();

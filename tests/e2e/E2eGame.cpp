@@ -72,8 +72,9 @@ void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) c
         saved.progress.setStoryShown(month + 18);
         saved.love = saved.getNeedLoveToNextMonth(month) -
                      tapsShort * saved.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
-        saved.otakus.assign(static_cast<std::size_t>(corridor), FAN_BOY_STUDENT);
-        saved.lineOtakus.assign(static_cast<std::size_t>(seated), FAN_GIRL_STUDENT);
+        saved.crowd().setCorridor(
+            std::vector<int>(static_cast<std::size_t>(corridor), FAN_BOY_STUDENT));
+        saved.crowd().setLine(std::vector<int>(static_cast<std::size_t>(seated), FAN_GIRL_STUDENT));
     });
 }
 

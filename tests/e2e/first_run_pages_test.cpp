@@ -21,7 +21,7 @@ TEST_F(FirstRunPagesTest, PageSeventeenWaitsOutTheConcertInTheRoom) {
         saved.month = MONTH_MAY;
         saved.progress.setStoryShown(MONTH_MAY + 18);
         saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
-        saved.otakus.assign(3, FAN_BOY_STUDENT);
+        saved.crowd().setCorridor(std::vector<int>(3, FAN_BOY_STUDENT));
         saved.lastOtaAppearedTime = getNow();
     });
     main = reachMainScene();

@@ -25,7 +25,7 @@ class JourneyFirstYearTest : public JourneyGame {
         EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_IDOL_BORN))
             << "no page before the room";
         nameUnit();
-        EXPECT_EQ(game->getAppearingOtaNum(), 0);
+        EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
         EXPECT_EQ(tutorialPageOnScreen(), nullptr) << "the first page comes a second later";
     }
 
@@ -34,14 +34,15 @@ class JourneyFirstYearTest : public JourneyGame {
     void playTheFirstPages() {
         readTutorialRun(
             {TUTORIAL_IDOL_BORN, TUTORIAL_TOURNAMENT, TUTORIAL_TOURNAMENT_2, TUTORIAL_GATHER_FANS});
-        EXPECT_EQ(game->getAppearingOtaNum(), 1) << "the introduction's one fan";
+        EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1) << "the introduction's one fan";
         runSeconds(30.0f);
-        EXPECT_EQ(game->getAppearingOtaNum(), 1) << "no timed fan before the first love";
+        EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1) << "no timed fan before the first love";
 
         ASSERT_TRUE(tapCorridorFan());
         EXPECT_GT(game->getLove(), 0);
         readTutorialRun({TUTORIAL_LOVE_INCREASED});
-        EXPECT_EQ(game->getAppearingOtaNum(), game->getMaxOtaNum()) << "the corridor fills at once";
+        EXPECT_EQ(game->crowd().getAppearingOtaNum(), game->getMaxOtaNum())
+            << "the corridor fills at once";
 
         EXPECT_FALSE(footerEnabled(TAB_POWERUP));
         EXPECT_FALSE(footerEnabled(TAB_COLLECTION));

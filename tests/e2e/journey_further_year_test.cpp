@@ -35,7 +35,8 @@ class JourneyFurtherYearTest : public JourneyGame {
             saved.fame = FAME_OF_FINAL_END;
             saved.month = MONTH_MARCH;
             saved.love = saved.getNeedLoveToNextMonth(MONTH_MARCH) - 1;
-            saved.otakus.assign(static_cast<std::size_t>(saved.getMaxOtaNum()), FAN_TYPE_COUNT - 1);
+            saved.crowd().setCorridor(std::vector<int>(
+                static_cast<std::size_t>(saved.getMaxOtaNum()), FAN_TYPE_COUNT - 1));
             saved.lastOtaAppearedTime = getNow();
         });
     }

@@ -48,7 +48,7 @@ class LiveE2eTest : public E2eGame {
             saved.month = MONTH_MAY;
             saved.progress.setStoryShown(MONTH_MAY + 18);
             saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
-            saved.otakus.assign(3, FAN_BOY_STUDENT);
+            saved.crowd().setCorridor(std::vector<int>(3, FAN_BOY_STUDENT));
         });
     }
 
@@ -226,7 +226,7 @@ TEST_F(LiveE2eTest, TheLastConcertHasSpotlightsGoodsShoutsAndLyrics) {
         for (const int kind : {0, 1, 2, 4, 6}) {
             saved.shop.hasBoughtFanType[static_cast<std::size_t>(kind)] = true;
         }
-        saved.lineOtakus = {0, 1, 2, 4, 6, 2};
+        saved.crowd().setLine({0, 1, 2, 4, 6, 2});
     });
     MainScene* const main = reachMainScene();
     ASSERT_NE(main, nullptr);

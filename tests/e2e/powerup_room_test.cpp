@@ -40,7 +40,7 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
         }
         saved.progress.setStoryShown(MONTH_APRIL + 18);
         saved.wallet() = Wallet(MONEY, saved.wallet().getTotalMoney());
-        saved.otakus.assign(3, FAN_BOY_STUDENT);
+        saved.crowd().setCorridor(std::vector<int>(3, FAN_BOY_STUDENT));
     });
     MainScene* const main = reachMainScene();
     ASSERT_NE(main, nullptr);

@@ -45,7 +45,7 @@ TEST(ProgramClockTest, WaitingTenSecondsBringsOneFanAtAnyFrameLength) {
         const fs::path data = folder.getPath() / "data";
         writeSavedGame(data, [](GameManager& saved) {
             passFirstRun(saved);
-            saved.otakus = {FAN_BOY_STUDENT, FAN_BOY_STUDENT};
+            saved.crowd().setCorridor({FAN_BOY_STUDENT, FAN_BOY_STUDENT});
             // The last fan came as the game was left, so the next one is ten seconds away.
             saved.lastOtaAppearedTime = getNow();
         });

@@ -28,7 +28,8 @@ TEST_F(RestartOfferAfterEndingTest, TheEndingAfterTheThirteenthMonthOffersTheRes
         saved.unitGenerationNum = GENERATIONS;
         saved.month = MONTH_YEAR_OVER;
         saved.love = saved.getNeedLoveToNextMonth(MONTH_YEAR_OVER) - 1;
-        saved.otakus.assign(static_cast<std::size_t>(saved.getMaxOtaNum()), FAN_TYPE_COUNT - 1);
+        saved.crowd().setCorridor(
+            std::vector<int>(static_cast<std::size_t>(saved.getMaxOtaNum()), FAN_TYPE_COUNT - 1));
         saved.lastOtaAppearedTime = getNow();
     });
     main = reachMainScene();

@@ -155,7 +155,8 @@ TEST_P(TutorialRunResumeTest, EveryPageIsShownOnce) {
     const std::vector<TutorialType> after(FIRST_ROOM_RUN.begin() + c.closed, FIRST_ROOM_RUN.end());
     readTutorialRun(after);
     EXPECT_TRUE(restartedGame().progress.hasTutorialShown(TUTORIAL_IDOL_BORN));
-    EXPECT_EQ(restartedGame().getAppearingOtaNum(), 1) << "the run's end brings the first fan";
+    EXPECT_EQ(restartedGame().crowd().getAppearingOtaNum(), 1)
+        << "the run's end brings the first fan";
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, TutorialRunResumeTest,

@@ -54,7 +54,7 @@ TEST_F(RoomE2eTest, AFanTappedAsTheRoomComesBackFromTheStoryEventTakesItsSeat) {
         passFirstRun(saved);
         saved.month = MONTH_APRIL;
         saved.love = saved.getNeedLoveToNextMonth(MONTH_APRIL) / 2;
-        saved.otakus.assign(4, FAN_BOY_STUDENT);
+        saved.crowd().setCorridor(std::vector<int>(4, FAN_BOY_STUDENT));
     });
     MainScene* const main = reachMainScene();
     ASSERT_NE(main, nullptr);

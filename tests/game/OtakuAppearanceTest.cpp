@@ -5,7 +5,7 @@ using OtakuAppearanceTest = GameManagerTest;
 TEST_F(OtakuAppearanceTest, AfterANewGameTheCorridorFillsOneFanPerFrame) {
     for (int fans = 1; fans <= 6; ++fans) {
         frames(1);
-        EXPECT_EQ(game->getAppearingOtaNum(), fans);
+        EXPECT_EQ(game->crowd().getAppearingOtaNum(), fans);
     }
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);
     EXPECT_EQ(observer.appearedKinds.size(), 6u);
@@ -18,16 +18,16 @@ TEST_F(OtakuAppearanceTest, AFullCorridorHoldsTheTimerAndAFreedPlaceFillsElevenS
     frames(6);
     now += 100000;
     frames(10);
-    EXPECT_EQ(game->getAppearingOtaNum(), 6);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 6);
 
     EXPECT_EQ(game->disappearOneOta(FAN_BOY_STUDENT), 0);
     const long tapTime = now;
     now = tapTime + 10;
     frames(3);
-    EXPECT_EQ(game->getAppearingOtaNum(), 5);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 5);
     now = tapTime + 11;
     frames(1);
-    EXPECT_EQ(game->getAppearingOtaNum(), 6);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 6);
 }
 
 TEST_F(OtakuAppearanceTest, InSteadyPlayAFanComesEveryTenSeconds) {
@@ -36,42 +36,42 @@ TEST_F(OtakuAppearanceTest, InSteadyPlayAFanComesEveryTenSeconds) {
     game->lastOtaAppearedTime = now;
     now += 11;
     frames(1);
-    EXPECT_EQ(game->getAppearingOtaNum(), 1);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1);
     EXPECT_EQ(game->getLastOtaAppearedTime(), START_TIME + 10);
     now += 9;
     frames(1);
-    EXPECT_EQ(game->getAppearingOtaNum(), 1);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1);
     now += 1;
     frames(1);
-    EXPECT_EQ(game->getAppearingOtaNum(), 2);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 2);
     EXPECT_EQ(game->getLastOtaAppearedTime(), START_TIME + 20);
 }
 
 TEST_F(OtakuAppearanceTest, ExtensionsWidenTheCorridor) {
     game->shop.hasBoughtRoomType.fill(true);
     frames(30);
-    EXPECT_EQ(game->getAppearingOtaNum(), 18);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 18);
 }
 
 TEST_F(OtakuAppearanceTest, PausedTimerStillLetsAForcedFanIn) {
     game->pauseOtaAppearing();
     frames(5);
-    EXPECT_EQ(game->getAppearingOtaNum(), 0);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
     EXPECT_EQ(game->appearOneOta(false), -1);
     EXPECT_GE(game->appearOneOta(true), 0);
-    EXPECT_EQ(game->getAppearingOtaNum(), 1);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1);
     game->resumeOtaAppearing();
     frames(1);
-    EXPECT_EQ(game->getAppearingOtaNum(), 2);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 2);
 }
 
 TEST_F(OtakuAppearanceTest, ForcedFansIgnoreTheCapacity) {
     frames(6);
     EXPECT_EQ(game->appearOneOtaWithType(FAN_GIRL_STUDENT, true), FAN_GIRL_STUDENT);
-    EXPECT_EQ(game->getAppearingOtaNum(), 7);
-    EXPECT_EQ(game->getAppearingOtakuType(6), FAN_GIRL_STUDENT);
-    EXPECT_EQ(game->getAppearingOtakuType(7), -1);
-    EXPECT_EQ(game->getAppearingOtakuType(-1), -1);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 7);
+    EXPECT_EQ(game->crowd().getAppearingOtakuType(6), FAN_GIRL_STUDENT);
+    EXPECT_EQ(game->crowd().getAppearingOtakuType(7), -1);
+    EXPECT_EQ(game->crowd().getAppearingOtakuType(-1), -1);
 }
 
 TEST_F(OtakuAppearanceTest, KindsAreDrawnAmongTheBoughtOnes) {
@@ -108,13 +108,13 @@ TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) 
     for (int i = 0; i < 50; ++i) {
         EXPECT_LT(game->appearOneOta(true), RARE_OTAKU_OFFSET);
     }
-    EXPECT_FALSE(game->isRareOtakuAppearing());
+    EXPECT_FALSE(game->crowd().isRareOtakuAppearing());
 
     game->progress.tutorialEnded(17);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_BOY_STUDENT), 100.0);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_GIRL_STUDENT), 0.0);
     EXPECT_EQ(game->appearOneOta(true), FAN_BOY_STUDENT + RARE_OTAKU_OFFSET);
-    EXPECT_TRUE(game->isRareOtakuAppearing());
+    EXPECT_TRUE(game->crowd().isRareOtakuAppearing());
 }
 
 TEST_F(OtakuAppearanceTest, RareFansAreScarce) {
@@ -131,7 +131,7 @@ TEST_F(OtakuAppearanceTest, ClearingTheCorridorRestartsTheTimer) {
     frames(3);
     now += 5;
     game->clearOtaku();
-    EXPECT_EQ(game->getAppearingOtaNum(), 0);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);
     EXPECT_FALSE(game->canAppearOta());
 }

@@ -11,22 +11,22 @@ TEST_F(OtakuLineTest, ATapMovesTheFanFromTheCorridorIntoTheLine) {
     EXPECT_EQ(game->disappearOneOta(FAN_BOY_STUDENT, &levelUp, &overflow), 0);
     EXPECT_FALSE(levelUp);
     EXPECT_FALSE(overflow);
-    EXPECT_EQ(game->getAppearingOtaNum(), 2);
-    EXPECT_EQ(game->getAppearingOtakuType(0), FAN_GIRL_STUDENT);
-    EXPECT_EQ(game->getAppearingOtakuType(1), FAN_BOY_STUDENT);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 2);
+    EXPECT_EQ(game->crowd().getAppearingOtakuType(0), FAN_GIRL_STUDENT);
+    EXPECT_EQ(game->crowd().getAppearingOtakuType(1), FAN_BOY_STUDENT);
     EXPECT_EQ(game->getLove(), 20);
-    EXPECT_EQ(game->getOtakuLineSize(), 1);
-    EXPECT_EQ(game->getOtakuAtLinePos(0), FAN_BOY_STUDENT);
-    EXPECT_EQ(game->getOtakuAtLinePos(1), -1);
+    EXPECT_EQ(game->crowd().getOtakuLineSize(), 1);
+    EXPECT_EQ(game->crowd().getOtakuAtLinePos(0), FAN_BOY_STUDENT);
+    EXPECT_EQ(game->crowd().getOtakuAtLinePos(1), -1);
     EXPECT_EQ(game->getTotalOtakuTapNum(FAN_BOY_STUDENT), 1);
 }
 
 TEST_F(OtakuLineTest, TappingAFanThatIsNotInTheCorridorChangesNothing) {
     game->appearOneOtaWithType(FAN_BOY_STUDENT, true);
     EXPECT_EQ(game->disappearOneOta(FAN_GIRL_STUDENT), 1);
-    EXPECT_EQ(game->getAppearingOtaNum(), 1);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1);
     EXPECT_EQ(game->getLove(), 0);
-    EXPECT_EQ(game->getOtakuLineSize(), 0);
+    EXPECT_EQ(game->crowd().getOtakuLineSize(), 0);
     EXPECT_EQ(game->getTotalOtakuTapNum(), 0);
     game->clearOtaku();
     EXPECT_EQ(game->deleteOneOta(FAN_BOY_STUDENT), 1);
@@ -36,16 +36,16 @@ TEST_F(OtakuLineTest, TheNinthFanOfAprilPushesTheOldestOut) {
     for (int i = 0; i < 8; ++i) {
         game->appearOneOtaWithType(i == 0 ? FAN_GIRL_STUDENT : FAN_BOY_STUDENT, true);
         bool overflow = true;
-        game->disappearOneOta(game->getAppearingOtakuType(0), nullptr, &overflow);
+        game->disappearOneOta(game->crowd().getAppearingOtakuType(0), nullptr, &overflow);
         EXPECT_FALSE(overflow);
     }
-    EXPECT_EQ(game->getOtakuAtLinePos(0), FAN_GIRL_STUDENT);
+    EXPECT_EQ(game->crowd().getOtakuAtLinePos(0), FAN_GIRL_STUDENT);
     game->appearOneOtaWithType(FAN_BOY_STUDENT, true);
     bool overflow = false;
     game->disappearOneOta(FAN_BOY_STUDENT, nullptr, &overflow);
     EXPECT_TRUE(overflow);
-    EXPECT_EQ(game->getOtakuLineSize(), 8);
-    EXPECT_EQ(game->getOtakuAtLinePos(0), FAN_BOY_STUDENT);
+    EXPECT_EQ(game->crowd().getOtakuLineSize(), 8);
+    EXPECT_EQ(game->crowd().getOtakuAtLinePos(0), FAN_BOY_STUDENT);
 }
 
 TEST_F(OtakuLineTest, LineCapacityGrowsWithTheMonthUpToMarch) {
@@ -60,20 +60,20 @@ TEST_F(OtakuLineTest, FillingTheLineSeatsOnlyBoughtKindsAndTappedRareKinds) {
     game->month = MONTH_JUNE;
     game->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
     game->fullfillOtakuLine();
-    ASSERT_EQ(game->getOtakuLineSize(), 24);
+    ASSERT_EQ(game->crowd().getOtakuLineSize(), 24);
     for (int i = 0; i < 24; ++i) {
-        const int kind = game->getOtakuAtLinePos(i);
+        const int kind = game->crowd().getOtakuAtLinePos(i);
         EXPECT_TRUE(kind == FAN_BOY_STUDENT || kind == FAN_GIRL_STUDENT) << kind;
     }
 
-    game->lineOtakus.clear();
+    game->crowd().clearLine();
     game->addTotalOtakuTapNum(FAN_FIRE_BRIGADE + RARE_OTAKU_OFFSET);
     bool rareSeated = false;
     for (int round = 0; round < 20 && !rareSeated; ++round) {
-        game->lineOtakus.clear();
+        game->crowd().clearLine();
         game->fullfillOtakuLine();
-        for (int i = 0; i < game->getOtakuLineSize(); ++i) {
-            const int kind = game->getOtakuAtLinePos(i);
+        for (int i = 0; i < game->crowd().getOtakuLineSize(); ++i) {
+            const int kind = game->crowd().getOtakuAtLinePos(i);
             EXPECT_TRUE(kind == FAN_BOY_STUDENT || kind == FAN_GIRL_STUDENT ||
                         kind == FAN_FIRE_BRIGADE + RARE_OTAKU_OFFSET)
                 << kind;

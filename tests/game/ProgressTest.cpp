@@ -65,7 +65,7 @@ TEST_F(ProgressTest, FinishingAMonthTurnsItsNeedIntoFameAndPaysItsMoney) {
     EXPECT_EQ(game->getFame(), 50);
     EXPECT_EQ(game->wallet().getMoney(), 500);
     EXPECT_EQ(game->wallet().getTotalMoney(), 500);
-    EXPECT_EQ(game->getOtakuLineSize(), 0);
+    EXPECT_EQ(game->crowd().getOtakuLineSize(), 0);
     EXPECT_EQ(game->getCurrentRank(), 2);
 }
 
@@ -131,7 +131,7 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     EXPECT_EQ(game->getFame(), 5000);
     EXPECT_EQ(game->wallet().getMoney(), 1000);
     EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
-    EXPECT_EQ(game->getOtakuLineSize(), 0);
+    EXPECT_EQ(game->crowd().getOtakuLineSize(), 0);
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);
     EXPECT_EQ(game->getLoveBonusPercentageOfClear(), 100);
     EXPECT_EQ(game->getLoveBonusPercentage(), 100);

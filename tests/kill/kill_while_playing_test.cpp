@@ -304,7 +304,7 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
             for (int month = 0; month < MONTH_COUNT; ++month) {
                 game.progress.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
             }
-            game.otakus.assign(18, FAN_BOY_STUDENT);
+            game.crowd().setCorridor(std::vector<int>(18, FAN_BOY_STUDENT));
             game.wallet() = Wallet(1000000, game.wallet().getTotalMoney());
             game.love = game.getNeedLoveToNextMonth(game.month) -
                         5 * game.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);

@@ -127,7 +127,7 @@ void arrangePlayedGame(GameManager& state) {
     state.month = MONTH_JUNE;
     state.wallet() = Wallet(5000, state.wallet().getTotalMoney());
     state.love = state.getNeedLoveToNextMonth(MONTH_JUNE) - 1;
-    state.otakus = {FAN_BOY_STUDENT, FAN_BOY_STUDENT + RARE_OTAKU_OFFSET};
+    state.crowd().setCorridor({FAN_BOY_STUDENT, FAN_BOY_STUDENT + RARE_OTAKU_OFFSET});
     state.newBadgeForCollection = false;
 }
 

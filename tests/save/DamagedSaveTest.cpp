@@ -48,7 +48,7 @@ TEST_F(SaveManagerTest, ValuesOfTheWrongTypeReadAsTheirDefaults) {
     EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
     EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
     EXPECT_EQ(game->lastOtaAppearedTime, 0);
-    EXPECT_TRUE(game->otakus.empty());
+    EXPECT_TRUE((game->crowd().getAppearingOtaNum() == 0));
 }
 
 TEST_F(SaveManagerTest, TimesThatAreNotWhollyDecimalNumbersReadAsTheirDefaults) {
@@ -79,9 +79,10 @@ TEST_F(SaveManagerTest, SavedTimesAfterNowReadAsNowSoTheTimersRun) {
 
     long now = NOW + 11;
     setNowProvider([&now] { return now; });
-    const std::size_t corridor = game->otakus.size();
+    const std::size_t corridor = static_cast<std::size_t>(game->crowd().getAppearingOtaNum());
     game->update(1.0f / 60);
-    EXPECT_EQ(game->otakus.size(), corridor + 1) << "a fan comes ten seconds after the load";
+    EXPECT_EQ(static_cast<std::size_t>(game->crowd().getAppearingOtaNum()), corridor + 1)
+        << "a fan comes ten seconds after the load";
     now = NOW + GameManager::LIVE_POINT_RECOVER_SECONDS;
     game->update(1.0f / 60);
     EXPECT_EQ(game->livePoint, 2) << "a live point recovers an hour after the load";
@@ -232,7 +233,7 @@ TEST_F(SaveManagerTest, CorridorEntriesThatAreNoFanKindAreDropped) {
         store->setInt("otakus" + std::to_string(i), stored[i]);
     }
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_THAT(game->otakus, ElementsAre(5, 25, 29, 20));
+    EXPECT_THAT(game->crowd().getCorridor(), ElementsAre(5, 25, 29, 20));
 }
 
 TEST_F(SaveManagerTest, CountsAreHeldToWhatTheListsCanHold) {
@@ -242,18 +243,18 @@ TEST_F(SaveManagerTest, CountsAreHeldToWhatTheListsCanHold) {
     store->setInt("otakus_count", 2000000000);
     store->setInt("lineOtakusCount", 2000000000);
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->otakus.size(), 18u);
-    EXPECT_EQ(game->lineOtakus.size(), 8u);
+    EXPECT_EQ(static_cast<std::size_t>(game->crowd().getAppearingOtaNum()), 18u);
+    EXPECT_EQ(static_cast<std::size_t>(game->crowd().getOtakuLineSize()), 8u);
 
     store->setInt("month", 11);
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->lineOtakus.size(), 96u);
+    EXPECT_EQ(static_cast<std::size_t>(game->crowd().getOtakuLineSize()), 96u);
 
     store->setInt("otakus_count", -3);
     store->setInt("lineOtakusCount", INT_MIN);
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_TRUE(game->otakus.empty());
-    EXPECT_TRUE(game->lineOtakus.empty());
+    EXPECT_TRUE((game->crowd().getAppearingOtaNum() == 0));
+    EXPECT_TRUE((game->crowd().getOtakuLineSize() == 0));
 }
 
 // The store's problems reach the analytics of the host as error events.

@@ -49,11 +49,12 @@ void applyGeneration(GameManager& game, int generation) {
     game.totalLiveExecNum = g * 2;
     game.unitGenerationNum = g % 5;
     game.unitName = "ぽめるね" + std::to_string(g);
-    game.otakus.clear();
+    game.crowd().clearCorridor();
     for (int i = 0; i < corridorLength(g); ++i) {
-        game.otakus.push_back(corridorKind(g, i));
+        game.crowd().appearInCorridor(corridorKind(g, i));
     }
-    game.lineOtakus.assign(static_cast<std::size_t>(lineLength(game, g)), FAN_BOY_STUDENT);
+    game.crowd().setLine(
+        std::vector<int>(static_cast<std::size_t>(lineLength(game, g)), FAN_BOY_STUDENT));
     game.lastOtaAppearedTime = TIME_BASE - 1000 + g;
     game.rareOtakuAppearPercentage = 0.3 + g * 0.001;
     for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
@@ -98,7 +99,7 @@ void expectGeneration(const GameManager& game, int generation) {
     EXPECT_EQ(game.totalLiveExecNum, expected.totalLiveExecNum);
     EXPECT_EQ(game.unitGenerationNum, expected.unitGenerationNum);
     EXPECT_EQ(game.unitName, expected.unitName);
-    EXPECT_EQ(game.otakus, expected.otakus);
+    EXPECT_EQ(game.crowd().getCorridor(), expected.crowd().getCorridor());
     EXPECT_EQ(game.lastOtaAppearedTime, expected.lastOtaAppearedTime);
     EXPECT_EQ(game.rareOtakuAppearPercentage, expected.rareOtakuAppearPercentage);
     EXPECT_EQ(game.totalOtakuTapNum, expected.totalOtakuTapNum);
@@ -116,8 +117,9 @@ void expectGeneration(const GameManager& game, int generation) {
     EXPECT_EQ(game.newBadgeForCollection, expected.newBadgeForCollection);
     EXPECT_EQ(game.drovekBannerShowCount, expected.drovekBannerShowCount);
 
-    EXPECT_EQ(game.lineOtakus.size(), expected.lineOtakus.size());
-    for (const int kind : game.lineOtakus) {
+    EXPECT_EQ(static_cast<std::size_t>(game.crowd().getOtakuLineSize()),
+              static_cast<std::size_t>(expected.crowd().getOtakuLineSize()));
+    for (const int kind : game.crowd().getLine()) {
         EXPECT_TRUE(kind >= 0 && kind <= game.getShop().getMaxBought(SHOP_FAN))
             << "waiting kind " << kind;
     }

@@ -27,8 +27,8 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
     EXPECT_EQ(game->currentLiveType, 0);
     EXPECT_EQ(game->unitName, "スピカ★");
-    EXPECT_TRUE(game->otakus.empty());
-    EXPECT_TRUE(game->lineOtakus.empty());
+    EXPECT_TRUE((game->crowd().getAppearingOtaNum() == 0));
+    EXPECT_TRUE((game->crowd().getOtakuLineSize() == 0));
     EXPECT_EQ(game->lastOtaAppearedTime, 0);
     EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
     EXPECT_EQ(flagsOf(game->shop.hasBoughtLiveType), "1000000000");
@@ -83,8 +83,8 @@ TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
 
 TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     applyGeneration(*game, 1);
-    game->otakus = {3, 23, 0};
-    game->lineOtakus = {1, 1};
+    game->crowd().setCorridor({3, 23, 0});
+    game->crowd().setLine({1, 1});
     game->lastOtaAppearedTime = 1650000000;
     game->shop.hasBoughtRoomType = {true, true};
     game->unitName = "ぽめるね";
@@ -145,8 +145,8 @@ TEST_F(SaveManagerTest, TheWaitingLineComesBackAsRandomBoughtOrdinaryKinds) {
     std::set<int> seenKinds;
     for (int load = 0; load < 20; ++load) {
         ASSERT_TRUE(saves->loadAll());
-        ASSERT_EQ(game->lineOtakus.size(), 5u);
-        for (const int kind : game->lineOtakus) {
+        ASSERT_EQ(static_cast<std::size_t>(game->crowd().getOtakuLineSize()), 5u);
+        for (const int kind : game->crowd().getLine()) {
             EXPECT_TRUE(kind >= 0 && kind <= 3) << "kind " << kind;
             seenKinds.insert(kind);
         }

@@ -62,7 +62,7 @@ class FeverTest : public MainSceneTest {
         markTutorials({TUTORIAL_HELP});
         seedRandomForTesting(6);
         gameState()->lastOtaAppearedTime = NOW;
-        gameState()->otakus = {0};
+        gameState()->crowd().setCorridor({0});
     }
 
     void startRoom() {
@@ -178,14 +178,14 @@ TEST_F(FeverTest, HidingTheRoomEndsTheFeverAtOnceAndTakesTheRunnersOut) {
     room->feverEffectStart();
     step(DT, 4 * 2);
     ASSERT_EQ(runners(), 4);
-    ASSERT_EQ(gameState()->getAppearingOtaNum(), 5);
+    ASSERT_EQ(gameState()->crowd().getAppearingOtaNum(), 5);
 
     room->setVisible(false);
 
     EXPECT_FALSE(room->isFevering());
     EXPECT_EQ(runners(), 0);
     EXPECT_EQ(fans(RoomLayer::TAG_CORRIDOR_FAN).size(), 1u) << "the wandering fan stays";
-    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->crowd().getAppearingOtaNum(), 1);
     EXPECT_EQ(gameState()->getFeverNum(), 1);
     EXPECT_TRUE(footerEnabled());
     EXPECT_EQ(room->getActionByTag(RoomLayer::ACTION_TAG_FEVER), nullptr);
@@ -195,7 +195,7 @@ TEST_F(FeverTest, HidingTheRoomEndsTheFeverAtOnceAndTakesTheRunnersOut) {
 }
 
 TEST_F(FeverTest, TheDarkTintSparesTheBrightLives) {
-    gameState()->lineOtakus = {0, 0};
+    gameState()->crowd().setLine({0, 0});
     startRoom();
     room->feverEffectStart();
 
@@ -239,7 +239,7 @@ TEST_F(FeverTest, ARandomFeverWaitsForTheSixthMonthAndAnEmptyishCorridor) {
     } cases[] = {{5, 0, false}, {6, 3, false}, {11, 4, false}, {6, 2, true}, {9, 0, true}};
     for (const auto& c : cases) {
         gameState()->month = c.month;
-        gameState()->otakus.assign(c.waitingFans, 0);
+        gameState()->crowd().setCorridor(std::vector<int>(c.waitingFans, 0));
         room->getFever().tryRandomFever();
         EXPECT_EQ(room->getFever().isFeverStartable(), c.arms) << c.month << " " << c.waitingFans;
         EXPECT_EQ(aura() != nullptr, c.arms);

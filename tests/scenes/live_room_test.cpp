@@ -68,8 +68,8 @@ TEST(RoomLiveGoods, HappiAndUchiwaFollowTheKindAndTheGoodsBought) {
 TEST_F(RoomLiveTest, TheStageFillsEverySeatAndWaitsForTheTap) {
     room->liveEffectStart(0);
     EXPECT_TRUE(room->isInLive());
-    EXPECT_EQ(static_cast<int>(seatedFans().size()), gameState()->getOtakuLineSize());
-    EXPECT_EQ(gameState()->getOtakuLineSize(), gameState()->getOtakuLineSizeMax(MONTH_MAY));
+    EXPECT_EQ(static_cast<int>(seatedFans().size()), gameState()->crowd().getOtakuLineSize());
+    EXPECT_EQ(gameState()->crowd().getOtakuLineSize(), gameState()->getOtakuLineSizeMax(MONTH_MAY));
     for (const OtakuCharacter* fan : corridorFans()) {
         EXPECT_FALSE(fan->isVisible());
     }

@@ -22,7 +22,7 @@ TEST_F(MainSceneTest, TheFrameRunsTheHostsAnswersBeforeTheGameModel) {
                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", std::monostate{});
     std::optional<int> fansSeenByCallback;
     Native_AlertView("", "message", "OK",
-                     [&] { fansSeenByCallback = gameManager->getAppearingOtaNum(); });
+                     [&] { fansSeenByCallback = gameManager->crowd().getAppearingOtaNum(); });
     Java_varnek_lomat_util_AlertUtils_alert0CallbackJni(nullptr, nullptr);
     const float elapsedBefore = main->getElapsedTime();
 
@@ -30,7 +30,7 @@ TEST_F(MainSceneTest, TheFrameRunsTheHostsAnswersBeforeTheGameModel) {
 
     ASSERT_TRUE(fansSeenByCallback.has_value());
     EXPECT_EQ(*fansSeenByCallback, 0);
-    EXPECT_EQ(gameManager->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameManager->crowd().getAppearingOtaNum(), 1);
     EXPECT_FLOAT_EQ(main->getElapsedTime() - elapsedBefore, 0.5f);
 }
 

@@ -88,7 +88,7 @@ TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
 TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
     GameManager* const game = gameState();
     game->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
-    game->otakus = {0, 0, 1};
+    game->crowd().setCorridor({0, 0, 1});
     ASSERT_NE(openUnitNaming(), nullptr);
     tapButton("unit_ok_button.png");
     pressAlertButton(UnitLayer::ALERT_BUTTON_YES);
@@ -96,7 +96,7 @@ TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
 
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
     EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
-    EXPECT_EQ(game->getAppearingOtaNum(), 0);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
     EXPECT_FALSE(game->otaAppearingEnabled);
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer is back";
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
@@ -104,14 +104,14 @@ TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
 
 TEST_F(UnitNamingTest, YesAfterARestartLeavesTheCorridorAlone) {
     GameManager* const game = gameState();
-    game->otakus = {0, 1};
+    game->crowd().setCorridor({0, 1});
     ASSERT_NE(openUnitNaming(), nullptr);
     tapButton("unit_ok_button.png");
     pressAlertButton(UnitLayer::ALERT_BUTTON_YES);
     step(MainScene::TAB_SHOW_DELAY);
 
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
-    EXPECT_GE(game->getAppearingOtaNum(), 2);
+    EXPECT_GE(game->crowd().getAppearingOtaNum(), 2);
     EXPECT_TRUE(game->otaAppearingEnabled);
 }
 

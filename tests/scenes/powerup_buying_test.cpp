@@ -24,7 +24,7 @@ class PowerupBuyingTest : public PowerupTest {
 
 TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) {
     GameManager* const game = gameState();
-    game->lineOtakus = {FAN_BOY_STUDENT, FAN_BOY_STUDENT};
+    game->crowd().setLine({FAN_BOY_STUDENT, FAN_BOY_STUDENT});
     game->newBadgeForCollection = false;
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
@@ -41,7 +41,7 @@ TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) 
         EXPECT_EQ(layer->getMoneyLabel(static_cast<PowerupPage>(page))->getString(),
                   "現在の部費：0ゼニー");
     }
-    EXPECT_EQ(game->lineOtakus,
+    EXPECT_EQ(game->crowd().getLine(),
               (std::vector<int>{FAN_BOY_STUDENT, FAN_BOY_STUDENT, FAN_GIRL_STUDENT}));
     EXPECT_TRUE(game->newBadgeForCollection);
     EXPECT_TRUE(main->getCollectionBadge()->isVisible());

@@ -123,7 +123,7 @@ TEST_F(RoomAdCharacterTest, TheAdvertisingCharacterWalksInTheCorridorAndLeavesAf
     ASSERT_FALSE(roomNode("menuroom_ad_button.png")->isVisible()) << "no button beside it";
     EXPECT_EQ(chara->getOtakuType(), RoomLayer::AD_OTAKU_TYPE);
     EXPECT_EQ(chara->getTag(), RoomLayer::TAG_CORRIDOR_FAN);
-    EXPECT_EQ(gameState()->getAppearingOtaNum(), 0) << "it is no fan of the model";
+    EXPECT_EQ(gameState()->crowd().getAppearingOtaNum(), 0) << "it is no fan of the model";
 
     step(0.5f, 60);
     EXPECT_NE(adCharacter(), nullptr);

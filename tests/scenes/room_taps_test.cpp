@@ -20,8 +20,8 @@ TEST_F(RoomTest, ATapTakesTheFanInEarnsItsLoveAndFreesTheRoomAtItsPoseEnd) {
 
     EXPECT_EQ(fan->getState(), State::Entering);
     EXPECT_EQ(fan->getTag(), RoomLayer::TAG_ROOM_FAN);
-    EXPECT_EQ(game->getAppearingOtaNum(), 0);
-    EXPECT_EQ(game->getOtakuLineSize(), 1);
+    EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
+    EXPECT_EQ(game->crowd().getOtakuLineSize(), 1);
     EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(0));
     EXPECT_TRUE(room->isBusy());
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
@@ -59,7 +59,7 @@ TEST_F(RoomTest, OfTwoFansUnderOneTouchOnlyOneWalksInUntilItsPoseEnds) {
         entering += fan->getState() == State::Entering ? 1 : 0;
     }
     EXPECT_EQ(entering, 1);
-    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->crowd().getAppearingOtaNum(), 1);
 }
 
 TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
@@ -69,7 +69,7 @@ TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
     changeTabAndWait(TAB_POWERUP);
     tapNode(hidden);
     EXPECT_EQ(hidden->getState(), State::Roaming);
-    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->crowd().getAppearingOtaNum(), 1);
     changeTabAndWait(TAB_ROOM);
 
     // Entering the tab rebuilt the fans.
@@ -81,7 +81,7 @@ TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
     EXPECT_FALSE(room->isOtakuTouchEnabled());
     tapNode(fan);
     EXPECT_EQ(fan->getState(), State::Roaming);
-    EXPECT_EQ(gameState()->getAppearingOtaNum(), 1);
+    EXPECT_EQ(gameState()->crowd().getAppearingOtaNum(), 1);
 }
 
 }  // namespace

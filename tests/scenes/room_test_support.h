@@ -57,8 +57,8 @@ class RoomTest : public MainSceneTest {
         GameManager* const game = gameState();
         game->pauseOtaAppearing();
         game->month = month;
-        game->otakus.assign(static_cast<std::size_t>(corridor), 0);
-        game->lineOtakus.assign(static_cast<std::size_t>(seated), 0);
+        game->crowd().setCorridor(std::vector<int>(static_cast<std::size_t>(corridor), 0));
+        game->crowd().setLine(std::vector<int>(static_cast<std::size_t>(seated), 0));
         room->setDrawWithLv(month);
         step(0.0f);
     }

@@ -64,13 +64,13 @@ TEST(RoomEventsTest, AFeverSendsTwentyRunnersThatLeaveUntappedAndEndsAfterThirte
         int most = 0;
         for (long second = 1; second < 13; ++second) {
             room.update(record);
-            most = std::max(most, game.getAppearingOtaNum());
+            most = std::max(most, game.crowd().getAppearingOtaNum());
             EXPECT_EQ(game.getFeverNum(), 0);
         }
         EXPECT_EQ(most, 6);
         room.update(record);
         EXPECT_EQ(game.getFeverNum(), 1);
-        EXPECT_EQ(game.getAppearingOtaNum(), 0);
+        EXPECT_EQ(game.crowd().getAppearingOtaNum(), 0);
         return;
     }
 }

@@ -29,19 +29,19 @@ TEST_F(ShopTest, SellsOnlyTheSecondFanKindUntilItIsBought) {
 }
 
 TEST_F(ShopTest, BuyingAFanKindLetsOneFanOfItIntoTheCorridor) {
-    const int fansBefore = game.getAppearingOtaNum();
+    const int fansBefore = game.crowd().getAppearingOtaNum();
     ASSERT_TRUE(shop.buy({ShopItemKind::Fan, 1, 200}));
 
     EXPECT_EQ(game.wallet().getMoney(), 0);
-    ASSERT_EQ(game.getAppearingOtaNum(), fansBefore + 1);
-    EXPECT_EQ(game.getAppearingOtakuType(fansBefore), FAN_GIRL_STUDENT);
+    ASSERT_EQ(game.crowd().getAppearingOtaNum(), fansBefore + 1);
+    EXPECT_EQ(game.crowd().getAppearingOtakuType(fansBefore), FAN_GIRL_STUDENT);
 }
 
 TEST_F(ShopTest, RefusesWhatTheModelDoesNotSellNow) {
     EXPECT_FALSE(shop.buy({ShopItemKind::Fan, 2, 400}));    // out of order
     EXPECT_FALSE(shop.buy({ShopItemKind::Goods, 0, 400}));  // money short
     EXPECT_EQ(game.wallet().getMoney(), 200);
-    EXPECT_EQ(game.getAppearingOtaNum(), 0);
+    EXPECT_EQ(game.crowd().getAppearingOtaNum(), 0);
 }
 
 }  // namespace

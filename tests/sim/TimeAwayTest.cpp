@@ -11,8 +11,8 @@ namespace {
 constexpr long START = 1711929600;
 
 void tapEveryFan(GameManager& game) {
-    while (game.getAppearingOtaNum() > 0) {
-        game.disappearOneOta(game.getAppearingOtakuType(0));
+    while (game.crowd().getAppearingOtaNum() > 0) {
+        game.disappearOneOta(game.crowd().getAppearingOtakuType(0));
     }
 }
 
@@ -26,7 +26,7 @@ void startPlayingWithAnEmptyCorridor(GameManager& game, SimulatedClock& clock) {
         clock.advance(1);
         runFramesOfOneSecond(game);
     }
-    EXPECT_EQ(game.getAppearingOtaNum(), 1);
+    EXPECT_EQ(game.crowd().getAppearingOtaNum(), 1);
     tapEveryFan(game);
 }
 
@@ -43,7 +43,7 @@ TEST(TimeAwayTest, TheCorridorFillsOneFanPerTenSecondsAwayUpToItsCapacity) {
 
         spendTimeAway(game, clock, c.away);
         runFramesOfOneSecond(game);
-        EXPECT_EQ(game.getAppearingOtaNum(), c.fans) << c.away << " s away";
+        EXPECT_EQ(game.crowd().getAppearingOtaNum(), c.fans) << c.away << " s away";
     }
 }
 

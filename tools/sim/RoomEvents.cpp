@@ -68,9 +68,9 @@ bool RoomEvents::update(MonthRecord& record) {
 
 void RoomEvents::updateOffer(MonthRecord& record) {
     if (!offerShowing_) {
-        const bool offered = game_.getAppearingOtaNum() == 0 && !fevering_ && videoEndsAt_ < 0 &&
-                             game_.progress.hasStartTutorialEnded() && !feverStartable_ &&
-                             clock_ >= lastAdTime_ + AD_OFFER_INTERVAL;
+        const bool offered = game_.crowd().getAppearingOtaNum() == 0 && !fevering_ &&
+                             videoEndsAt_ < 0 && game_.progress.hasStartTutorialEnded() &&
+                             !feverStartable_ && clock_ >= lastAdTime_ + AD_OFFER_INTERVAL;
         if (offered) {
             offerShowing_ = true;
             offerShownAt_ = clock_;
@@ -100,7 +100,8 @@ void RoomEvents::onFanTapped(int kind) {
         runners_.erase(runner);
     }
     const bool arms = !feverStartable_ && game_.progress.hasStartTutorialEnded() && !fevering_ &&
-                      !offerShowing_ && game_.getAppearingOtaNum() < RANDOM_FEVER_MAX_CORRIDOR &&
+                      !offerShowing_ &&
+                      game_.crowd().getAppearingOtaNum() < RANDOM_FEVER_MAX_CORRIDOR &&
                       game_.getCurrentMonth() >= RANDOM_FEVER_START_MONTH;
     if (arms && RANDOM_FEVER_RATE > getRand()) {
         feverStartable_ = true;

@@ -105,7 +105,7 @@ bool ScriptedPlayer::runLives(MonthRecord& record, bool& levelUp) {
 
 bool ScriptedPlayer::tapFans(MonthRecord& record, bool& levelUp) {
     bool tapped = false;
-    while (!levelUp && tapCredit_ >= 1.0 && game_.getAppearingOtaNum() > 0) {
+    while (!levelUp && tapCredit_ >= 1.0 && game_.crowd().getAppearingOtaNum() > 0) {
         const int kind = findMostLovedFanInCorridor();
         const int gainedLove = game_.getLoveOfOtakuWithBonus(kind);
         const FanInfo* const fan = game_.getFanInfo(game_.getNormalOtakuType(kind));
@@ -124,9 +124,9 @@ bool ScriptedPlayer::tapFans(MonthRecord& record, bool& levelUp) {
 }
 
 int ScriptedPlayer::findMostLovedFanInCorridor() const {
-    int best = game_.getAppearingOtakuType(0);
-    for (int i = 1; i < game_.getAppearingOtaNum(); ++i) {
-        const int kind = game_.getAppearingOtakuType(i);
+    int best = game_.crowd().getAppearingOtakuType(0);
+    for (int i = 1; i < game_.crowd().getAppearingOtaNum(); ++i) {
+        const int kind = game_.crowd().getAppearingOtakuType(i);
         if (game_.getLoveOfOtakuWithBonus(kind) > game_.getLoveOfOtakuWithBonus(best)) {
             best = kind;
         }
