@@ -1,5 +1,7 @@
 #include "tools/sim/CommandLine.h"
 
+#include "engine/app/CommandLine.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -239,10 +241,13 @@ bool takesValue(std::string_view option) {
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& given) {
+    // "--name=value" reads as "--name value", as in every program of the project.
+    const std::vector<std::string> arguments =
+        engine::CommandLine::splitValues({given.begin(), given.end()});
     ParsedCommandLine parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view option = arguments[i];
+        const std::string_view option = arguments[i];
         if (option == "-h" || option == "--help") {
             parsed.commandLine.showHelp = true;
             continue;
@@ -255,25 +260,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             parsed.commandLine.plotLog = true;
             continue;
         }
-        std::optional<std::string_view> value;
-        if (const auto equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
         if (!takesValue(option)) {
             parsed.error =
                 "unknown option '" + std::string(option) + "'. " + std::string(USAGE_LINE);
             return parsed;
         }
-        if (!value) {
-            if (i + 1 == arguments.size()) {
-                parsed.error = std::string(option) + " wants a value (see --help)";
-                return parsed;
-            }
-            value = arguments[++i];
+        if (i + 1 == arguments.size()) {
+            parsed.error = std::string(option) + " wants a value (see --help)";
+            return parsed;
         }
-        parsed.error = applyOption(option, *value, parsed.commandLine);
+        parsed.error = applyOption(option, arguments[++i], parsed.commandLine);
         if (!parsed.error.empty()) {
             return parsed;
         }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/CommandLine.h"
 #include "tools/sim/BalanceChart.h"
 #include "tools/sim/BalanceTables.h"
 #include "tools/sim/CommandLine.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (commandLine.showVersion) {
-        std::cout << "pomerune-sim " << POMERUNE_SIM_VERSION << '\n';
+        std::cout << engine::CommandLine::versionLine("pomerune-sim") << '\n';
         return 0;
     }
 
