@@ -7,7 +7,9 @@
 // Until the second fan kind is bought the screen is the tutorial's: it opens on the fan page and
 // every other row is greyed and refuses. The main scene creates the layer when the tab is entered
 // and drops it when the tab is left, so the page and the scroll positions last one visit; within
-// it a rebuilt list keeps its scroll position.
+// it a rebuilt list keeps its scroll position. A page is built when it is first shown or asked
+// for, its pictures decoded side by side on the picture decoder's threads, so that opening the
+// screen decodes and lays out only the page it opens on.
 
 #include <array>
 #include <string>
@@ -41,7 +43,7 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     // Starts the month's music when the screen shows and none plays.
     void setVisible(bool visible) override;
     bool initLayer(MainScene* scene, const engine::Rect& layerRect) override;
-    // Rebuilds the four lists: event, fan, goods, room.
+    // Rebuilds the lists of the pages built so far; the others are built as they are then.
     void drawRefresh() override;
 
     // Page tabs.
@@ -54,7 +56,7 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     void setShowGoodsTab();
     void setShowRoomTab();
 
-    // List builders.
+    // List builders (each builds its page when it was not built yet).
     void setEventIcons();
     void setOtakuIcons();
     void setGoodsIcons();
@@ -70,9 +72,9 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     // Buys the selected item of the current page (after the confirmation).
     void buyButtonCallback();
 
-    // The four tab menus and every row of the four lists.
+    // The four tab menus and every row of the lists (rows built later follow suit).
     void setEnableTabsAndIcons(bool enable);
-    // Rewrites the four money labels with the current money.
+    // Rewrites the money labels with the current money.
     void drawUpdatePriceLabels();
 
     // The tutorial has passed once the second fan kind is bought.
@@ -82,13 +84,15 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
 
     PowerupPage getCurrentPage() const { return currentPage; }
     int getSelectedItem() const { return selectedItem; }
-    engine::Sprite* getPageBackground(PowerupPage page) const { return at(pageBackgrounds, page); }
     engine::Menu* getTabMenu(PowerupPage page) const { return at(tabMenus, page); }
-    engine::Menu* getItemMenu(PowerupPage page) const { return at(itemMenus, page); }
-    engine::ScrollView* getScrollView(PowerupPage page) const { return at(scrollViews, page); }
-    engine::Label* getMoneyLabel(PowerupPage page) const { return at(moneyLabels, page); }
+    // A page's parts, the page built first when it was not.
+    engine::Sprite* getPageBackground(PowerupPage page);
+    engine::Menu* getItemMenu(PowerupPage page);
+    engine::ScrollView* getScrollView(PowerupPage page);
+    engine::Label* getMoneyLabel(PowerupPage page);
     // The row of the item on its page; none outside the chain.
-    engine::MenuItem* getRow(PowerupPage page, int item) const;
+    engine::MenuItem* getRow(PowerupPage page, int item);
+    bool isPageBuilt(PowerupPage page) const { return at(scrollViews, page) != nullptr; }
 
   private:
     template <typename T>
@@ -101,11 +105,18 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     // "現在の部費：" and the money.
     std::string getMoneyText() const;
     void startMusicIfSilent() const;
+    // Shows the page, building it first when it was not.
     void showPage(PowerupPage page);
     // Makes the page current and shows it.
     void selectPage(PowerupPage page);
     void onPageTab(PowerupPage page);
 
+    // The page's background, made (hidden unless the page is current) when it was not.
+    engine::Sprite* pageBackground(PowerupPage page);
+    // Builds the page's list and money label unless they are built.
+    void buildPage(PowerupPage page);
+    // Starts decoding the pictures of the page's background and rows on the decoder's threads.
+    void requestPagePictures(PowerupPage page) const;
     void setIcons(PowerupPage page);
     engine::RefPtr<engine::MenuItem> createItemRow(PowerupPage page, int item);
     engine::RefPtr<engine::MenuItem> createFreeOfferRow();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Color.h"
 #include "scenes/PowerupLayer.h"
 #include "ui/LabelCreation.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr char FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
+constexpr char FREE_OFFER_PICTURE[] = "adventure_list_ad.png";
+constexpr char FREE_OFFER_TEXT_PICTURE[] = "free_apply_text.png";
+constexpr int Z_PAGE_BACKGROUND = 2;
 constexpr engine::Color3B NAME_RED{255, 0, 0};
 constexpr engine::Color3B TEXT_DARK{27, 27, 27};
 constexpr float ROW_SCALE = 0.8f;
@@ -74,6 +78,60 @@ void placeRow(engine::MenuItem* row, float y) {
 
 }  // namespace
 
+engine::Sprite* PowerupLayer::pageBackground(PowerupPage page) {
+    engine::Sprite*& background = pageBackgrounds.at(static_cast<std::size_t>(page));
+    if (!background) {
+        background =
+            createSprite(this, getResourcePowerupBgName(page), Z_PAGE_BACKGROUND, {0, 0}, {0, 0});
+        background->setVisible(page == currentPage);
+    }
+    return background;
+}
+
+void PowerupLayer::buildPage(PowerupPage page) {
+    if (!isPageBuilt(page)) {
+        requestPagePictures(page);
+        setIcons(page);
+    }
+}
+
+void PowerupLayer::requestPagePictures(PowerupPage page) const {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    textures.prefetchImage(getResourcePowerupBgName(page));
+    if (page == POWERUP_PAGE_EVENT) {
+        textures.prefetchImage(FREE_OFFER_PICTURE);
+        textures.prefetchImage(FREE_OFFER_TEXT_PICTURE);
+    }
+    const PowerupPageLayout& layout = getPowerupPageLayout(page);
+    for (int item = layout.firstItem; item <= layout.lastItem; ++item) {
+        const bool bought = isPowerupItemBought(*getGameState(), page, item);
+        textures.prefetchImage(getRowPicture(page, item, bought));
+        if (bought) {
+            textures.prefetchImage(getResourceSoldCoverName());
+        }
+    }
+}
+
+engine::Sprite* PowerupLayer::getPageBackground(PowerupPage page) {
+    buildPage(page);
+    return at(pageBackgrounds, page);
+}
+
+engine::Menu* PowerupLayer::getItemMenu(PowerupPage page) {
+    buildPage(page);
+    return at(itemMenus, page);
+}
+
+engine::ScrollView* PowerupLayer::getScrollView(PowerupPage page) {
+    buildPage(page);
+    return at(scrollViews, page);
+}
+
+engine::Label* PowerupLayer::getMoneyLabel(PowerupPage page) {
+    buildPage(page);
+    return at(moneyLabels, page);
+}
+
 void PowerupLayer::setEventIcons() {
     setIcons(POWERUP_PAGE_EVENT);
 }
@@ -91,7 +149,7 @@ void PowerupLayer::setRoomIcons() {
 }
 
 void PowerupLayer::setIcons(PowerupPage page) {
-    engine::Sprite* const background = at(pageBackgrounds, page);
+    engine::Sprite* const background = pageBackground(page);
     std::optional<engine::Vec2> keptOffset;
     if (engine::ScrollView* const old = at(scrollViews, page)) {
         keptOffset = old->getContentOffset();
@@ -167,17 +225,17 @@ engine::RefPtr<engine::MenuItem> PowerupLayer::createItemRow(PowerupPage page, i
 
 engine::RefPtr<engine::MenuItem> PowerupLayer::createFreeOfferRow() {
     const engine::RefPtr<engine::MenuItemImage> row = createMenuItemImage(
-        "adventure_list_ad.png", "adventure_list_ad.png",
+        FREE_OFFER_PICTURE, FREE_OFFER_PICTURE,
         [this](engine::MenuItem* sender) { adButtonCallback(sender); }, {0, 0}, {0, 0});
     placeRow(row, 0.0f);
-    createSprite(row, "free_apply_text.png", 1, MIDDLE_TOP, FREE_APPLY_POS)->setScale(ROW_SCALE);
+    createSprite(row, FREE_OFFER_TEXT_PICTURE, 1, MIDDLE_TOP, FREE_APPLY_POS)->setScale(ROW_SCALE);
     addRowLabel(row, std::string("必要部費：0") + TEXT_MONEY_UNIT, PRICE_FONT_SIZE, Z_ROW_TEXT,
                 MIDDLE_BOTTOM, FREE_PRICE_POS, TEXT_DARK);
     return row;
 }
 
 void PowerupLayer::addMoneyLabel(PowerupPage page) {
-    engine::Sprite* const background = at(pageBackgrounds, page);
+    engine::Sprite* const background = pageBackground(page);
     const engine::Size size = background->getContentSize();
     engine::Label* const label = createTTFLabel(
         background, FONT, getMoneyText(), MONEY_FONT_SIZE, engine::TextHAlignment::CENTER, 1,
@@ -186,8 +244,8 @@ void PowerupLayer::addMoneyLabel(PowerupPage page) {
     moneyLabels[page] = label;
 }
 
-engine::MenuItem* PowerupLayer::getRow(PowerupPage page, int item) const {
-    const engine::Menu* const menu = at(itemMenus, page);
+engine::MenuItem* PowerupLayer::getRow(PowerupPage page, int item) {
+    const engine::Menu* const menu = getItemMenu(page);
     if (!menu) {
         return nullptr;
     }

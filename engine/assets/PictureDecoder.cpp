@@ -62,10 +62,16 @@ std::optional<PictureDecoder::Result> PictureDecoder::take(const std::string& pa
     std::unique_lock<std::mutex> lock(mutex_);
     const auto waiting = std::find(queue_.begin(), queue_.end(), path);
     if (waiting != queue_.end()) {
-        // Wanted now: decoded next, before what was asked for ahead of it.
+        // Wanted now and no worker has started it: the taker decodes it itself rather than wait
+        // behind what was asked for ahead of it, so the workers and the taker share a screen's
+        // pictures.
         queue_.erase(waiting);
-        queue_.push_front(path);
-    } else if (decoding_.contains(path)) {
+        lock.unlock();
+        Result result;
+        result.texture = ImageIO::loadImage(path, &result.error);
+        return result;
+    }
+    if (decoding_.contains(path)) {
         unwanted_.erase(path);
     } else if (!done_.contains(path)) {
         return std::nullopt;
