@@ -8,8 +8,9 @@
 // every other row is greyed and refuses. The main scene creates the layer when the tab is entered
 // and drops it when the tab is left, so the page and the scroll positions last one visit; within
 // it a rebuilt list keeps its scroll position. A page is built when it is first shown or asked
-// for, its pictures decoded side by side on the picture decoder's threads, so that opening the
-// screen decodes and lays out only the page it opens on.
+// for, its pictures decoded side by side on the picture decoder's threads: its first frame builds
+// the rows in view as it opens, and the rows below follow a few a frame, so that opening the
+// screen or a page decodes and lays out no more than fits in a frame.
 
 #include <array>
 #include <string>
@@ -37,6 +38,9 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     // Rows stand this far apart in a list, in the list's space.
     static constexpr float ROW_SPACING = 206.0f;
     static constexpr engine::Color3B GREY{166, 166, 166};
+    // Rows of a page built on each frame while it is first built (the first frame's are those in
+    // view when the list opens at its top).
+    static constexpr int ROWS_PER_FRAME = 4;
 
     static engine::RefPtr<PowerupLayer> create();
 
@@ -93,6 +97,8 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     // The row of the item on its page; none outside the chain.
     engine::MenuItem* getRow(PowerupPage page, int item);
     bool isPageBuilt(PowerupPage page) const { return at(scrollViews, page) != nullptr; }
+    // Whether rows of a page built so far are still to come on the next frames.
+    bool hasPendingRows(PowerupPage page) const;
 
   private:
     template <typename T>
@@ -113,11 +119,21 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
 
     // The page's background, made (hidden unless the page is current) when it was not.
     engine::Sprite* pageBackground(PowerupPage page);
-    // Builds the page's list and money label unless they are built.
+    // Builds the page's list and money label unless they are built, its first rows now and the
+    // others on the next frames.
     void buildPage(PowerupPage page);
+    // Builds the page, every row of it now.
+    void completePage(PowerupPage page);
+    // Adds up to `count` of the rows still to come to the page's list.
+    void addPendingRows(PowerupPage page, int count);
+    // One frame's share of the rows still to come, the current page's first.
+    void addRowsOfThisFrame();
     // Starts decoding the pictures of the page's background and rows on the decoder's threads.
     void requestPagePictures(PowerupPage page) const;
+    // Rebuilds the page's list with every row.
     void setIcons(PowerupPage page);
+    // Rebuilds the page's list with its first `rowCount` rows; the others are left to come.
+    void setIcons(PowerupPage page, int rowCount);
     engine::RefPtr<engine::MenuItem> createItemRow(PowerupPage page, int item);
     engine::RefPtr<engine::MenuItem> createFreeOfferRow();
     void addMoneyLabel(PowerupPage page);
@@ -140,4 +156,6 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     PerPage<engine::Menu> itemMenus{};
     PerPage<engine::ScrollView> scrollViews{};
     PerPage<engine::Label> moneyLabels{};
+    // Per page, the item of the first row still to come (past the last item when none is).
+    std::array<int, POWERUP_PAGE_COUNT> nextRowItems{};
 };

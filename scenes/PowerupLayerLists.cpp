@@ -1,6 +1,7 @@
 // The scroll lists of the four pages: one row per item of the page's chain, rebuilt after every
 // purchase at the scroll position it had.
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ constexpr char FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
 constexpr char FREE_OFFER_PICTURE[] = "adventure_list_ad.png";
 constexpr char FREE_OFFER_TEXT_PICTURE[] = "free_apply_text.png";
 constexpr int Z_PAGE_BACKGROUND = 2;
+constexpr char PENDING_ROWS_KEY[] = "powerupPendingRows";
 constexpr engine::Color3B NAME_RED{255, 0, 0};
 constexpr engine::Color3B TEXT_DARK{27, 27, 27};
 constexpr float ROW_SCALE = 0.8f;
@@ -89,10 +91,46 @@ engine::Sprite* PowerupLayer::pageBackground(PowerupPage page) {
 }
 
 void PowerupLayer::buildPage(PowerupPage page) {
-    if (!isPageBuilt(page)) {
-        requestPagePictures(page);
-        setIcons(page);
+    if (isPageBuilt(page)) {
+        return;
     }
+    requestPagePictures(page);
+    setIcons(page, ROWS_PER_FRAME);
+    if (hasPendingRows(page)) {
+        schedule([this](float) { addRowsOfThisFrame(); }, 0.0f, PENDING_ROWS_KEY);
+    }
+}
+
+void PowerupLayer::completePage(PowerupPage page) {
+    buildPage(page);
+    addPendingRows(page, getPowerupPageLayout(page).lastItem + 1);
+}
+
+bool PowerupLayer::hasPendingRows(PowerupPage page) const {
+    return isPageBuilt(page) &&
+           nextRowItems.at(static_cast<std::size_t>(page)) <= getPowerupPageLayout(page).lastItem;
+}
+
+void PowerupLayer::addPendingRows(PowerupPage page, int count) {
+    int& next = nextRowItems.at(static_cast<std::size_t>(page));
+    const int last = std::min(getPowerupPageLayout(page).lastItem, next + count - 1);
+    for (; isPageBuilt(page) && next <= last; ++next) {
+        const engine::RefPtr<engine::MenuItem> row = createItemRow(page, next);
+        row->setEnabled(iconsEnabled);
+        at(itemMenus, page)->addChild(row);
+    }
+}
+
+void PowerupLayer::addRowsOfThisFrame() {
+    PowerupPage page = currentPage;
+    for (int index = 0; index < POWERUP_PAGE_COUNT && !hasPendingRows(page); ++index) {
+        page = static_cast<PowerupPage>(index);
+    }
+    if (!hasPendingRows(page)) {
+        unschedule(PENDING_ROWS_KEY);
+        return;
+    }
+    addPendingRows(page, ROWS_PER_FRAME);
 }
 
 void PowerupLayer::requestPagePictures(PowerupPage page) const {
@@ -113,22 +151,22 @@ void PowerupLayer::requestPagePictures(PowerupPage page) const {
 }
 
 engine::Sprite* PowerupLayer::getPageBackground(PowerupPage page) {
-    buildPage(page);
+    completePage(page);
     return at(pageBackgrounds, page);
 }
 
 engine::Menu* PowerupLayer::getItemMenu(PowerupPage page) {
-    buildPage(page);
+    completePage(page);
     return at(itemMenus, page);
 }
 
 engine::ScrollView* PowerupLayer::getScrollView(PowerupPage page) {
-    buildPage(page);
+    completePage(page);
     return at(scrollViews, page);
 }
 
 engine::Label* PowerupLayer::getMoneyLabel(PowerupPage page) {
-    buildPage(page);
+    completePage(page);
     return at(moneyLabels, page);
 }
 
@@ -149,6 +187,10 @@ void PowerupLayer::setRoomIcons() {
 }
 
 void PowerupLayer::setIcons(PowerupPage page) {
+    setIcons(page, getPowerupPageLayout(page).lastItem + 1);
+}
+
+void PowerupLayer::setIcons(PowerupPage page, int rowCount) {
     engine::Sprite* const background = pageBackground(page);
     std::optional<engine::Vec2> keptOffset;
     if (engine::ScrollView* const old = at(scrollViews, page)) {
@@ -164,8 +206,10 @@ void PowerupLayer::setIcons(PowerupPage page) {
     if (page == POWERUP_PAGE_EVENT) {
         rows.push_back(createFreeOfferRow());
     }
-    for (int item = layout.firstItem; item <= layout.lastItem; ++item) {
-        rows.push_back(createItemRow(page, item));
+    int& next = nextRowItems.at(static_cast<std::size_t>(page));
+    for (next = layout.firstItem; next <= layout.lastItem && next < layout.firstItem + rowCount;
+         ++next) {
+        rows.push_back(createItemRow(page, next));
     }
     std::vector<engine::MenuItem*> items;
     for (const engine::RefPtr<engine::MenuItem>& row : rows) {
