@@ -206,8 +206,9 @@ void CollectionLayer::requestPictures() const {
             textures.prefetchImage(plan.picture);
         }
     }
+    // Not the "new" badge: an album with nothing new would never take it from the decoder.
     for (const char* picture :
-         {NEW_BADGE_PICTURE, IDOL_HEADING_PICTURE, PHOTO_HEADING_PICTURE, JACKET_HEADING_PICTURE}) {
+         {IDOL_HEADING_PICTURE, PHOTO_HEADING_PICTURE, JACKET_HEADING_PICTURE}) {
         textures.prefetchImage(picture);
     }
 }

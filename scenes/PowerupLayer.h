@@ -128,8 +128,11 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     void addPendingRows(PowerupPage page, int count);
     // One frame's share of the rows still to come, the current page's first.
     void addRowsOfThisFrame();
-    // Starts decoding the pictures of the page's background and rows on the decoder's threads.
+    // Starts decoding the pictures of the page's background on the decoder's threads.
     void requestPagePictures(PowerupPage page) const;
+    // The same for the rows of `count` items from `firstItem`: a frame asks for the rows of the
+    // next, so that leaving the screen early leaves few pictures decoded for nothing.
+    void requestRowPictures(PowerupPage page, int firstItem, int count) const;
     // Rebuilds the page's list with every row.
     void setIcons(PowerupPage page);
     // Rebuilds the page's list with its first `rowCount` rows; the others are left to come.

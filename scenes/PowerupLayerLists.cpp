@@ -95,6 +95,7 @@ void PowerupLayer::buildPage(PowerupPage page) {
         return;
     }
     requestPagePictures(page);
+    requestRowPictures(page, getPowerupPageLayout(page).firstItem, 2 * ROWS_PER_FRAME);
     setIcons(page, ROWS_PER_FRAME);
     if (hasPendingRows(page)) {
         schedule([this](float) { addRowsOfThisFrame(); }, 0.0f, PENDING_ROWS_KEY);
@@ -114,6 +115,7 @@ bool PowerupLayer::hasPendingRows(PowerupPage page) const {
 void PowerupLayer::addPendingRows(PowerupPage page, int count) {
     int& next = nextRowItems.at(static_cast<std::size_t>(page));
     const int last = std::min(getPowerupPageLayout(page).lastItem, next + count - 1);
+    requestRowPictures(page, last + 1, count);
     for (; isPageBuilt(page) && next <= last; ++next) {
         const engine::RefPtr<engine::MenuItem> row = createItemRow(page, next);
         row->setEnabled(iconsEnabled);
@@ -140,8 +142,12 @@ void PowerupLayer::requestPagePictures(PowerupPage page) const {
         textures.prefetchImage(FREE_OFFER_PICTURE);
         textures.prefetchImage(FREE_OFFER_TEXT_PICTURE);
     }
-    const PowerupPageLayout& layout = getPowerupPageLayout(page);
-    for (int item = layout.firstItem; item <= layout.lastItem; ++item) {
+}
+
+void PowerupLayer::requestRowPictures(PowerupPage page, int firstItem, int count) const {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    const int last = std::min(getPowerupPageLayout(page).lastItem, firstItem + count - 1);
+    for (int item = firstItem; item <= last; ++item) {
         const bool bought = isPowerupItemBought(*getGameState(), page, item);
         textures.prefetchImage(getRowPicture(page, item, bought));
         if (bought) {
