@@ -90,10 +90,10 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     int getSelectedItem() const { return selectedItem; }
     engine::Menu* getTabMenu(PowerupPage page) const { return at(tabMenus, page); }
     // A page's parts, the page built first when it was not.
-    engine::Sprite* getPageBackground(PowerupPage page);
-    engine::Menu* getItemMenu(PowerupPage page);
-    engine::ScrollView* getScrollView(PowerupPage page);
-    engine::Label* getMoneyLabel(PowerupPage page);
+    engine::Sprite* getPageBackground(PowerupPage page) { return completed(pageBackgrounds, page); }
+    engine::Menu* getItemMenu(PowerupPage page) { return completed(itemMenus, page); }
+    engine::ScrollView* getScrollView(PowerupPage page) { return completed(scrollViews, page); }
+    engine::Label* getMoneyLabel(PowerupPage page) { return completed(moneyLabels, page); }
     // The row of the item on its page; none outside the chain.
     engine::MenuItem* getRow(PowerupPage page, int item);
     bool isPageBuilt(PowerupPage page) const { return at(scrollViews, page) != nullptr; }
@@ -106,6 +106,12 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     template <typename T>
     static T* at(const PerPage<T>& nodes, PowerupPage page) {
         return nodes.at(static_cast<std::size_t>(page));
+    }
+    // The page's part, the page built whole first.
+    template <typename T>
+    T* completed(const PerPage<T>& nodes, PowerupPage page) {
+        completePage(page);
+        return at(nodes, page);
     }
 
     // "現在の部費：" and the money.

@@ -156,26 +156,6 @@ void PowerupLayer::requestRowPictures(PowerupPage page, int firstItem, int count
     }
 }
 
-engine::Sprite* PowerupLayer::getPageBackground(PowerupPage page) {
-    completePage(page);
-    return at(pageBackgrounds, page);
-}
-
-engine::Menu* PowerupLayer::getItemMenu(PowerupPage page) {
-    completePage(page);
-    return at(itemMenus, page);
-}
-
-engine::ScrollView* PowerupLayer::getScrollView(PowerupPage page) {
-    completePage(page);
-    return at(scrollViews, page);
-}
-
-engine::Label* PowerupLayer::getMoneyLabel(PowerupPage page) {
-    completePage(page);
-    return at(moneyLabels, page);
-}
-
 void PowerupLayer::setEventIcons() {
     setIcons(POWERUP_PAGE_EVENT);
 }
