@@ -189,7 +189,7 @@ LiveResult GameManager::execCurrentLive(bool* levelUp, int* gainedLove, int* gai
     }
 
     const int loveOfLive = getLoveOfLiveWithBonus(type, result);
-    addLove(loveOfLive);
+    calendar_.addLove(loveOfLive);
     if (gainedLove != nullptr) {
         *gainedLove = loveOfLive;
     }
@@ -203,7 +203,7 @@ LiveResult GameManager::execCurrentLive(bool* levelUp, int* gainedLove, int* gai
     }
     totalLiveExecNum = saturatingAdd(totalLiveExecNum, 1);
     if (levelUp != nullptr) {
-        *levelUp = reachesNeedOfCurrentMonth();
+        *levelUp = calendar_.reachesNeedOfCurrentMonth();
     }
     currentLiveType = LIVE_NONE;
     return result;

@@ -168,7 +168,7 @@ std::string LiveLayer::getNoPointDescriptionText() const {
 void LiveLayer::setVisible(bool visible) {
     BaseLayer::setVisible(visible);
     if (visible && !isBgmPlaying()) {
-        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
     }
 }
 

@@ -132,7 +132,7 @@ void LiveLayer::backButtonCallback(engine::MenuItem*) {
 }
 
 void LiveLayer::gotoNextPage() {
-    const int month = getGameState()->getCurrentMonth();
+    const int month = getGameState()->calendar().getCurrentMonth();
     const bool storyDue = isEventStoryDue(*getGameState(), month);
     if (!levelUpFlag && !storyDue) {
         returnToSelectionPage();
@@ -159,14 +159,14 @@ void LiveLayer::returnToSelectionPage() {
         drawRefresh();
         delayedExecution(this, RETURN_REST_SECONDS, [this] {
             getSceneManager()->fadeOff();
-            playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+            playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
             setEnableAll(true);
         });
     });
 }
 
 void LiveLayer::leaveScreen(bool storyDue) {
-    const int month = getGameState()->getCurrentMonth();
+    const int month = getGameState()->calendar().getCurrentMonth();
     context->setEnableFooter(false);
     backMenu->setEnabled(false);
     getSceneManager()->fadeOut(LEAVE_SECONDS, engine::Color3B::black());

@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "tests/support/SavedState.h"
 
 using LivePointTest = GameManagerTest;
 
@@ -15,7 +16,7 @@ TEST_F(LivePointTest, TheHourStartsWithTheFirstPointSpent) {
 }
 
 TEST_F(LivePointTest, NoPointIsSpentWithoutPoints) {
-    game->livePoint = 0;
+    startFromSaved(*game, {{"livePoint", 0}});
     EXPECT_EQ(game->consumeLivePoint(1), -1);
     EXPECT_EQ(game->getLivePoint(), 0);
 }
@@ -69,6 +70,6 @@ TEST_F(LivePointTest, RecoveringWithKeepTimeLeavesTheClock) {
 TEST_F(LivePointTest, FullPointsRecoverNothing) {
     EXPECT_EQ(game->recoverLivePoint(1, false), 3);
     EXPECT_EQ(observer.livePointRecoveries, 0);
-    game->livePoint = 1;
+    startFromSaved(*game, {{"livePoint", 1}});
     EXPECT_EQ(game->recoverLivePoint(5, false), 3);
 }
