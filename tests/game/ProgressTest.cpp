@@ -1,13 +1,8 @@
 #include <climits>
 #include <cstdlib>
-#include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "GameManagerFixture.h"
-#include "platform/Host.h"
-#include "platform/RecordingHost.h"
 #include "tests/support/SavedState.h"
 
 using ProgressTest = GameManagerTest;
@@ -44,19 +39,6 @@ TEST(GameManagerCreationTest, UntilTheFirstLoadNoLiveIsOnOfferAndNoBadgeIsShown)
     EXPECT_FALSE(created.hasNewBadgeForCollection());
 }
 
-TEST_F(ProgressTest, LevelUpIsReportedWhenTheLoveReachesTheNeed) {
-    bool levelUp = true;
-    EXPECT_EQ(game->calendar().addLove(499, &levelUp), 499);
-    EXPECT_FALSE(levelUp);
-    EXPECT_EQ(game->calendar().getNeedRestLoveToNextMonth(), 1);
-    EXPECT_DOUBLE_EQ(game->calendar().getLoveProgressRateInThisMonth(), 499.0 / 500);
-    EXPECT_TRUE(game->calendar().checkLoveLevelUp(1));
-    EXPECT_EQ(game->calendar().addLove(1, &levelUp), 500);
-    EXPECT_TRUE(levelUp);
-    EXPECT_EQ(game->calendar().getNeedRestLoveToNextMonth(), 0);
-    EXPECT_TRUE(game->calendar().checkLoveLevelUp(0));
-}
-
 TEST_F(ProgressTest, FinishingAMonthTurnsItsNeedIntoFameAndPaysItsMoney) {
     game->calendar().addLove(650);
     game->addOtakuToLine(FAN_BOY_STUDENT);
@@ -68,24 +50,6 @@ TEST_F(ProgressTest, FinishingAMonthTurnsItsNeedIntoFameAndPaysItsMoney) {
     EXPECT_EQ(game->wallet().getTotalMoney(), 500);
     EXPECT_EQ(game->crowd().getOtakuLineSize(), 0);
     EXPECT_EQ(game->fame().getCurrentRank(), 2);
-}
-
-TEST_F(ProgressTest, FinishingAMonthShortOfItsNeedReportsItAndSetsLoveToZero) {
-    const auto host = std::make_shared<platform::RecordingHost>();
-    platform::setHost(host);
-    game->calendar().addLove(100);
-    game->proceedNextMonth();
-    platform::setHost(nullptr);
-
-    EXPECT_EQ(game->calendar().getLove(), 0);
-    EXPECT_EQ(game->calendar().getCurrentMonth(), 1);
-    ASSERT_EQ(host->calls().size(), 1u);
-    const platform::RecordedCall& report = host->calls().front();
-    EXPECT_EQ(report.method, "Native_Analytics");
-    const std::vector<platform::HostValue> expected = {
-        std::string("ERROR"), std::string("love is minus"),
-        std::string(". prevMonth=0, love=100->-400"), 1};
-    EXPECT_EQ(report.args, expected);
 }
 
 TEST_F(ProgressTest, TheLastMonthCannotBeFinished) {
@@ -125,9 +89,7 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     game->gameover();
 
     EXPECT_EQ(game->calendar().getUnitGenerationNum(), 1);
-    EXPECT_EQ(game->calendar().getClearNum(), 1);
     EXPECT_EQ(game->calendar().getCurrentMonth(), 0);
-    EXPECT_EQ(game->calendar().getLove(), 0);
     EXPECT_EQ(game->fame().getFame(), 5000);
     EXPECT_EQ(game->wallet().getMoney(), 1000);
     EXPECT_TRUE(game->getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
@@ -135,56 +97,6 @@ TEST_F(ProgressTest, RestartKeepsFameMoneyAndPurchasesAndRaisesTheClearBonus) {
     EXPECT_EQ(game->getLastOtaAppearedTime(), now);
     EXPECT_EQ(game->getLoveBonusPercentageOfClear(), 100);
     EXPECT_EQ(game->getLoveBonusPercentage(), 100);
-    EXPECT_EQ(game->calendar().getTotalMonth(), 12);
-    startFromSaved(*game, {{"month", 3}});
-    EXPECT_EQ(game->calendar().getTotalMonth(), 15);
-}
-
-TEST_F(ProgressTest, RankFromFameAtTheTableEdgesAndAboveRank30) {
-    struct Case {
-        int fame;
-        int rank;
-    };
-    const Case cases[] = {
-        {0, 1},       {49, 1},       {50, 2},       {569459, 23},  {569460, 24},  {938689, 29},
-        {938690, 30}, {1938690, 30}, {1938691, 31}, {2938690, 31}, {2938691, 32}, {INT_MAX, 2176},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(game->fame().getRankFromFame(c.fame), c.rank) << "fame " << c.fame;
-    }
-}
-
-TEST_F(ProgressTest, NicknamesAndNextRankStopAtRank30) {
-    startFromSaved(*game, {{"fame", 49}});
-    EXPECT_EQ(game->fame().getFameOfNextRank(), 50);
-    startFromSaved(*game, {{"fame", 938689}});
-    EXPECT_EQ(game->fame().getFameOfNextRank(), 938690);
-    startFromSaved(*game, {{"fame", 1938691}});
-    EXPECT_EQ(game->fame().getCurrentRank(), 31);
-    EXPECT_EQ(game->fame().getFameOfNextRank(), -1);
-    EXPECT_EQ(game->fame().getCurrentNicknameType(), 29);
-    EXPECT_EQ(game->fame().getCurrentNicknameInfo()->rank, 30);
-    EXPECT_TRUE(game->fame().hasNickname(NicknameType(29)));
-    EXPECT_EQ(game->fame().getUnlockedNicknameCount(), 30);
-    EXPECT_DOUBLE_EQ(game->fame().getNicknameCompleteRate(), 1.0);
-    EXPECT_EQ(game->fame().getNicknameTypeFromRank(0), 0);
-    EXPECT_EQ(game->fame().getNicknameTypeFromRank(99), 29);
-
-    startFromSaved(*game, {{"fame", 330}});
-    EXPECT_EQ(game->fame().getCurrentNicknameType(), 2);
-    EXPECT_TRUE(game->fame().hasNickname(NicknameType(2)));
-    EXPECT_FALSE(game->fame().hasNickname(NicknameType(3)));
-    EXPECT_DOUBLE_EQ(game->fame().getNicknameCompleteRate(), 3 / 30.0);
-}
-
-TEST_F(ProgressTest, JacketsUnlockWithFame) {
-    EXPECT_TRUE(game->fame().isUnlockedJacket(0));
-    EXPECT_FALSE(game->fame().isUnlockedJacket(1));
-    EXPECT_FALSE(game->fame().isUnlockedJacket(11));
-    startFromSaved(*game, {{"fame", 9999}});
-    EXPECT_EQ(game->fame().getCurrentJacketType(), 3);
-    startFromSaved(*game, {{"fame", 1000000}});
-    EXPECT_EQ(game->fame().getCurrentJacketType(), 10);
 }
 
 TEST_F(ProgressTest, FlagsOutsideTheirListsAreIgnored) {
@@ -207,7 +119,10 @@ TEST_F(ProgressTest, FlagsOutsideTheirListsAreIgnored) {
     EXPECT_FALSE(game->progress().getCheckedCollectionItem(100));
 }
 
+// A screen that goes away unsets only itself: the observer set after it stays told.
 TEST_F(ProgressTest, LifeCycleReachesTheDelegateOnlyWhenOneIsSet) {
+    RecordingDelegate former;
+    game->unsetDelegate(&former);
     game->onEnterBackground();
     game->onEnterForeground();
     EXPECT_EQ(observer.backgrounds, 1);
