@@ -49,7 +49,7 @@ void Game::rewardRoomVideo(bool fever, int money) {
 }
 
 void Game::rewardLiveVideo(long now) {
-    model.setLastLiveAdMoviePlayedTime(now);
+    model.lives().setLastLiveAdMoviePlayedTime(now);
     model.recoverLivePoint(1, true);
     commit();
 }

@@ -8,7 +8,7 @@
 
 GameManager::GameManager() : delegate(nullptr) {
     resetToNewGame();
-    currentLiveType = LIVE_NONE;
+    lives_.endLive();
     lastOtaAppearedTime = getNow();
     newBadgeForCollection = false;
 }
@@ -28,12 +28,7 @@ void GameManager::resetToNewGame() {
     calendar_ = SchoolCalendar();
     fame_ = Fame();
     wallet_ = Wallet();
-    livePoint = MAX_LIVE_POINT;
-    lastLivePointRecoveredTime = getNow();
-    currentLiveType = LIVE_GYMNASIUM;
-    liveFailureNums.fill(0);
-    totalLiveExecNum = 0;
-    lastLiveAdMoviePlayedTime = 0;
+    lives_ = MiniLives();
     unitName = UNIT_DEFAULT_NAME;
     crowd_.clearCorridor();
     crowd_.clearLine();

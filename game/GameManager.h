@@ -3,7 +3,8 @@
 // The one owner of the game's state: its parts (the school calendar with love and months, fame
 // with ranks, nicknames and jackets, the wallet, the shop's chains, the fans in the corridor and
 // the waiting line, the progress flags) and the rules that join them, with the state of its own:
-// live points and lives, the love bonuses, the unit name, fevers and the album's news.
+// the mini-lives with their live points, the love bonuses, the unit name, fevers and the album's
+// news.
 //
 // Screens read the state through the getters and change it through the operations, the player's
 // actions through Game, which commits them. Only the save table reaches the fields.
@@ -22,6 +23,7 @@
 #include "game/GameEnums.h"
 #include "game/GameManagerDelegate.h"
 #include "game/GameTables.h"
+#include "game/MiniLives.h"
 #include "game/OtakuCrowd.h"
 #include "game/ProgressFlags.h"
 #include "game/SchoolCalendar.h"
@@ -32,8 +34,8 @@ class GameManager {
   public:
     static constexpr int NEW_GAME_MONEY = Wallet::NEW_GAME_MONEY;
     static constexpr double DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE = 0.3;
-    static constexpr int MAX_LIVE_POINT = 3;
-    static constexpr long LIVE_POINT_RECOVER_SECONDS = 3600;
+    static constexpr int MAX_LIVE_POINT = MiniLives::MAX_LIVE_POINT;
+    static constexpr long LIVE_POINT_RECOVER_SECONDS = MiniLives::LIVE_POINT_RECOVER_SECONDS;
     static constexpr int MAX_UNIT_NAME_BYTES = 48;
 
     // Before the load that always follows: no live on offer, the fan timer starting now and
@@ -70,31 +72,18 @@ class GameManager {
     const Wallet& wallet() const { return wallet_; }
     Wallet& wallet() { return wallet_; }
 
-    // Live points.
-    int getLivePoint() const;
-    long getLastLivePointRecoveredTime() const;
-    long getLivePointRecoverTime() const;
-    long getRestTimeToRecoverLivePoint() const;
-    long getRestTimeToFullRecoverLivePoint() const;
+    // Live points, the live on offer and the record of runs.
+    const MiniLives& lives() const { return lives_; }
+    MiniLives& lives() { return lives_; }
+    // Gives live points back, as MiniLives::recoverLivePoint, and tells the observer.
     int recoverLivePoint(int n, bool keepTime);
-    int consumeLivePoint(int n);
-
-    // Lives.
-    const LiveInfo* getLiveInfo(int type) const;
-    const LiveInfo* getCurrentLiveInfo() const;
-    bool isLiveOccuring() const;
-    void endLive();
+    // Offers one of the lives bought, as MiniLives::occurLive.
     const LiveInfo* occurLive();
-    double getLivePercentageOfSuccess(int type) const;
-    bool isLivePercentageOfSuccessMax(int type) const;
-    int getLiveFailureNum(int type) const;
-    int getMoneyOfLive(int type, int result) const;
     int getLoveOfLiveWithBonus(int type, int result) const;
+    // Runs the live on offer: its love and money with the bonuses. A failure without a live on
+    // offer.
     LiveResult execCurrentLive(bool* levelUp = nullptr, int* gainedLove = nullptr,
                                int* gainedMoney = nullptr);
-    int getTotalLiveExecNum() const;
-    void setLastLiveAdMoviePlayedTime(long time);
-    long getLastLiveAdMoviePlayedTime() const;
 
     // Buying lives, fan kinds, goods and room extensions, each chain strictly in order (the
     // shop's table of kinds). A purchase takes the price from the money.
@@ -194,12 +183,7 @@ class GameManager {
     SchoolCalendar calendar_;
     Fame fame_;
     Wallet wallet_;
-    int livePoint;
-    long lastLivePointRecoveredTime;
-    int currentLiveType;
-    std::array<int, LIVE_TYPE_COUNT> liveFailureNums;
-    int totalLiveExecNum;
-    long lastLiveAdMoviePlayedTime;
+    MiniLives lives_;
     std::string unitName;
     OtakuCrowd crowd_;
     long lastOtaAppearedTime;

@@ -43,7 +43,7 @@ struct Situation {
                getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH) == 0;
     }
     bool fanKindOneBought() const { return game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT); }
-    bool liveRun() const { return game.getTotalLiveExecNum() > 0; }
+    bool liveRun() const { return game.lives().getTotalLiveExecNum() > 0; }
 };
 
 enum class AfterCall { Nothing, EnableFooter };

@@ -246,7 +246,7 @@ bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
         } else if (tab == TAB_LIVE) {
             if (shows(LIVE_BACK_BUTTON)) {
                 drive({ScriptStep::tapNode(LIVE_BACK_BUTTON), ScriptStep::wait(0.3f)});
-            } else if (game->getLivePoint() > 0 && shows(LIVE_START_BUTTON)) {
+            } else if (game->lives().getLivePoint() > 0 && shows(LIVE_START_BUTTON)) {
                 runMiniLive();
             } else if (shows(getResourceFooterName(TAB_ROOM))) {
                 tapFooter(TAB_ROOM);
@@ -269,8 +269,8 @@ bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
                 buyFanKind(nextKind);
                 continue;
             }
-            if (game->progress().hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
-                main->getTabItem(TAB_LIVE)->isEnabled()) {
+            if (game->progress().hasTutorialShown(TUTORIAL_MINI_LIVE) &&
+                game->lives().getLivePoint() > 0 && main->getTabItem(TAB_LIVE)->isEnabled()) {
                 tapFooter(TAB_LIVE);
                 continue;
             }

@@ -29,7 +29,7 @@ TEST_F(FirstRunPagesTest, PageSeventeenWaitsOutTheConcertInTheRoom) {
     ASSERT_NE(main, nullptr);
     tapFooter(TAB_LIVE);
     runMiniLive();
-    ASSERT_EQ(game->getTotalLiveExecNum(), 1);
+    ASSERT_EQ(game->lives().getTotalLiveExecNum(), 1);
 
     bool concertSeen = false;
     ASSERT_TRUE(playUntil(

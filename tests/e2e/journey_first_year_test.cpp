@@ -92,7 +92,7 @@ class JourneyFirstYearTest : public JourneyGame {
         EXPECT_FALSE(game->progress().hasTutorialShown(TUTORIAL_HELP))
             << "no page 17 before a live";
         runMiniLive();
-        EXPECT_EQ(game->getTotalLiveExecNum(), 1);
+        EXPECT_EQ(game->lives().getTotalLiveExecNum(), 1);
         readTutorialRun({TUTORIAL_MINI_LIVE_RESULT});
         ASSERT_TRUE(playUntil([] { return showsTutorialPage(TUTORIAL_HELP); }, 600.0f));
         EXPECT_TRUE(isOnTab(TAB_ROOM));

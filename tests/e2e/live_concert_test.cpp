@@ -189,7 +189,7 @@ TEST_F(LiveE2eTest, TheDesktopVideoGivesAPointBackAndTheScreenShowsALive) {
     keepScreenshot("no_point_countdown.png");
     ASSERT_EQ(drive({ScriptStep::tapNode(VIDEO_BUTTON)}), "");
     runSeconds(3.5f);
-    EXPECT_EQ(game->getLivePoint(), 1);
+    EXPECT_EQ(game->lives().getLivePoint(), 1);
     EXPECT_EQ(savedInt("livePoint"), 1);
     ASSERT_NE(host->getOpenAlert(), nullptr);
     EXPECT_EQ(host->getOpenAlert()->message, "ライブ回数が1回復しました！");
@@ -212,7 +212,7 @@ TEST_F(FailingVideoE2eTest, AFailingDesktopVideoGivesNothingAndIsOfferedAgain) {
     openLiveTab();
     ASSERT_EQ(drive({ScriptStep::tapNode(VIDEO_BUTTON)}), "");
     runSeconds(3.5f);
-    EXPECT_EQ(game->getLivePoint(), 0);
+    EXPECT_EQ(game->lives().getLivePoint(), 0);
     EXPECT_EQ(host->getOpenAlert(), nullptr);
     EXPECT_TRUE(shows(VIDEO_BUTTON));
 }

@@ -17,8 +17,8 @@ TEST_F(GameTablesTest, GettersAnswerNoRowOutsideTheTables) {
     EXPECT_EQ(game->getGoodsInfo(GoodsType(-1)), nullptr);
     EXPECT_EQ(game->fame().getNicknameInfo(NicknameType(30)), nullptr);
     EXPECT_EQ(game->getFanInfo(FanType(10)), nullptr);
-    EXPECT_EQ(game->getLiveInfo(LiveType(10)), nullptr);
-    EXPECT_EQ(game->getLiveInfo(LIVE_NONE), nullptr);
+    EXPECT_EQ(game->lives().getLiveInfo(LiveType(10)), nullptr);
+    EXPECT_EQ(game->lives().getLiveInfo(LIVE_NONE), nullptr);
     EXPECT_EQ(game->fame().getNeedFameForJacketType(11), -1);
     EXPECT_EQ(game->fame().getNeedFameForJacketType(-1), -1);
     EXPECT_EQ(game->fame().getNeedFameOfNickname(NicknameType(30)), -1);
@@ -42,7 +42,7 @@ TEST_F(GameTablesTest, RowsAtTheEdgesOfTheTables) {
     EXPECT_EQ(last->needFame, 938690);
 
     EXPECT_EQ(game->getFanInfo(FAN_POPULAR_IDOL)->price, 40000);
-    EXPECT_EQ(game->getLiveInfo(LIVE_MAKUHARI_PARKING)->moneyOnSuccess, 970);
+    EXPECT_EQ(game->lives().getLiveInfo(LIVE_MAKUHARI_PARKING)->moneyOnSuccess, 970);
     EXPECT_EQ(game->getGoodsInfo(GOODS_GLOW_STICK)->loveBonusPercentage, 100);
     EXPECT_EQ(game->fame().getNeedFameForJacketType(10), 1000000);
 }

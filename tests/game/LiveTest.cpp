@@ -8,7 +8,7 @@ TEST_F(LiveTest, OfferedLiveIsDrawnAmongTheBoughtOnesAndStaysUntilRun) {
     setSavedFlag(*game, "hasBoughtLiveType", 5, false);
     bool seen[LIVE_TYPE_COUNT] = {};
     for (int i = 0; i < 500; ++i) {
-        game->endLive();
+        game->lives().endLive();
         const LiveInfo* const live = game->occurLive();
         ASSERT_NE(live, nullptr);
         ASSERT_LE(live->type, 4);
@@ -23,9 +23,9 @@ TEST_F(LiveTest, OfferedLiveIsDrawnAmongTheBoughtOnesAndStaysUntilRun) {
 TEST_F(LiveTest, NoLiveIsOfferedWithoutPoints) {
     startFromSaved(*game, {{"livePoint", 0}});
     EXPECT_EQ(game->occurLive(), nullptr);
-    EXPECT_FALSE(game->isLiveOccuring());
+    EXPECT_FALSE(game->lives().isLiveOccuring());
     EXPECT_EQ(game->execCurrentLive(nullptr, nullptr, nullptr), LIVE_RESULT_FAILURE);
-    EXPECT_EQ(game->getTotalLiveExecNum(), 0);
+    EXPECT_EQ(game->lives().getTotalLiveExecNum(), 0);
 }
 
 TEST_F(LiveTest, TheFirstLiveSucceedsWhateverTheRolls) {
@@ -45,10 +45,10 @@ TEST_F(LiveTest, TheFirstLiveSucceedsWhateverTheRolls) {
         EXPECT_FALSE(levelUp);
         EXPECT_EQ(game->calendar().getLove(), 300);
         EXPECT_EQ(game->wallet().getMoney(), 230);
-        EXPECT_EQ(game->getLivePoint(), 2);
-        EXPECT_EQ(game->getTotalLiveExecNum(), 1);
-        EXPECT_FALSE(game->isLiveOccuring());
-        EXPECT_EQ(game->getLiveFailureNum(LIVE_GYMNASIUM), 0);
+        EXPECT_EQ(game->lives().getLivePoint(), 2);
+        EXPECT_EQ(game->lives().getTotalLiveExecNum(), 1);
+        EXPECT_FALSE(game->lives().isLiveOccuring());
+        EXPECT_EQ(game->lives().getLiveFailureNum(LIVE_GYMNASIUM), 0);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(LiveTest, LaterLivesFollowTheRolls) {
         EXPECT_EQ(game->execCurrentLive(nullptr, &love, &money), c.result);
         EXPECT_EQ(love, c.love);
         EXPECT_EQ(money, c.money);
-        EXPECT_EQ(game->getLiveFailureNum(LIVE_GYMNASIUM), c.failures);
+        EXPECT_EQ(game->lives().getLiveFailureNum(LIVE_GYMNASIUM), c.failures);
     }
 }
 
@@ -83,8 +83,8 @@ TEST_F(LiveTest, FailuresRaiseTheChanceOfSuccess) {
     const double chances[] = {50.0, 75.0, 90.0, 95.0, 99.0, 99.0};
     for (int failures = 0; failures < 6; ++failures) {
         startFromSaved(*game, {{"liveFailureNums" + std::to_string(LIVE_DOME), failures}});
-        EXPECT_DOUBLE_EQ(game->getLivePercentageOfSuccess(LIVE_DOME), chances[failures]);
-        EXPECT_EQ(game->isLivePercentageOfSuccessMax(LIVE_DOME), failures > 3);
+        EXPECT_DOUBLE_EQ(game->lives().getLivePercentageOfSuccess(LIVE_DOME), chances[failures]);
+        EXPECT_EQ(game->lives().isLivePercentageOfSuccessMax(LIVE_DOME), failures > 3);
     }
 }
 
@@ -93,10 +93,10 @@ TEST_F(LiveTest, RewardsWithATenPercentBonus) {
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 330);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 1650);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 77);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 30);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 150);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 15);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_SUMMER_FESTIVAL, LIVE_RESULT_FAILURE), 17);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 30);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 150);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 15);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_SUMMER_FESTIVAL, LIVE_RESULT_FAILURE), 17);
 }
 
 TEST_F(LiveTest, LoveOfALiveIsComputedInSinglePrecision) {

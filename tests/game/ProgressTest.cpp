@@ -10,8 +10,8 @@ using ProgressTest = GameManagerTest;
 TEST_F(ProgressTest, NewGameStartsFromTheFirstMonth) {
     EXPECT_EQ(game->wallet().getMoney(), 200);
     EXPECT_EQ(game->wallet().getTotalMoney(), 200);
-    EXPECT_EQ(game->getLivePoint(), 3);
-    EXPECT_EQ(game->getLastLivePointRecoveredTime(), START_TIME);
+    EXPECT_EQ(game->lives().getLivePoint(), 3);
+    EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), START_TIME);
     EXPECT_EQ(savedInt(*game, "currentLiveType"), LIVE_GYMNASIUM);
     EXPECT_TRUE(game->getShop().isBought(SHOP_LIVE, LIVE_GYMNASIUM));
     EXPECT_FALSE(game->getShop().isBought(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
@@ -34,7 +34,7 @@ TEST(GameManagerCreationTest, UntilTheFirstLoadNoLiveIsOnOfferAndNoBadgeIsShown)
     setNowProvider([] { return 1700000000L; });
     const GameManager created;
     resetNowProvider();
-    EXPECT_FALSE(created.isLiveOccuring());
+    EXPECT_FALSE(created.lives().isLiveOccuring());
     EXPECT_EQ(created.getLastOtaAppearedTime(), 1700000000L);
     EXPECT_FALSE(created.hasNewBadgeForCollection());
 }

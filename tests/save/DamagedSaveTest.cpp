@@ -74,9 +74,9 @@ TEST_F(SaveManagerTest, SavedTimesAfterNowReadAsNowSoTheTimersRun) {
     }
     store->setInt("livePoint", 1);
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->getLastLivePointRecoveredTime(), NOW);
+    EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), NOW);
     EXPECT_EQ(game->getLastOtaAppearedTime(), NOW);
-    EXPECT_EQ(game->getLastLiveAdMoviePlayedTime(), NOW);
+    EXPECT_EQ(game->lives().getLastLiveAdMoviePlayedTime(), NOW);
 
     long now = NOW + 11;
     setNowProvider([&now] { return now; });
@@ -86,7 +86,7 @@ TEST_F(SaveManagerTest, SavedTimesAfterNowReadAsNowSoTheTimersRun) {
         << "a fan comes ten seconds after the load";
     now = NOW + GameManager::LIVE_POINT_RECOVER_SECONDS;
     game->update(1.0f / 60);
-    EXPECT_EQ(game->getLivePoint(), 2) << "a live point recovers an hour after the load";
+    EXPECT_EQ(game->lives().getLivePoint(), 2) << "a live point recovers an hour after the load";
 }
 
 // Love and money only ever grow from 0 or are spent down to it; a negative amount is damage and
@@ -113,7 +113,7 @@ TEST_F(SaveManagerTest, TimesOutsideZeroToTheLargestIntReadAsTheirDefaults) {
         ASSERT_NO_FATAL_FAILURE(expectTimesLoadAsDefaults(text));
 
         game->update(1.0f / 60);
-        EXPECT_EQ(game->getRestTimeToFullRecoverLivePoint(), 2 * 3600);
+        EXPECT_EQ(game->lives().getRestTimeToFullRecoverLivePoint(), 2 * 3600);
         EXPECT_EQ(game->appearOneOtaWithType(FAN_BOY_STUDENT, true), FAN_BOY_STUDENT);
         EXPECT_LE(game->getLastOtaAppearedTime(), NOW);
     }

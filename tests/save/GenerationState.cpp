@@ -126,7 +126,7 @@ void applyGeneration(GameManager& game, int generation) {
 }
 
 int generationOf(const GameManager& game) {
-    return game.getTotalLiveExecNum() / 2;
+    return game.lives().getTotalLiveExecNum() / 2;
 }
 
 void expectGeneration(const GameManager& game, int generation) {

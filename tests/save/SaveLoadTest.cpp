@@ -24,8 +24,8 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_EQ(game->fame().getFame(), 0);
     EXPECT_EQ(game->wallet().getMoney(), 200);
     EXPECT_EQ(game->wallet().getTotalMoney(), 200);
-    EXPECT_EQ(game->getLivePoint(), 3);
-    EXPECT_EQ(game->getLastLivePointRecoveredTime(), NOW);
+    EXPECT_EQ(game->lives().getLivePoint(), 3);
+    EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), NOW);
     EXPECT_EQ(savedInt(*game, "currentLiveType"), 0);
     EXPECT_EQ(game->getUnitName(), "スピカ★");
     EXPECT_TRUE((game->crowd().getAppearingOtaNum() == 0));
@@ -36,7 +36,7 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     EXPECT_EQ(savedText(*game, "hasBoughtFanType"), "1000000000");
     EXPECT_EQ(savedText(*game, "hasBoughtGoodsType"), "00000000");
     EXPECT_EQ(savedText(*game, "hasBoughtRoomType"), "000000000000");
-    EXPECT_EQ(game->getLastLiveAdMoviePlayedTime(), 0);
+    EXPECT_EQ(game->lives().getLastLiveAdMoviePlayedTime(), 0);
     EXPECT_FALSE(game->hasReviewBonusPresented());
     EXPECT_FALSE(game->isFeverReserving());
     EXPECT_TRUE(game->hasNewBadgeForCollection());
@@ -98,7 +98,7 @@ TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     EXPECT_EQ(store->getString("lastOtaAppearedTime", ""), "1650000000");
     EXPECT_EQ(store->getString("hasBoughtRoomType", ""), "110000000000");
     EXPECT_EQ(store->getString("unitName", ""), "ぽめるね");
-    EXPECT_EQ(store->getInt("liveFailureNums9", -1), game->getLiveFailureNum(9));
+    EXPECT_EQ(store->getInt("liveFailureNums9", -1), game->lives().getLiveFailureNum(9));
     EXPECT_EQ(store->getInt("totalOtakuTapNum19", -1),
               game->getTotalOtakuTapNum(RARE_OTAKU_OFFSET + FAN_TYPE_COUNT - 1));
     EXPECT_EQ(store->getDouble("rareOtakuAppearPercentage", -1.0),

@@ -41,9 +41,9 @@ class SaveManagerTest : public testing::Test {
         store->setString("lastLiveAdMoviePlayedTime", text);
         scrambleGame();
         ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->getLastLivePointRecoveredTime(), NOW);
+        EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), NOW);
         EXPECT_EQ(game->getLastOtaAppearedTime(), 0);
-        EXPECT_EQ(game->getLastLiveAdMoviePlayedTime(), 0);
+        EXPECT_EQ(game->lives().getLastLiveAdMoviePlayedTime(), 0);
     }
 
     Game played;

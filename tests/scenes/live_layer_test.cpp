@@ -129,7 +129,7 @@ TEST_F(LiveLayerTest, ARunIsStoredAtThePressAndShownInStepsThenTheSelectionPageR
 
     live->goButtonCallback(nullptr);
     EXPECT_EQ(live->getPageState(), LiveLayer::PAGE_RUNNING);
-    EXPECT_EQ(gameState()->getLivePoint(), 1) << "run at the press";
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 1) << "run at the press";
     EXPECT_GT(gameState()->calendar().getLove(), loveBefore);
     EXPECT_EQ(live->getLiveResult(), LIVE_RESULT_SUCCESS) << "the very first live succeeds";
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
@@ -248,8 +248,8 @@ TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
     Java_varnek_lomat_pomerune_MainActivity_incentiveClosedCallbackJni(nullptr, nullptr);
     step(0.0f);
 
-    EXPECT_EQ(gameState()->getLivePoint(), 1);
-    EXPECT_EQ(gameState()->getLastLiveAdMoviePlayedTime(), NOW);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 1);
+    EXPECT_EQ(gameState()->lives().getLastLiveAdMoviePlayedTime(), NOW);
     EXPECT_EQ(countAnalytics("MINILIVE", "ad_watched", "0"), 1);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"ライブ回数が1回復しました！"});
     EXPECT_TRUE(live->getGoMenu()->isVisible());
@@ -264,7 +264,7 @@ TEST_F(LiveLayerTest, AFailedVideoGivesNothingAndAVideoEndingAfterTheTabIsLeftSt
     live->adMovieButtonCallback(nullptr);
     Java_varnek_lomat_pomerune_MainActivity_incentiveFailureCallbackJni(nullptr, nullptr);
     step(0.0f);
-    EXPECT_EQ(gameState()->getLivePoint(), 0);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 0);
     EXPECT_TRUE(live->getAdMovieMenu()->isVisible()) << "offered again";
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
 
@@ -275,7 +275,7 @@ TEST_F(LiveLayerTest, AFailedVideoGivesNothingAndAVideoEndingAfterTheTabIsLeftSt
     Java_varnek_lomat_pomerune_MainActivity_incentiveCallbackJni(nullptr, nullptr, 1);
     Java_varnek_lomat_pomerune_MainActivity_incentiveClosedCallbackJni(nullptr, nullptr);
     step(0.0f);
-    EXPECT_EQ(gameState()->getLivePoint(), 1);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 1);
 }
 
 // Where the back button of a run leads: the selection page, the month's event story, the live

@@ -29,7 +29,8 @@ void FirstRunTutorial::update() {
         game_.progress().tutorialEnded(TUTORIAL_OPENS_LIVE_TAB);
     }
     if (!game_.progress().hasStartTutorialEnded() &&
-        game_.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT) && game_.getTotalLiveExecNum() > 0) {
+        game_.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT) &&
+        game_.lives().getTotalLiveExecNum() > 0) {
         game_.progress().tutorialEnded(TUTORIAL_ENDS_START);
     }
 }
