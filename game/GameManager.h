@@ -1,9 +1,9 @@
 #pragma once
 
 // The one owner of the game's state: its parts (the school calendar with love and months, fame
-// with ranks, nicknames and jackets, the wallet, the shop's chains, the fans in the corridor and
-// the waiting line, the progress flags) and the rules that join them, with the state of its own:
-// the mini-lives with their live points, the love bonuses, the unit name, fevers and the album's
+// with ranks, nicknames and jackets, the wallet, the mini-lives with their live points, the shop's
+// chains, the fans in the corridor and the waiting line, the progress flags) and the rules that
+// join them, with the state of its own: the love bonuses, the unit name, fevers and the album's
 // news.
 //
 // Screens read the state through the getters and change it through the operations, the player's

@@ -1,9 +1,9 @@
 #pragma once
 
-// A game started from a given state: a starting state is what a saved game is, so the keys are
-// written over the game's own state as a save holds it and read back through the real load, with
-// every range and default the load applies. The waiting line comes back as a save brings it back
-// (its length, with bought ordinary kinds), so seat fans after starting.
+// A game's state started from a given one: a starting state is what a saved game is, so the keys
+// are written over the game's own state as a save holds it and read back through the real load,
+// with every range and default the load applies. The waiting line comes back as a save brings it
+// back (its length, with bought ordinary kinds), so seat fans after starting.
 
 #include <cstddef>
 #include <initializer_list>
@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "game/Game.h"
 #include "game/GameManager.h"
 #include "game/SaveManager.h"
 #include "game/SaveManagerTable.h"
@@ -54,17 +53,10 @@ inline void startFromSaved(GameManager& game, const SavedKeys& keys) {
     saves.loadAll();
 }
 
-inline void startFromSaved(Game& game, const SavedKeys& keys) {
-    startFromSaved(game.state(), keys);
-}
-
 // What a save of the game holds under the key, for fields the game shows no getter for; the
 // fallback when it holds none of that type.
 inline int savedInt(const GameManager& game, const std::string& key, int fallback = -1) {
     return savedCopyOf(game)->getInt(key, fallback);
-}
-inline bool savedBool(const GameManager& game, const std::string& key) {
-    return savedCopyOf(game)->getBool(key, false);
 }
 inline double savedDouble(const GameManager& game, const std::string& key) {
     return savedCopyOf(game)->getDouble(key, -1.0);
@@ -80,9 +72,6 @@ inline std::string savedFlags(std::size_t count, std::initializer_list<int> set)
         text.at(static_cast<std::size_t>(index)) = '1';
     }
     return text;
-}
-inline std::string allSavedFlags(std::size_t count) {
-    return std::string(count, '1');
 }
 
 // One flag of a saved array of flags set or cleared, the rest as they are.
