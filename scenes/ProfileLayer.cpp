@@ -66,7 +66,7 @@ engine::Label* addPlateLabel(engine::Node* plate, const char* font, const std::s
 }
 
 std::string currentNicknameText(const GameManager& game) {
-    return getTextNickname(game.getCurrentNicknameType());
+    return getTextNickname(game.fame().getCurrentNicknameType());
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ bool ProfileLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
     // The plates, the jacket and the buttons are decoded side by side on the decoder's threads
     // while the screen is built, rather than one after another on this frame.
-    const int jacket = getGameState()->getCurrentJacketType();
+    const int jacket = getGameState()->fame().getCurrentJacketType();
     for (const std::string& picture :
          {std::string(BACKGROUND_PICTURE), std::string(RANK_PLATE_PICTURE),
           std::string(UNIT_PLATE_PICTURE), getResourceProfileJacketName(jacket),
@@ -107,12 +107,12 @@ void ProfileLayer::addRankPlate() {
     const GameManager* const game = getGameState();
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(this, RANK_PLATE_PICTURE, Z_PLATE, {0.5f, 0.5f}, RANK_PLATE_POSITION);
-    rankLabel =
-        addPlateLabel(plate, BOLD_FONT, std::to_string(game->getCurrentRank()), 48, RANK_POSITION);
+    rankLabel = addPlateLabel(plate, BOLD_FONT, std::to_string(game->fame().getCurrentRank()), 48,
+                              RANK_POSITION);
     rankLabel->setColor(PINK);
     fameLabel = addPlateLabel(plate, REGULAR_FONT,
-                              FAME_PREFIX + getStringFromNumber(game->getFame(), true, -1), 28,
-                              FAME_POSITION);
+                              FAME_PREFIX + getStringFromNumber(game->fame().getFame(), true, -1),
+                              28, FAME_POSITION);
     fameLabel->setColor(INK);
     nicknameLabel = addPlateLabel(plate, BOLD_FONT, currentNicknameText(*getGameState()), 36,
                                   NICKNAME_POSITION);
@@ -129,7 +129,7 @@ void ProfileLayer::addUnitPlate() {
 
 void ProfileLayer::addJacket() {
     const GameManager* const game = getGameState();
-    jacketType = game->getCurrentJacketType();
+    jacketType = game->fame().getCurrentJacketType();
     jacketSprite = createSprite(this, getResourceProfileJacketName(jacketType), Z_PLATE,
                                 {0.5f, 0.5f}, JACKET_POSITION);
     jacketSprite->setScale(JACKET_SCALE);
