@@ -71,9 +71,10 @@ std::optional<PictureDecoder::Result> PictureDecoder::take(const std::string& pa
         result.texture = ImageIO::loadImage(path, &result.error);
         return result;
     }
-    if (decoding_.contains(path)) {
-        unwanted_.erase(path);
-    } else if (!done_.contains(path)) {
+    // A request dropped while a worker decodes it is forgotten, as one dropped before.
+    const bool forgotten =
+        decoding_.contains(path) ? unwanted_.contains(path) : !done_.contains(path);
+    if (forgotten) {
         return std::nullopt;
     }
     finished_.wait(lock, [&] { return done_.contains(path); });
@@ -120,16 +121,20 @@ void PictureDecoder::work() {
         Result result;
         result.texture = ImageIO::loadImage(path, &result.error);
         lock.lock();
-        if (unwanted_.erase(path) == 0) {
+        const bool wanted = unwanted_.erase(path) == 0;
+        if (wanted) {
             done_[path] = std::move(result);
-        } else {
+        }
+        // Done before the lock is let go below, so that no one sees the path still decoding and
+        // no longer unwanted.
+        decoding_.erase(path);
+        finished_.notify_all();
+        if (!wanted) {
             // Released outside the lock: a large picture takes a moment to free.
             lock.unlock();
             result = {};
             lock.lock();
         }
-        decoding_.erase(path);
-        finished_.notify_all();
     }
 }
 
