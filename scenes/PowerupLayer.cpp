@@ -26,11 +26,12 @@ bool PowerupLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
         &PowerupLayer::goodsPageHeadMenuCallback, &PowerupLayer::roomPageHeadMenuCallback};
 
     const PowerupPage startPage = hasTutorialPassed() ? POWERUP_PAGE_EVENT : POWERUP_PAGE_FAN;
-    requestPagePictures(startPage);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    textures.prefetchImage(getResourcePowerupBgName(POWERUP_PAGE_EVENT));
     for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
-        engine::TextureCache::getInstance().prefetchImage(
-            getResourcePowerupTabName(static_cast<PowerupPage>(index)));
+        textures.prefetchImage(getResourcePowerupTabName(static_cast<PowerupPage>(index)));
     }
+    requestPagePictures(startPage);
     // Every tab stands on top of the backgrounds, which the event page's measures.
     const float tabY = pageBackground(POWERUP_PAGE_EVENT)->getContentSize().height;
     for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {

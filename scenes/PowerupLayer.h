@@ -134,7 +134,8 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     void addPendingRows(PowerupPage page, int count);
     // One frame's share of the rows still to come, the current page's first.
     void addRowsOfThisFrame();
-    // Starts decoding the pictures of the page's background on the decoder's threads.
+    // Starts decoding the pictures of the page's background and of its rows of the first two
+    // frames on the decoder's threads.
     void requestPagePictures(PowerupPage page) const;
     // The same for the rows of `count` items from `firstItem`: a frame asks for the rows of the
     // next, so that leaving the screen early leaves few pictures decoded for nothing.

@@ -95,7 +95,6 @@ void PowerupLayer::buildPage(PowerupPage page) {
         return;
     }
     requestPagePictures(page);
-    requestRowPictures(page, getPowerupPageLayout(page).firstItem, 2 * ROWS_PER_FRAME);
     setIcons(page, ROWS_PER_FRAME);
     if (hasPendingRows(page)) {
         schedule([this](float) { addRowsOfThisFrame(); }, 0.0f, PENDING_ROWS_KEY);
@@ -142,6 +141,7 @@ void PowerupLayer::requestPagePictures(PowerupPage page) const {
         textures.prefetchImage(FREE_OFFER_PICTURE);
         textures.prefetchImage(FREE_OFFER_TEXT_PICTURE);
     }
+    requestRowPictures(page, getPowerupPageLayout(page).firstItem, 2 * ROWS_PER_FRAME);
 }
 
 void PowerupLayer::requestRowPictures(PowerupPage page, int firstItem, int count) const {

@@ -38,11 +38,13 @@ void PictureDecoder::request(const std::string& path) {
             unwanted_.erase(path);
             return;
         }
-        if (stopping_ || done_.contains(path) ||
-            std::find(queue_.begin(), queue_.end(), path) != queue_.end()) {
+        if (stopping_ || done_.contains(path)) {
             return;
         }
-        queue_.push_back(path);
+        // The latest request is decoded first: what a screen asks for while it is built comes
+        // before what was asked for ahead of it in case it would be shown.
+        std::erase(queue_, path);
+        queue_.push_front(path);
         if (workers_.empty()) {
             for (std::size_t i = 0; i < workerCount(); ++i) {
                 workers_.emplace_back([this] { work(); });

@@ -32,8 +32,8 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the picture file at `path` unless it is queued, being decoded or waiting to be
-    // taken already.
+    // Queues the picture file at `path` ahead of every picture queued before (moving it there
+    // when it is queued already), unless it is being decoded or waiting to be taken already.
     void request(const std::string& path);
     // Whether `path` is queued, being decoded or waiting to be taken.
     bool isRequested(const std::string& path) const;
