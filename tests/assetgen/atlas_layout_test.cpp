@@ -67,7 +67,7 @@ class AtlasLayoutTest : public engine::drawtest::AssetTest {
                                     {}});
         }
         std::string error;
-        AtlasLayout layout = AtlasLayout::pack(pictures, 64, error);
+        AtlasLayout layout = AtlasLayout::pack(pictures, 64, 64, error);
         EXPECT_EQ(error, "");
         writePicture("sheet.png", *layout.paint(pictures));
         writeText("sheet.plist", layout.plistText(sheet));
@@ -204,7 +204,7 @@ TEST_F(AtlasLayoutTest, StoresOnlyTheVisiblePartOnceForFramesPaintedAlike) {
         figure(8, 8, 4.0f, 4.0f, 20.0f, {10, 200, 90, 255}),
     };
     std::string error;
-    const AtlasLayout layout = AtlasLayout::pack(pictures, 64, error);
+    const AtlasLayout layout = AtlasLayout::pack(pictures, 64, 64, error);
     ASSERT_EQ(error, "");
     ASSERT_EQ(layout.trims().size(), 4u);
     // The disc covers texels 5..22 by 21..39 and its square x 23: one clear texel round them.
@@ -221,15 +221,18 @@ TEST_F(AtlasLayoutTest, StoresOnlyTheVisiblePartOnceForFramesPaintedAlike) {
     EXPECT_EQ(layout.trims()[2].width * layout.trims()[2].height, 1);
     EXPECT_EQ(layout.trims()[3].width, 8);
     EXPECT_EQ(layout.trims()[3].height, 8);
-    // One row: the disc, the full square and the clear texel with gaps between them.
-    EXPECT_EQ(layout.width(), 21 + 2 + 8 + 2 + 1);
-    EXPECT_EQ(layout.height(), 21);
+    // One row of all three would be 34 × 21; the disc's row with the square and the clear texel
+    // in a row beneath it is smaller.
+    EXPECT_EQ(layout.width(), 21);
+    EXPECT_EQ(layout.height(), 21 + 2 + 8);
+    EXPECT_EQ(layout.placements()[3].x, 0);
+    EXPECT_EQ(layout.placements()[3].y, 23);
 }
 
 TEST_F(AtlasLayoutTest, AFrameWiderThanTheAtlasIsAnError) {
     std::string error;
     const AtlasLayout layout =
-        AtlasLayout::pack({figure(80, 10, 40.0f, 5.0f, 50.0f, {1, 2, 3, 255})}, 64, error);
+        AtlasLayout::pack({figure(80, 10, 40.0f, 5.0f, 50.0f, {1, 2, 3, 255})}, 64, 64, error);
     EXPECT_NE(error.find("does not fit an atlas 64 wide"), std::string::npos) << error;
     EXPECT_EQ(layout.width(), 0);
 }

@@ -79,10 +79,10 @@ struct SheetWork {
 };
 
 bool assembleSheet(const SheetWork& sheet, const fs::path& directory, std::string& error) {
-    const AtlasLayout layout = AtlasLayout::pack(sheet.frames, kMaxAtlasWidth, error);
-    if (!error.empty() || layout.height() > kMaxAtlasHeight) {
-        error = sheet.contents.plistName + ": " +
-                (error.empty() ? "frames do not fit one atlas" : error);
+    const AtlasLayout layout =
+        AtlasLayout::pack(sheet.frames, kMaxAtlasWidth, kMaxAtlasHeight, error);
+    if (!error.empty()) {
+        error = sheet.contents.plistName + ": " + error;
         return false;
     }
     const engine::RefPtr<engine::Texture> atlas = layout.paint(sheet.frames);

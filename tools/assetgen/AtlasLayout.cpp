@@ -13,6 +13,8 @@ namespace assetgen {
 namespace {
 
 constexpr int kGap = 2;
+// The row widths tried, from the widest allowed down.
+constexpr int kRowWidthStep = 4;
 
 // Frame names are file names; anything XML would read as markup is escaped.
 std::string escaped(const std::string& text) {
@@ -107,11 +109,32 @@ std::vector<std::size_t> firstAlike(const std::vector<engine::RefPtr<engine::Tex
 
 }  // namespace
 
+void AtlasLayout::placeInRows(const std::vector<std::size_t>& order, int rowWidth) {
+    width_ = 0;
+    int x = 0;
+    int rowTop = 0;
+    int rowHeight = 0;
+    for (const std::size_t i : order) {
+        const Trim& part = trims_[i];
+        if (x + part.width > rowWidth) {
+            x = 0;
+            rowTop += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        placements_[i] = {x, rowTop};
+        width_ = std::max(width_, x + part.width);
+        rowHeight = std::max(rowHeight, part.height);
+        x += part.width + kGap;
+    }
+    height_ = rowTop + rowHeight;
+}
+
 AtlasLayout AtlasLayout::pack(const std::vector<engine::RefPtr<engine::Texture>>& pictures,
-                              int maxWidth, std::string& error) {
+                              int maxWidth, int maxHeight, std::string& error) {
     AtlasLayout layout;
     const std::vector<std::size_t> first = firstAlike(pictures);
     std::vector<std::size_t> order;
+    int widest = 0;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         layout.trims_.push_back(trim(*pictures[i]));
         layout.stored_.push_back(first[i] == i);
@@ -124,27 +147,30 @@ AtlasLayout AtlasLayout::pack(const std::vector<engine::RefPtr<engine::Texture>>
                     std::to_string(maxWidth) + " wide";
             return {};
         }
+        widest = std::max(widest, part.width);
     }
     std::stable_sort(order.begin(), order.end(), [&layout](std::size_t a, std::size_t b) {
         return layout.trims_[a].height > layout.trims_[b].height;
     });
     layout.placements_.resize(pictures.size());
-    int x = 0;
-    int rowTop = 0;
-    int rowHeight = 0;
-    for (const std::size_t i : order) {
-        const Trim& part = layout.trims_[i];
-        if (x + part.width > maxWidth) {
-            x = 0;
-            rowTop += rowHeight + kGap;
-            rowHeight = 0;
+    // The rows as wide as gives the smallest picture that fits: the widest rows can leave most
+    // of the last one empty.
+    int bestWidth = 0;
+    std::int64_t bestArea = 0;
+    for (int rowWidth = maxWidth; rowWidth >= widest; rowWidth -= kRowWidthStep) {
+        layout.placeInRows(order, rowWidth);
+        const std::int64_t area = std::int64_t{layout.width_} * layout.height_;
+        if (layout.height_ <= maxHeight && (bestWidth == 0 || area < bestArea)) {
+            bestWidth = rowWidth;
+            bestArea = area;
         }
-        layout.placements_[i] = {x, rowTop};
-        layout.width_ = std::max(layout.width_, x + part.width);
-        rowHeight = std::max(rowHeight, part.height);
-        x += part.width + kGap;
     }
-    layout.height_ = rowTop + rowHeight;
+    if (bestWidth == 0) {
+        error = "frames do not fit one atlas " + std::to_string(maxWidth) + " x " +
+                std::to_string(maxHeight);
+        return {};
+    }
+    layout.placeInRows(order, bestWidth);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         layout.placements_[i] = layout.placements_[first[i]];
     }

@@ -13,8 +13,9 @@ namespace assetgen {
 // Where the frames of a sprite sheet sit in its atlas picture. Each frame keeps only the part of
 // its painted picture that holds visible texels, with one clear texel round it, so that filtering
 // at the rim reads the same clear texels it would read in the whole picture and the frame draws
-// exactly as the whole picture would. Frames painted alike share one place. The parts stand in
-// rows, tallest first, with a gap between neighbours so that no filter bleeds one into the next.
+// as the whole picture would. Frames painted alike share one place. The parts stand in
+// rows, tallest first, as wide as gives the smallest atlas, with a gap between neighbours so that
+// no filter bleeds one into the next.
 class AtlasLayout {
   public:
     // A frame's stored part: its rectangle in the painted picture (origin top left) and the
@@ -36,9 +37,10 @@ class AtlasLayout {
     // by one texel on each side within the picture; a picture with no visible texel keeps one.
     static Trim trim(const engine::Texture& picture);
 
-    // Lays the painted frames out in rows no wider than `maxWidth`; empty `error` on success.
+    // Lays the painted frames out in rows into the smallest atlas no larger than `maxWidth` ×
+    // `maxHeight`; empty `error` on success.
     static AtlasLayout pack(const std::vector<engine::RefPtr<engine::Texture>>& pictures,
-                            int maxWidth, std::string& error);
+                            int maxWidth, int maxHeight, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -55,6 +57,9 @@ class AtlasLayout {
     std::string plistText(const SpriteSheet& sheet) const;
 
   private:
+    // Places the stored parts in `order`, left to right in rows no wider than `rowWidth`.
+    void placeInRows(const std::vector<std::size_t>& order, int rowWidth);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Trim> trims_;
