@@ -104,7 +104,7 @@ void LiveLayer::buildNodes() {
 }
 
 void LiveLayer::finLayer() {
-    getSceneManager()->restartTouchEvent(this);
+    getScenes().restartTouchEvent(this);
 }
 
 void LiveLayer::drawRefresh() {
@@ -193,8 +193,8 @@ void LiveLayer::setEnableAll(bool enable) {
         context->setEnableFooter(enable);
     }
     if (enable) {
-        getSceneManager()->restartTouchEvent(this);
+        getScenes().restartTouchEvent(this);
     } else {
-        getSceneManager()->stopTouchEvent(this);
+        getScenes().stopTouchEvent(this);
     }
 }
