@@ -27,7 +27,6 @@
 #include "game/Game.h"
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
-#include "scenes/SceneManager.h"
 #include "ui/catalogue/TutorialType.h"
 
 namespace {
@@ -121,7 +120,6 @@ void BM_BusiestRoomFrame(benchmark::State& state) {
     state.counters["draw_max_ms"] = percentile(draws, 1.0);
 
     director.reset();
-    getSceneManager()->setContext(nullptr);
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     std::error_code error;

@@ -201,8 +201,8 @@ void JourneyGame::buyFanKind(int kind) {
 void JourneyGame::runMiniLive() {
     // Back from a result, the selection page takes touches once the screen is uncovered.
     ASSERT_TRUE(runUntil(
-        [] {
-            return shows(LIVE_START_BUTTON) && getSceneManager()->getFadeLayer()->getOpacity() == 0;
+        [this] {
+            return shows(LIVE_START_BUTTON) && main->getScenes().getFadeLayer()->getOpacity() == 0;
         },
         SCREEN_LIMIT_SECONDS));
     ASSERT_EQ(drive({ScriptStep::tapNode(LIVE_START_BUTTON)}), "");
