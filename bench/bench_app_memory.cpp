@@ -30,7 +30,6 @@
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
 #include "scenes/MainScene.h"
-#include "scenes/SceneManager.h"
 #include "ui/catalogue/TutorialType.h"
 
 namespace {
@@ -137,7 +136,6 @@ void BM_ScreensMemory(benchmark::State& state) {
         }
     }
     director.reset();
-    getSceneManager()->setContext(nullptr);
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     std::error_code error;
