@@ -9,63 +9,32 @@
 //   build/release/bench/bench_app_memory
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "SavedStart.h"
-#include "app/DesktopHostOverlay.h"
+#include "ProgramServices.h"
 #include "app/GameApplication.h"
 #include "app/TitleScene.h"
 #include "engine/app/HeadlessLoop.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/MenuItemImage.h"
-#include "game/Game.h"
-#include "platform/Host.h"
-#include "platform/desktop/DesktopHost.h"
 #include "scenes/MainScene.h"
-#include "ui/catalogue/TutorialType.h"
 
 namespace {
 
 constexpr float kFrame = static_cast<float>(GameApplication::FRAME_INTERVAL);
 constexpr float kSecondsOnAScreen = 3.0f;
 
-std::filesystem::path makeDataFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pomerune-memory-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-}
-
-bool writeAprilSave(const std::filesystem::path& folder) {
-    Game arranged;
-    GameManager* const game = &arranged.state();
-    SaveManager* const saves = &arranged.store();
-    if (!saves->openStore(folder)) {
-        return false;
-    }
-    game->resetToNewGame();
-    for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->progress().tutorialEnded(tutorial);
-    }
-    startFromSaved(*game, [](MemoryStore& keys) { keys.setInt("month", MONTH_APRIL); });
-    const bool saved = saves->saveAll();
-    saves->closeStore();
-    return saved;
-}
-
 // A figure of /proc/self/status ("VmRSS", "VmHWM") in MiB.
 double statusMiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
+        if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
+            line[key.size()] == ':') {
             return std::stod(line.substr(key.size() + 1)) / 1024.0;
         }
     }
@@ -96,20 +65,12 @@ bool showTab(engine::HeadlessLoop& loop, TabType tab) {
 void BM_ScreensMemory(benchmark::State& state) {
     // As the program does at its start: pictures freed with a screen go back to the system.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    engine::Director& director = engine::Director::getInstance();
-    const std::filesystem::path data = makeDataFolder();
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(data.string());
-    files.setSearchPaths({POMERUNE_GENERATED_ASSETS_DIR});
-    if (!writeAprilSave(data)) {
+    const std::filesystem::path data = makeDataFolder("memory");
+    if (!writeSavedGame(data, MONTH_APRIL, [](GameManager&) {})) {
         state.SkipWithError("the saved game could not be written");
         return;
     }
-    engine::setAudioEngine(std::make_unique<engine::SilentAudio>(false));
-    const auto host = std::make_shared<platform::DesktopHost>(data, [](const std::string&) {});
-    platform::setHost(host);
-    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::create(host);
-    director.setNotificationNode(overlay.get());
+    const engine::RefPtr<DesktopHostOverlay> overlay = startProgramServices(data);
 
     GameApplication application;
     {
@@ -135,11 +96,7 @@ void BM_ScreensMemory(benchmark::State& state) {
             }
         }
     }
-    director.reset();
-    platform::setHost(nullptr);
-    engine::setAudioEngine(nullptr);
-    std::error_code error;
-    std::filesystem::remove_all(data, error);
+    stopProgramServices(data);
 }
 
 }  // namespace
