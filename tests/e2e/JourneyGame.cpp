@@ -2,7 +2,6 @@
 
 #include "app/ScriptDriver.h"
 #include "characters/OtakuCharacter.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/MainScene.h"
 #include "scenes/PowerupLayer.h"
@@ -66,11 +65,12 @@ void JourneyGame::keepPageScreenshot() const {
     }
 }
 
+// By the name of the page's picture: loading every page's picture to compare would hold them all
+// in the picture cache for the rest of the screen, far more than the game itself holds.
 bool JourneyGame::showsTutorialPage(TutorialType type) {
     const auto* const page = dynamic_cast<const engine::Sprite*>(tutorialPageOnScreen());
-    return page &&
-           page->getTexture() ==
-               engine::TextureCache::getInstance().addImage(getResourceTutorialName(type)).get();
+    return page && page->getTexture() &&
+           page->getTexture()->getSourceName() == getResourceTutorialName(type);
 }
 
 void JourneyGame::answerTutorialPage(TutorialType type, const std::string& button) {
