@@ -60,7 +60,6 @@ void E2eGame::TearDown() {
     director().reset();
     gameClock.reset();
     overlay = nullptr;
-    getSceneManager()->resetForTesting();
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     engine::FileUtils::getInstance().setWritablePath("");
