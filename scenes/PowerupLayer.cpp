@@ -26,12 +26,13 @@ bool PowerupLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
         &PowerupLayer::goodsPageHeadMenuCallback, &PowerupLayer::roomPageHeadMenuCallback};
 
     const PowerupPage startPage = hasTutorialPassed() ? POWERUP_PAGE_EVENT : POWERUP_PAGE_FAN;
+    // Asked for from the last needed to the first: the decoder starts with the latest request.
+    requestPagePictures(startPage);
     engine::TextureCache& textures = engine::TextureCache::getInstance();
-    textures.prefetchImage(getResourcePowerupBgName(POWERUP_PAGE_EVENT));
-    for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
+    for (int index = POWERUP_PAGE_COUNT - 1; index >= 0; --index) {
         textures.prefetchImage(getResourcePowerupTabName(static_cast<PowerupPage>(index)));
     }
-    requestPagePictures(startPage);
+    textures.prefetchImage(getResourcePowerupBgName(POWERUP_PAGE_EVENT));
     // Every tab stands on top of the backgrounds, which the event page's measures.
     const float tabY = pageBackground(POWERUP_PAGE_EVENT)->getContentSize().height;
     for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {

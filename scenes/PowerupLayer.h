@@ -135,7 +135,8 @@ class PowerupLayer : public BaseLayer, public PowerupTutorialQuery {
     // One frame's share of the rows still to come, the current page's first.
     void addRowsOfThisFrame();
     // Starts decoding the pictures of the page's background and of its rows of the first two
-    // frames on the decoder's threads.
+    // frames on the decoder's threads, each asked for after those needed later (the decoder
+    // starts with the latest request).
     void requestPagePictures(PowerupPage page) const;
     // The same for the rows of `count` items from `firstItem`: a frame asks for the rows of the
     // next, so that leaving the screen early leaves few pictures decoded for nothing.

@@ -135,24 +135,26 @@ void PowerupLayer::addRowsOfThisFrame() {
 }
 
 void PowerupLayer::requestPagePictures(PowerupPage page) const {
+    const int first = getPowerupPageLayout(page).firstItem;
+    requestRowPictures(page, first + ROWS_PER_FRAME, ROWS_PER_FRAME);
+    requestRowPictures(page, first, ROWS_PER_FRAME);
     engine::TextureCache& textures = engine::TextureCache::getInstance();
-    textures.prefetchImage(getResourcePowerupBgName(page));
     if (page == POWERUP_PAGE_EVENT) {
-        textures.prefetchImage(FREE_OFFER_PICTURE);
         textures.prefetchImage(FREE_OFFER_TEXT_PICTURE);
+        textures.prefetchImage(FREE_OFFER_PICTURE);
     }
-    requestRowPictures(page, getPowerupPageLayout(page).firstItem, 2 * ROWS_PER_FRAME);
+    textures.prefetchImage(getResourcePowerupBgName(page));
 }
 
 void PowerupLayer::requestRowPictures(PowerupPage page, int firstItem, int count) const {
     engine::TextureCache& textures = engine::TextureCache::getInstance();
     const int last = std::min(getPowerupPageLayout(page).lastItem, firstItem + count - 1);
-    for (int item = firstItem; item <= last; ++item) {
+    for (int item = last; item >= firstItem; --item) {
         const bool bought = isPowerupItemBought(*getGameState(), page, item);
-        textures.prefetchImage(getRowPicture(page, item, bought));
         if (bought) {
             textures.prefetchImage(getResourceSoldCoverName());
         }
+        textures.prefetchImage(getRowPicture(page, item, bought));
     }
 }
 
