@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The processor time of the game in a real window, two builds in turn: the room with its fans
-# cheering and the title screen, 25 seconds each, RUNS times (default 3), A B A B ... Each line is one run: scene, build, user + system seconds, wall seconds.
+# cheering and the title screen, 25 seconds each, RUNS times (default 3), A B A B ... Each line
+# is one run: scene, build, user + system seconds, wall seconds.
 #   bench/window_cpu.sh PROGRAM_A PROGRAM_B [RUNS]
 # The room is reached once, headless, by window_room_cheer.script with PROGRAM_A; every room run
 # starts from a fresh copy of that save, every title run from an empty data folder. On the
