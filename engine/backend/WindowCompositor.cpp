@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/PixelLanes.h"
 #include "engine/backend/SdlWindow.h"
 
 namespace engine {
@@ -13,30 +14,9 @@ namespace {
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr std::uint32_t kFullWeight = 256;
 
-std::uint32_t load(const std::uint8_t* at) {
-    std::uint32_t pixel = 0;
-    std::memcpy(&pixel, at, sizeof pixel);
-    return pixel;
-}
-
-void store(std::uint8_t* at, std::uint32_t pixel) {
-    std::memcpy(at, &pixel, sizeof pixel);
-}
-
-// `a` towards `b` by weight/256, the four bytes at once: two bytes a lane, each product below
-// 2^16, so that no lane carries into the next.
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-    const std::uint32_t keep = kFullWeight - weight;
-    const std::uint32_t redBlue =
-        (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
-    const std::uint32_t greenAlpha =
-        (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
-    return redBlue | greenAlpha;
-}
-
-// The first and third bytes exchanged, as a little-endian machine keeps them.
-std::uint32_t swapRedBlue(std::uint32_t pixel) {
-    return (pixel & 0xFF00FF00u) | ((pixel & 0xFFu) << 16) | ((pixel >> 16) & 0xFFu);
+// The first and third bytes of every pixel exchanged, as a little-endian machine keeps them.
+lanes::Pixels swapRedBlue(lanes::Pixels pixels) {
+    return (pixels & 0xFF00FF00u) | ((pixels & 0xFFu) << 16) | ((pixels >> 16) & 0xFFu);
 }
 
 std::uint8_t* pixelAt(const WindowPixels& window, int x, int y) {
@@ -47,7 +27,7 @@ std::uint8_t* pixelAt(const WindowPixels& window, int x, int y) {
 void fill(const WindowPixels& window, const PixelRect& area) {
     for (int y = area.minY; y < area.maxY; ++y) {
         for (int x = area.minX; x < area.maxX; ++x) {
-            store(pixelAt(window, x, y), kOpaqueBlack);
+            std::memcpy(pixelAt(window, x, y), &kOpaqueBlack, sizeof kOpaqueBlack);
         }
     }
 }
@@ -127,24 +107,39 @@ void WindowCompositor::composePicture(const Texture& frame, const PixelRect& are
     const int firstColumn = columns_.first[static_cast<std::size_t>(area.minX)];
     const int lastColumn =
         std::min(frameWidth_ - 1, columns_.first[static_cast<std::size_t>(area.maxX - 1)] + 1);
+    auto* const blended = reinterpret_cast<std::uint8_t*>(blendedRow_.data());
     for (int y = area.minY; y < area.maxY; ++y) {
+        // The frame's row at the pixel centre's height, blended from the two rows around it.
         const int top = rows_.first[static_cast<std::size_t>(y)];
         const int bottom = std::min(frameHeight_ - 1, top + 1);
-        const std::uint32_t down = rows_.weight[static_cast<std::size_t>(y)];
+        const lanes::Channels down =
+            lanes::perPixel(lanes::splat(rows_.weight[static_cast<std::size_t>(y)]));
         const std::uint8_t* const upper = pixels + static_cast<std::ptrdiff_t>(top) * pitch;
         const std::uint8_t* const lower = pixels + static_cast<std::ptrdiff_t>(bottom) * pitch;
-        for (int x = firstColumn; x <= lastColumn; ++x) {
-            blendedRow_[static_cast<std::size_t>(x)] =
-                blend(load(upper + x * 4), load(lower + x * 4), down);
+        for (int x = firstColumn; x <= lastColumn; x += lanes::kWidth) {
+            const int count = std::min(lanes::kWidth, lastColumn + 1 - x);
+            lanes::storeFirst(blended + x * 4,
+                              lanes::mix(lanes::loadFirst(upper + x * 4, count),
+                                         lanes::loadFirst(lower + x * 4, count), down),
+                              count);
         }
+        // Then each window pixel from the two blended pixels around its centre.
         std::uint8_t* out = pixelAt(window, picture_.minX + area.minX, picture_.minY + y);
-        for (int x = area.minX; x < area.maxX; ++x, out += 4) {
-            const int left = columns_.first[static_cast<std::size_t>(x)];
-            const int right = std::min(frameWidth_ - 1, left + 1);
-            const std::uint32_t pixel = blend(blendedRow_[static_cast<std::size_t>(left)],
-                                              blendedRow_[static_cast<std::size_t>(right)],
-                                              columns_.weight[static_cast<std::size_t>(x)]);
-            store(out, window.blueFirst ? swapRedBlue(pixel) : pixel);
+        for (int x = area.minX; x < area.maxX; x += lanes::kWidth, out += 4 * lanes::kWidth) {
+            const int count = std::min(lanes::kWidth, area.maxX - x);
+            lanes::Pixels left{};
+            lanes::Pixels right{};
+            lanes::Pixels across{};
+            for (int i = 0; i < count; ++i) {
+                const auto column = static_cast<std::size_t>(x + i);
+                const int first = columns_.first[column];
+                left[i] = blendedRow_[static_cast<std::size_t>(first)];
+                right[i] =
+                    blendedRow_[static_cast<std::size_t>(std::min(frameWidth_ - 1, first + 1))];
+                across[i] = columns_.weight[column];
+            }
+            const lanes::Pixels composed = lanes::mix(left, right, lanes::perPixel(across));
+            lanes::storeFirst(out, window.blueFirst ? swapRedBlue(composed) : composed, count);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -106,6 +107,55 @@ TEST(WindowCompositorTest, PartialFramesLeaveTheWindowAWholeComposeOfTheLastFram
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
                 ASSERT_EQ(window.at(x, y), whole.at(x, y)) << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+// Each window pixel is the frame sampled bilinearly at the pixel's centre (held to the frame's
+// edge pixels), to within the rounding of 8-bit weights.
+TEST(WindowCompositorTest, EachWindowPixelIsTheFrameSampledAtItsCentre) {
+    for (const WindowCase& size : kWindows) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        std::mt19937 random(11);
+        RefPtr<Texture> frame = Texture::create(kFrameWidth, kFrameHeight);
+        paint(*frame, {0, 0, kFrameWidth, kFrameHeight}, random);
+        WindowBuffer window(size.width, size.height, size.blueFirst);
+        WindowCompositor().composeAll(*frame, window.pixels);
+        const float scale = std::min(static_cast<float>(size.width) / kFrameWidth,
+                                     static_cast<float>(size.height) / kFrameHeight);
+        const int pictureWidth = static_cast<int>(std::lround(kFrameWidth * scale));
+        const int pictureHeight = static_cast<int>(std::lround(kFrameHeight * scale));
+        const int left = static_cast<int>(std::lround((size.width - kFrameWidth * scale) / 2));
+        const int top = static_cast<int>(std::lround((size.height - kFrameHeight * scale) / 2));
+        const auto channel = [&](int x, int y, int which) {
+            const Color4B pixel = frame->getPixel(x, y);
+            const std::uint8_t values[] = {pixel.r, pixel.g, pixel.b};
+            return static_cast<float>(values[which]);
+        };
+        for (int y = 0; y < pictureHeight; ++y) {
+            const float sy = std::clamp((y + 0.5f) * kFrameHeight / pictureHeight - 0.5f, 0.0f,
+                                        static_cast<float>(kFrameHeight - 1));
+            const int y0 = std::min(static_cast<int>(sy), kFrameHeight - 2);
+            for (int x = 0; x < pictureWidth; ++x) {
+                const float sx = std::clamp((x + 0.5f) * kFrameWidth / pictureWidth - 0.5f, 0.0f,
+                                            static_cast<float>(kFrameWidth - 1));
+                const int x0 = std::min(static_cast<int>(sx), kFrameWidth - 2);
+                const std::uint32_t shown = window.at(left + x, top + y);
+                for (int which = 0; which < 3; ++which) {
+                    const float across = sx - x0;
+                    const float down = sy - y0;
+                    const float wanted = (channel(x0, y0, which) * (1 - across) +
+                                          channel(x0 + 1, y0, which) * across) *
+                                             (1 - down) +
+                                         (channel(x0, y0 + 1, which) * (1 - across) +
+                                          channel(x0 + 1, y0 + 1, which) * across) *
+                                             down;
+                    const int byte = size.blueFirst ? 2 - which : which;
+                    const auto got = static_cast<float>((shown >> (8 * byte)) & 0xFFu);
+                    ASSERT_NEAR(got, wanted, 3.0f)
+                        << "pixel " << x << "," << y << " channel " << which;
+                }
             }
         }
     }
