@@ -12,18 +12,8 @@ trap 'rm -rf "$work"' EXIT
 
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$here/window-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# The GL driver is loaded and unloaded by the window; once unloaded, what it still holds looks
-# leaked from an unknown place. Under the sanitizer it is kept loaded (the sanitizer's runtime
-# first, as it must be), so that its memory is seen as held.
-sanitizer=$(ldd "$program" | awk '/libasan/ { print $3 }')
-driver=$(ls /usr/lib/*/dri/swrast_dri.so /usr/lib/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)
-preload=()
-if [ -n "$sanitizer" ] && [ -n "$driver" ]; then
-    preload=(env "LD_PRELOAD=$sanitizer:$driver")
-fi
-
 printf 'wait 2\ntap 320 568\nwait 2\nquit\n' > "$work/play.txt"
-"${preload[@]}" "$program" --data-dir "$work/played" --script "$work/play.txt" \
+"$program" --data-dir "$work/played" --script "$work/play.txt" \
     > "$work/play.out" 2> "$work/play.err" || {
     echo "window_run_check: the window run ended with status $?" >&2
     cat "$work/play.err" >&2
@@ -31,7 +21,7 @@ printf 'wait 2\ntap 320 568\nwait 2\nquit\n' > "$work/play.txt"
 }
 
 printf 'wait 86400\n' > "$work/long.txt"
-"${preload[@]}" "$program" --data-dir "$work/hung" --script "$work/long.txt" \
+"$program" --data-dir "$work/hung" --script "$work/long.txt" \
     > "$work/hung.out" 2> "$work/hung.err" &
 game=$!
 for _ in $(seq 1 300); do
