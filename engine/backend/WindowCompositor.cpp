@@ -75,7 +75,9 @@ void WindowCompositor::place(const Texture& frame, const WindowPixels& window) {
         std::min(window.height, minY + static_cast<int>(std::lround(picture.size.height)))};
     columns_.build(frameWidth_, std::max(0, picture_.width()));
     rows_.build(frameHeight_, std::max(0, picture_.height()));
-    blendedRow_.assign(static_cast<std::size_t>(frameWidth_), 0);
+    // One more than the frame's width: a frame one pixel wide samples its pixel and the one after
+    // it with no weight.
+    blendedRow_.assign(static_cast<std::size_t>(frameWidth_) + 1, 0);
 }
 
 void WindowCompositor::fillBars(const WindowPixels& window) const {
@@ -104,10 +106,13 @@ void WindowCompositor::composePicture(const Texture& frame, const PixelRect& are
                                       const WindowPixels& window) {
     const std::uint8_t* const pixels = frame.getData();
     const int pitch = frame.getPitch();
-    const int firstColumn = columns_.first[static_cast<std::size_t>(area.minX)];
+    const std::vector<int>& first = columns_.first;
+    const int firstColumn = first[static_cast<std::size_t>(area.minX)];
     const int lastColumn =
-        std::min(frameWidth_ - 1, columns_.first[static_cast<std::size_t>(area.maxX - 1)] + 1);
+        std::min(frameWidth_ - 1, first[static_cast<std::size_t>(area.maxX - 1)] + 1);
     auto* const blended = reinterpret_cast<std::uint8_t*>(blendedRow_.data());
+    const std::uint32_t* const row = blendedRow_.data();
+    const std::vector<std::uint32_t>& weight = columns_.weight;
     for (int y = area.minY; y < area.maxY; ++y) {
         // The frame's row at the pixel centre's height, blended from the two rows around it.
         const int top = rows_.first[static_cast<std::size_t>(y)];
@@ -127,17 +132,17 @@ void WindowCompositor::composePicture(const Texture& frame, const PixelRect& are
         std::uint8_t* out = pixelAt(window, picture_.minX + area.minX, picture_.minY + y);
         for (int x = area.minX; x < area.maxX; x += lanes::kWidth, out += 4 * lanes::kWidth) {
             const int count = std::min(lanes::kWidth, area.maxX - x);
-            lanes::Pixels left{};
-            lanes::Pixels right{};
-            lanes::Pixels across{};
-            for (int i = 0; i < count; ++i) {
-                const auto column = static_cast<std::size_t>(x + i);
-                const int first = columns_.first[column];
-                left[i] = blendedRow_[static_cast<std::size_t>(first)];
-                right[i] =
-                    blendedRow_[static_cast<std::size_t>(std::min(frameWidth_ - 1, first + 1))];
-                across[i] = columns_.weight[column];
-            }
+            // Past the area's end the last column is sampled again and not stored. The lanes
+            // are built from values, not written one by one, which would stall on reading them.
+            const std::size_t c0 = static_cast<std::size_t>(x);
+            const std::size_t c1 = static_cast<std::size_t>(x + std::min(1, count - 1));
+            const std::size_t c2 = static_cast<std::size_t>(x + std::min(2, count - 1));
+            const std::size_t c3 = static_cast<std::size_t>(x + std::min(3, count - 1));
+            const lanes::Pixels left{row[first[c0]], row[first[c1]], row[first[c2]],
+                                     row[first[c3]]};
+            const lanes::Pixels right{row[first[c0] + 1], row[first[c1] + 1], row[first[c2] + 1],
+                                      row[first[c3] + 1]};
+            const lanes::Pixels across{weight[c0], weight[c1], weight[c2], weight[c3]};
             const lanes::Pixels composed = lanes::mix(left, right, lanes::perPixel(across));
             lanes::storeFirst(out, window.blueFirst ? swapRedBlue(composed) : composed, count);
         }
