@@ -114,12 +114,11 @@ void saveAprilInTheRoom(const fs::path& data) {
     GameManager* const game = &arranged.state();
     game->resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->progress.tutorialEnded(tutorial);
+        game->progress().tutorialEnded(tutorial);
     }
-    game->month = MONTH_APRIL;
-    game->progress.setStoryShown(MONTH_APRIL + 18);
-    game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) -
-                 TAPS_TO_LEVEL_UP * game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
+    game->progress().setStoryShown(MONTH_APRIL + 18);
+    game->calendar().addLove(game->calendar().getNeedLoveToNextMonth(MONTH_APRIL) -
+                             TAPS_TO_LEVEL_UP * game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT));
     game->crowd().setCorridor(std::vector<int>(CORRIDOR_FANS, FAN_BOY_STUDENT));
     game->crowd().setLine(std::vector<int>(SEATED_FANS, FAN_GIRL_STUDENT));
     // Kept as the program keeps a game that goes to the background.

@@ -49,8 +49,8 @@ bool TitleScene::init(const engine::InitKey& key, Game& played) {
     }
     game = &played;
     createSprite(this, "title.png", 0, engine::Vec2(0, 0), engine::Vec2(0, 0));
-    decodeMainScenePicturesAhead(game->state().getCurrentMonth());
-    playBgm(getMainBgmName(game->state().getCurrentLoveLevel()), true);
+    decodeMainScenePicturesAhead(game->state().calendar().getCurrentMonth());
+    playBgm(getMainBgmName(game->state().calendar().getCurrentLoveLevel()), true);
     // Moves and cancels do nothing: only a finger lifted on the title leaves it.
     const auto claimEveryTouch = [](engine::Touch*, engine::Event*) { return true; };
     const auto leaveTitle = [this](engine::Touch*, engine::Event*) { onTouchEndedOnTitle(); };

@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "SavedStart.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/backend/SoftwareRenderer.h"
@@ -96,11 +98,13 @@ class ConcertFrame {
         GameManager* const state = &game.state();
         state->resetToNewGame();
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            state->progress.tutorialEnded(tutorial);
+            state->progress().tutorialEnded(tutorial);
         }
-        state->month = MONTH_MARCH;
-        state->shop.hasBoughtFanType.fill(true);
-        state->shop.hasBoughtGoodsType.fill(true);
+        startFromSaved(*state, [](MemoryStore& keys) {
+            keys.setInt("month", MONTH_MARCH);
+            keys.setString("hasBoughtFanType", std::string(FAN_TYPE_COUNT, '1'));
+            keys.setString("hasBoughtGoodsType", std::string(GOODS_TYPE_COUNT, '1'));
+        });
         std::vector<int> line(RoomLayer::SEAT_COUNT);
         for (std::size_t seat = 0; seat < line.size(); ++seat) {
             line[seat] = static_cast<int>(seat % 10);

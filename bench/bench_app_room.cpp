@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "SavedStart.h"
 #include "app/DesktopHostOverlay.h"
 #include "app/GameApplication.h"
 #include "app/TitleScene.h"
@@ -53,13 +54,13 @@ bool writeBusiestSave(const std::filesystem::path& folder) {
     }
     game->resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->progress.tutorialEnded(tutorial);
+        game->progress().tutorialEnded(tutorial);
     }
-    game->month = kMarch;
-    game->progress.setStoryShown(kMarch + 18);
+    startFromSaved(*game, [](MemoryStore& keys) { keys.setInt("month", kMarch); });
+    game->progress().setStoryShown(kMarch + 18);
     game->crowd().setCorridor(std::vector<int>(kCorridor, FAN_BOY_STUDENT));
     game->crowd().setLine(std::vector<int>(kSeated, FAN_GIRL_STUDENT));
-    game->isFeverReserving = true;
+    game->setFeverReserving(true);
     const bool saved = saves->saveAll();
     saves->closeStore();
     return saved;

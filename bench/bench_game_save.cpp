@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "SavedStart.h"
 #include "game/Game.h"
 
 namespace {
@@ -55,52 +57,74 @@ class StoreDirectory {
 // A game some months in: a full corridor, a long waiting line and many flags set.
 void setUpPlayedGame(GameManager& game) {
     game.resetToNewGame();
-    game.month = MONTH_OCTOBER;
-    game.love = 123456;
-    game.fame = 98765;
-    game.wallet() = Wallet(54321, game.wallet().getTotalMoney());
+    startFromSaved(game, [](MemoryStore& keys) {
+        keys.setInt("month", MONTH_OCTOBER);
+        keys.setInt("love", 123456);
+        keys.setInt("fame", 98765);
+        keys.setInt("money", 54321);
+        keys.setString("hasBoughtFanType", std::string(FAN_TYPE_COUNT, '1'));
+        keys.setString("hasBoughtLiveType", std::string(LIVE_TYPE_COUNT, '1'));
+        keys.setString("hasStoryShown", std::string(STORY_INDEX_COUNT, '1'));
+        keys.setString("checkCollectionItem", std::string(COLLECTION_ITEM_COUNT, '1'));
+    });
     game.crowd().setCorridor({0, 1, 2, 3, 24, 5, 6, 7, 8, 9, 0, 1});
-    game.crowd().setLine(
-        std::vector<int>(static_cast<std::size_t>(game.getOtakuLineSizeMax(game.month)), 1));
-    game.shop.hasBoughtFanType.fill(true);
-    game.shop.hasBoughtLiveType.fill(true);
-    game.progress.hasStoryShown.fill(true);
-    game.progress.checkCollectionItem.fill(true);
+    game.crowd().setLine(std::vector<int>(
+        static_cast<std::size_t>(game.getOtakuLineSizeMax(game.calendar().getCurrentMonth())), 1));
 }
 
 // What one tap changes: love, the corridor, the waiting line and a tap counter.
 void tap(GameManager& game, int count) {
-    game.love += 30;
-    game.crowd().leaveCorridor(game.crowd().getAppearingOtakuType(0));
-    game.crowd().appearInCorridor(count % FAN_TYPE_COUNT);
-    game.totalOtakuTapNum[static_cast<std::size_t>(count % OTAKU_TAP_COUNTER_COUNT)] += 1;
-    game.lastOtaAppearedTime += 10;
+    game.disappearOneOta(game.crowd().getAppearingOtakuType(0));
+    game.appearOneOtaWithType(count % FAN_TYPE_COUNT, true);
+}
+
+// The played game with every saved field changed, twice over: each differs in every field from
+// the other, so that saving them in turn writes the most that one save can have to write.
+const std::array<GameManager, 2>& everythingChangedGames() {
+    static const std::array<GameManager, 2> games = [] {
+        std::array<GameManager, 2> changed;
+        for (int count = 1; count <= 2; ++count) {
+            GameManager& game = changed[static_cast<std::size_t>(count - 1)];
+            setUpPlayedGame(game);
+            // Longer than any array of flags: each takes what it holds.
+            const std::string flags(COLLECTION_ITEM_COUNT, count % 2 == 0 ? '1' : '0');
+            startFromSaved(game, [count, &flags](MemoryStore& keys) {
+                for (const char* key :
+                     {"love", "fame", "money", "totalMoney", "feverNum", "drovekBannerShowCount"}) {
+                    keys.setInt(key, count);
+                }
+                for (const char* key : {"lastLivePointRecoveredTime", "lastOtaAppearedTime",
+                                        "lastLiveAdMoviePlayedTime"}) {
+                    keys.setString(key, std::to_string(count));
+                }
+                for (int i = 0; i < LIVE_TYPE_COUNT; ++i) {
+                    keys.setInt("liveFailureNums" + std::to_string(i), count);
+                }
+                for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
+                    keys.setInt("totalOtakuTapNum" + std::to_string(i), count);
+                }
+                keys.setString("unitName", "ぽめるね" + std::to_string(count));
+                keys.setDouble("rareOtakuAppearPercentage", 0.3 + count);
+                for (const char* key :
+                     {"hasBoughtGoodsType", "hasBoughtRoomType", "tutorialHasShown",
+                      "hasStoryShown", "checkCollectionItem"}) {
+                    keys.setString(key, flags);
+                }
+                for (const char* key :
+                     {"hasReviewBonus", "isFeverReserving", "newBadgeForCollection"}) {
+                    keys.setBool(key, count % 2 == 0);
+                }
+            });
+            game.crowd().setCorridor(std::vector<int>(18, count % FAN_TYPE_COUNT));
+        }
+        return changed;
+    }();
+    return games;
 }
 
 // Every saved field takes a new value: the most that one save can have to write.
 void changeEverything(GameManager& game, int count) {
-    game.love = count;
-    game.fame = count;
-    game.wallet() = Wallet(count, count);
-    game.lastLivePointRecoveredTime = count;
-    game.lastOtaAppearedTime = count;
-    game.lastLiveAdMoviePlayedTime = count;
-    game.liveFailureNums.fill(count);
-    game.totalOtakuTapNum.fill(count);
-    game.crowd().setCorridor(std::vector<int>(18, count % FAN_TYPE_COUNT));
-    game.unitName = "ぽめるね" + std::to_string(count);
-    game.rareOtakuAppearPercentage = 0.3 + count;
-    const bool flag = count % 2 == 0;
-    game.shop.hasBoughtGoodsType.fill(flag);
-    game.shop.hasBoughtRoomType.fill(flag);
-    game.progress.tutorialHasShown.fill(flag);
-    game.progress.hasStoryShown.fill(flag);
-    game.progress.checkCollectionItem.fill(flag);
-    game.hasReviewBonus = flag;
-    game.isFeverReserving = flag;
-    game.newBadgeForCollection = flag;
-    game.feverNum = count;
-    game.drovekBannerShowCount = count;
+    game = everythingChangedGames()[static_cast<std::size_t>(count % 2)];
 }
 
 // Opens the store in `directory` and saves the game some months in to it.

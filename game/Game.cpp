@@ -49,21 +49,21 @@ void Game::rewardRoomVideo(bool fever, int money) {
 }
 
 void Game::rewardLiveVideo(long now) {
-    model.setLastLiveAdMoviePlayedTime(now);
+    model.lives().setLastLiveAdMoviePlayedTime(now);
     model.recoverLivePoint(1, true);
     commit();
 }
 
 Game::MonthClose Game::closeMonth() {
-    const NicknameType oldNickname = model.getCurrentNicknameType();
-    const int oldJacket = model.getCurrentJacketType();
+    const NicknameType oldNickname = model.fame().getCurrentNicknameType();
+    const int oldJacket = model.fame().getCurrentJacketType();
     MonthClose close;
     close.closed = model.proceedNextMonth();
     if (close.closed) {
-        model.setMonthEndStep(MONTH_END_NEW_MONTH);
+        model.calendar().setMonthEndStep(MONTH_END_NEW_MONTH);
     }
-    close.nicknameUp = oldNickname < model.getCurrentNicknameType();
-    close.jacketUp = oldJacket < model.getCurrentJacketType();
+    close.nicknameUp = oldNickname < model.fame().getCurrentNicknameType();
+    close.jacketUp = oldJacket < model.fame().getCurrentJacketType();
     if (close.jacketUp) {
         model.setNewBadgeForCollection(true);
     }
@@ -72,15 +72,15 @@ Game::MonthClose Game::closeMonth() {
 }
 
 void Game::endConcert() {
-    model.setMonthEndStep(MONTH_END_CLEAR);
+    model.calendar().setMonthEndStep(MONTH_END_CLEAR);
     commit();
 }
 
 bool Game::seeStory(int episode, int tutorialEnded, bool endsTheYear, bool isEvent) {
-    const bool seenBefore = model.progress.isStoryShown(episode);
-    model.progress.setStoryShown(episode);
+    const bool seenBefore = model.progress().isStoryShown(episode);
+    model.progress().setStoryShown(episode);
     if (tutorialEnded >= 0) {
-        model.progress.tutorialEnded(tutorialEnded);
+        model.progress().tutorialEnded(tutorialEnded);
     }
     if (endsTheYear) {
         model.clearIgnoredRestartDialog();
@@ -88,20 +88,20 @@ bool Game::seeStory(int episode, int tutorialEnded, bool endsTheYear, bool isEve
     if (!seenBefore && isEvent) {
         model.setNewBadgeForCollection(true);
     }
-    const MonthEndStep step = model.getMonthEndStep();
-    const int month = model.getCurrentMonth();
+    const MonthEndStep step = model.calendar().getMonthEndStep();
+    const int month = model.calendar().getCurrentMonth();
     if (step == MONTH_END_LIVE_STORY && hasLiveStory(month) && episode == s_hasLiveStory[month]) {
-        model.setMonthEndStep(MONTH_END_CONCERT);
+        model.calendar().setMonthEndStep(MONTH_END_CONCERT);
     } else if (step == MONTH_END_NEW_MONTH) {
-        model.setMonthEndStep(MONTH_END_NONE);
+        model.calendar().setMonthEndStep(MONTH_END_NONE);
     }
     commit();
     return seenBefore;
 }
 
 void Game::nameUnit(int firstRunStep) {
-    if (!model.progress.hasTutorialShown(firstRunStep)) {
-        model.progress.tutorialEnded(firstRunStep);
+    if (!model.progress().hasTutorialShown(firstRunStep)) {
+        model.progress().tutorialEnded(firstRunStep);
         model.clearOtaku();
         model.pauseOtaAppearing();
     }
@@ -110,14 +110,14 @@ void Game::nameUnit(int firstRunStep) {
 
 void Game::restart() {
     model.gameover();
-    model.setMonthEndStep(MONTH_END_NONE);
+    model.calendar().setMonthEndStep(MONTH_END_NONE);
     commit();
 }
 
 void Game::closeTutorialPage(int page, int endedRun) {
-    model.progress.closeTutorialPage(page);
+    model.progress().closeTutorialPage(page);
     if (endedRun >= 0) {
-        model.progress.tutorialEnded(endedRun);
+        model.progress().tutorialEnded(endedRun);
     }
     commit();
 }

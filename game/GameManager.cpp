@@ -8,7 +8,7 @@
 
 GameManager::GameManager() : delegate(nullptr) {
     resetToNewGame();
-    currentLiveType = LIVE_NONE;
+    lives_.endLive();
     lastOtaAppearedTime = getNow();
     newBadgeForCollection = false;
 }
@@ -17,23 +17,18 @@ void GameManager::setDelegate(GameManagerDelegate* observer) {
     delegate = observer;
 }
 
-void GameManager::unsetDelegate() {
-    delegate = nullptr;
+void GameManager::unsetDelegate(const GameManagerDelegate* observer) {
+    if (delegate == observer) {
+        delegate = nullptr;
+    }
 }
 
 void GameManager::resetToNewGame() {
     saveDataVersion = 1;
-    love = 0;
-    month = MONTH_APRIL;
-    fame = 0;
+    calendar_ = SchoolCalendar();
+    fame_ = Fame();
     wallet_ = Wallet();
-    livePoint = MAX_LIVE_POINT;
-    lastLivePointRecoveredTime = getNow();
-    currentLiveType = LIVE_GYMNASIUM;
-    liveFailureNums.fill(0);
-    totalLiveExecNum = 0;
-    lastLiveAdMoviePlayedTime = 0;
-    unitGenerationNum = 0;
+    lives_ = MiniLives();
     unitName = UNIT_DEFAULT_NAME;
     crowd_.clearCorridor();
     crowd_.clearLine();
@@ -43,13 +38,50 @@ void GameManager::resetToNewGame() {
     shop = ShopChains();
     hasReviewBonus = false;
     feverNum = 0;
-    isFeverReserving = false;
+    feverReserving = false;
     newBadgeForCollection = true;
     drovekBannerShowCount = 0;
-    monthEndStep = MONTH_END_NONE;
-    progress = ProgressFlags();
+    progress_ = ProgressFlags();
     otaAppearingEnabled = true;
     restartDialogIgnored = true;
+}
+
+// Months.
+
+bool GameManager::proceedNextMonth() {
+    const int need = calendar_.getNeedLoveToNextMonth();
+    const LevelInfo* const level = calendar_.getCurrentLevelInfo();
+    if (!calendar_.proceedNextMonth()) {
+        return false;
+    }
+    fame_.addFameWithExp(need);
+    wallet_.addMoney(level != nullptr ? level->money : 0);
+    crowd_.clearLine();
+    return true;
+}
+
+bool GameManager::isNowMonthAfterClear() const {
+    const int month = calendar_.getCurrentMonth();
+    return (month == MONTH_YEAR_OVER && !fame_.checkReachedTrueEnd()) ||
+           month == MONTH_AFTER_YEAR_OVER;
+}
+
+void GameManager::gameover() {
+    calendar_.startNextGeneration();
+    crowd_.clearLine();
+    lastOtaAppearedTime = getNow();
+}
+
+void GameManager::ignoredRestartDialog() {
+    restartDialogIgnored = true;
+}
+
+void GameManager::clearIgnoredRestartDialog() {
+    restartDialogIgnored = false;
+}
+
+bool GameManager::getIgnoredRestartDialog() const {
+    return restartDialogIgnored;
 }
 
 // Unit name.

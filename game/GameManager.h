@@ -1,13 +1,13 @@
 #pragma once
 
-// The one owner of the game's state and of every rule that changes it: love and the month
-// calendar, fame with ranks, nicknames and jackets, money, live points and lives, buying in order,
-// the love bonuses, the unit name, the fans in the corridor and the waiting line, and the
-// bookkeeping flags of stories, tutorials and the collection.
+// The one owner of the game's state: its parts (the school calendar with love and months, fame
+// with ranks, nicknames and jackets, the wallet, the mini-lives with their live points, the shop's
+// chains, the fans in the corridor and the waiting line, the progress flags) and the rules that
+// join them, with the state of its own: the love bonuses, the unit name, fevers and the album's
+// news.
 //
 // Screens read the state through the getters and change it through the operations, the player's
-// actions through Game, which commits them; SaveManager reads and writes the fields directly,
-// which is why they are public.
+// actions through Game, which commits them. Only the save table reaches the fields.
 //
 // Fan kind 0 and live 0 are always bought: construction, resetToNewGame() and the load keep it so.
 //
@@ -19,35 +19,23 @@
 #include <string>
 #include <vector>
 
+#include "game/Fame.h"
 #include "game/GameEnums.h"
 #include "game/GameManagerDelegate.h"
 #include "game/GameTables.h"
+#include "game/MiniLives.h"
 #include "game/OtakuCrowd.h"
 #include "game/ProgressFlags.h"
+#include "game/SchoolCalendar.h"
 #include "game/ShopChains.h"
 #include "game/Wallet.h"
-
-// Where the close of a month stands, from its level-up to the new month's first episode, so that
-// a game closed in the middle of it resumes it.
-enum MonthEndStep : int {
-    MONTH_END_NONE = 0,
-    // The month's live: its eye-catch and live story.
-    MONTH_END_LIVE_STORY = 1,
-    // The concert in the room after the live story.
-    MONTH_END_CONCERT = 2,
-    // The clear screen, where the month closes.
-    MONTH_END_CLEAR = 3,
-    // The month is closed: the new month's eye-catch and episode, or an ending.
-    MONTH_END_NEW_MONTH = 4,
-};
-inline constexpr int MONTH_END_STEP_LAST = MONTH_END_NEW_MONTH;
 
 class GameManager {
   public:
     static constexpr int NEW_GAME_MONEY = Wallet::NEW_GAME_MONEY;
     static constexpr double DEFAULT_RARE_OTAKU_APPEAR_PERCENTAGE = 0.3;
-    static constexpr int MAX_LIVE_POINT = 3;
-    static constexpr long LIVE_POINT_RECOVER_SECONDS = 3600;
+    static constexpr int MAX_LIVE_POINT = MiniLives::MAX_LIVE_POINT;
+    static constexpr long LIVE_POINT_RECOVER_SECONDS = MiniLives::LIVE_POINT_RECOVER_SECONDS;
     static constexpr int MAX_UNIT_NAME_BYTES = 48;
 
     // Before the load that always follows: no live on offer, the fan timer starting now and
@@ -55,90 +43,47 @@ class GameManager {
     GameManager();
 
     void setDelegate(GameManagerDelegate* observer);
-    void unsetDelegate();
+    const GameManagerDelegate* getDelegate() const { return delegate; }
+    // Stops telling the observer, when it is the one told.
+    void unsetDelegate(const GameManagerDelegate* observer);
 
     // The state of a player without saved data (what a load from an empty store yields).
     void resetToNewGame();
 
-    // Love and months.
-    int getLove() const;
-    int getCurrentMonth() const;
-    int getCurrentLoveLevel() const;
-    int getNeedLoveToNextMonth(int forMonth) const;
-    int getNeedLoveToNextMonth() const;
-    int getNeedRestLoveToNextMonth() const;
-    double getLoveProgressRate(int forMonth) const;
-    double getLoveProgressRateInThisMonth() const;
-    bool checkLoveLevelUp(int amount) const;
-    int addLove(int amount, bool* levelUp = nullptr);
-    int subLove(int amount);
-    const LevelInfo* getLevelInfo(int forMonth) const;
-    const LevelInfo* getCurrentLevelInfo() const;
-    // Finishes the month; false, changing nothing, in the last month, which has no month after it.
+    // Love and months, and the years cleared.
+    const SchoolCalendar& calendar() const { return calendar_; }
+    SchoolCalendar& calendar() { return calendar_; }
+    // Finishes the month: its need becomes fame, its money is paid and the waiting line leaves.
+    // False, changing nothing, in the last month, which has no month after it.
     bool proceedNextMonth();
-    int getClearNum() const;
-    int getUnitGenerationNum() const;
-    int getTotalMonth() const;
+    // The months after the year's end: the last month without the true ending, and the one after.
     bool isNowMonthAfterClear() const;
-    bool checkReachedTrueEnd() const;
-    // The step of the month's close the game is in: the one kept, or, when none is and the
-    // month's love is complete, the first (the live story in a month with a live, else the
-    // clear screen).
-    MonthEndStep getMonthEndStep() const;
-    void setMonthEndStep(MonthEndStep step);
+    // The year is over: the next generation starts in April, its room empty.
     void gameover();
     void ignoredRestartDialog();
     void clearIgnoredRestartDialog();
     bool getIgnoredRestartDialog() const;
 
     // Fame, rank, nickname and jacket.
-    int getFame() const;
-    int addFameWithExp(int exp);
-    int getRankFromFame(int forFame) const;
-    int getCurrentRank() const;
-    int getFameOfNextRank() const;
-    const NicknameInfo* getNicknameInfo(int nickname) const;
-    const NicknameInfo* getNicknameInfoByRank(int rank) const;
-    NicknameType getNicknameTypeFromRank(int rank) const;
-    NicknameType getCurrentNicknameType() const;
-    const NicknameInfo* getCurrentNicknameInfo() const;
-    bool hasNickname(int nickname) const;
-    int getNeedFameOfNickname(int nickname) const;
-    int getUnlockedNicknameCount() const;
-    double getNicknameCompleteRate() const;
-    int getNeedFameForJacketType(int jacket) const;
-    bool isUnlockedJacket(int jacket) const;
-    int getCurrentJacketType() const;
+    const Fame& fame() const { return fame_; }
+    Fame& fame() { return fame_; }
 
     // Money.
     const Wallet& wallet() const { return wallet_; }
     Wallet& wallet() { return wallet_; }
 
-    // Live points.
-    int getLivePoint() const;
-    long getLastLivePointRecoveredTime() const;
-    long getLivePointRecoverTime() const;
-    long getRestTimeToRecoverLivePoint() const;
-    long getRestTimeToFullRecoverLivePoint() const;
+    // Live points, the live on offer and the record of runs.
+    const MiniLives& lives() const { return lives_; }
+    MiniLives& lives() { return lives_; }
+    // Gives live points back, as MiniLives::recoverLivePoint, and tells the observer.
     int recoverLivePoint(int n, bool keepTime);
-    int consumeLivePoint(int n);
-
-    // Lives.
-    const LiveInfo* getLiveInfo(int type) const;
-    const LiveInfo* getCurrentLiveInfo() const;
-    bool isLiveOccuring() const;
-    void endLive();
+    // Offers one of the lives bought, as MiniLives::occurLive.
     const LiveInfo* occurLive();
-    double getLivePercentageOfSuccess(int type) const;
-    bool isLivePercentageOfSuccessMax(int type) const;
-    int getLiveFailureNum(int type) const;
-    int getMoneyOfLive(int type, int result) const;
     int getLoveOfLiveWithBonus(int type, int result) const;
+    // Runs the live on offer: its love and money with the bonuses. A failure without a live on
+    // offer.
     LiveResult execCurrentLive(bool* levelUp = nullptr, int* gainedLove = nullptr,
                                int* gainedMoney = nullptr);
-    int getTotalLiveExecNum() const;
-    void setLastLiveAdMoviePlayedTime(long time);
-    long getLastLiveAdMoviePlayedTime() const;
 
     // Buying lives, fan kinds, goods and room extensions, each chain strictly in order (the
     // shop's table of kinds). A purchase takes the price from the money.
@@ -167,10 +112,18 @@ class GameManager {
     std::string initUnitName();
     std::string changeUnitNameRandomly();
 
+    // What the player has been through: stories, first-run steps and pages, album entries.
+    const ProgressFlags& progress() const { return progress_; }
+    ProgressFlags& progress() { return progress_; }
+
     // Review bonus, fevers, the album's news and the sibling banner.
     bool hasReviewBonusPresented() const;
+    bool hasNewBadgeForCollection() const { return newBadgeForCollection; }
     void setNewBadgeForCollection(bool news) { newBadgeForCollection = news; }
-    void setFeverReserving(bool reserving) { isFeverReserving = reserving; }
+    // A fever won by a video, kept for the room's next visit.
+    bool isFeverReserving() const { return feverReserving; }
+    void setFeverReserving(bool reserving) { feverReserving = reserving; }
+    int getDrovekBannerShowCount() const { return drovekBannerShowCount; }
     void countDrovekBannerShown();
     void addFeverNum();
     int getFeverNum() const;
@@ -201,6 +154,7 @@ class GameManager {
     int appearOneOta(bool force);
     int appearOneOtaWithType(int kind, bool force);
     int appearOneOta_Internal(bool force, int kind);
+    bool isOtaAppearingEnabled() const { return otaAppearingEnabled; }
     void pauseOtaAppearing();
     void resumeOtaAppearing();
     void clearOtaku();
@@ -219,44 +173,32 @@ class GameManager {
     int getTotalRareOtakuTapNum() const;
     int getTotalOtakuTapNum() const;
 
-    // The saved state; SaveManager writes and reads these under the same names.
+  private:
+    // The save table reads and writes the fields under their keys.
+    friend struct SavedFieldAccess;
+
+    void recoverLivePointsOnTime(long now);
+
     int saveDataVersion;
-    int love;
-    int month;
-    int fame;
-    int livePoint;
-    long lastLivePointRecoveredTime;
-    int currentLiveType;
-    std::array<int, LIVE_TYPE_COUNT> liveFailureNums;
-    int totalLiveExecNum;
-    long lastLiveAdMoviePlayedTime;
-    int unitGenerationNum;
+    SchoolCalendar calendar_;
+    Fame fame_;
+    Wallet wallet_;
+    MiniLives lives_;
     std::string unitName;
+    OtakuCrowd crowd_;
     long lastOtaAppearedTime;
     double rareOtakuAppearPercentage;
     std::array<int, OTAKU_TAP_COUNTER_COUNT> totalOtakuTapNum;
-    // The shop's bought states, and what the player has been through (stories, first-run steps
-    // and pages, album entries): parts of their own, saved under their fields' names.
     ShopChains shop;
-    ProgressFlags progress;
+    ProgressFlags progress_;
     bool hasReviewBonus;
     int feverNum;
-    bool isFeverReserving;
+    bool feverReserving;
     bool newBadgeForCollection;
     int drovekBannerShowCount;
-    int monthEndStep;
 
     // Not saved.
     bool otaAppearingEnabled;
     bool restartDialogIgnored;
     GameManagerDelegate* delegate;
-
-  private:
-    Wallet wallet_;
-    OtakuCrowd crowd_;
-
-    // Month 13 has no month after it, so no love, however much, finishes it.
-    bool isCurrentMonthFinishable() const;
-    bool reachesNeedOfCurrentMonth() const;
-    void recoverLivePointsOnTime(long now);
 };

@@ -57,7 +57,8 @@ int GameManager::getLoveBonusPercentageOfGoods() const {
 }
 
 int GameManager::getLoveBonusPercentageOfClear() const {
-    return clampToInt(static_cast<std::int64_t>(unitGenerationNum) * CLEAR_BONUS_PERCENTAGE);
+    return clampToInt(static_cast<std::int64_t>(calendar_.getUnitGenerationNum()) *
+                      CLEAR_BONUS_PERCENTAGE);
 }
 
 int GameManager::getLoveBonusPercentage() const {

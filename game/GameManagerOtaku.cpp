@@ -50,8 +50,8 @@ bool GameManager::canAppearRareOtaku(int kind) const {
 }
 
 double GameManager::getRareAppearPercentage(int kind) const {
-    return progress.hasStartTutorialEnded() && canAppearRareOtaku(kind) ? rareOtakuAppearPercentage
-                                                                        : 0.0;
+    return progress_.hasStartTutorialEnded() && canAppearRareOtaku(kind) ? rareOtakuAppearPercentage
+                                                                         : 0.0;
 }
 
 int GameManager::getLoveOfOtakuWithBonus(int kind) const {
@@ -138,7 +138,7 @@ int GameManager::disappearOneOta(int kind, bool* levelUp, bool* lineOverflow) {
     if (deleteOneOta(kind) != 0) {
         return 1;
     }
-    addLove(getLoveOfOtakuWithBonus(kind), levelUp);
+    calendar_.addLove(getLoveOfOtakuWithBonus(kind), levelUp);
     addOtakuToLine(kind, lineOverflow);
     addTotalOtakuTapNum(kind);
     return 0;
@@ -151,14 +151,14 @@ int GameManager::getOtakuLineSizeMax(int forMonth) const {
 }
 
 void GameManager::addOtakuToLine(int kind, bool* overflow) {
-    const bool full = crowd_.addOtakuToLine(kind, getOtakuLineSizeMax(month));
+    const bool full = crowd_.addOtakuToLine(kind, getOtakuLineSizeMax(calendar_.getCurrentMonth()));
     if (overflow != nullptr) {
         *overflow = full;
     }
 }
 
 void GameManager::fullfillOtakuLine() {
-    while (crowd_.getOtakuLineSize() < getOtakuLineSizeMax(month)) {
+    while (crowd_.getOtakuLineSize() < getOtakuLineSizeMax(calendar_.getCurrentMonth())) {
         int kind = getIntRand(0, 19);
         if (kind >= FAN_TYPE_COUNT) {
             kind += FAN_TYPE_COUNT;

@@ -26,6 +26,10 @@ class ProgressFlags {
     bool getCheckedCollectionItem(int item) const;
     void setCheckedCollectionItem(int item);
 
+  private:
+    // The save table reads and writes the flags under their own names.
+    friend struct SavedFieldAccess;
+
     // The flags as the save keeps them, entry 0 first.
     std::array<bool, TUTORIAL_TYPE_COUNT> tutorialHasShown{};
     std::array<bool, TUTORIAL_TYPE_COUNT> tutorialPageClosed{};

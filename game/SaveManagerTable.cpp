@@ -18,22 +18,9 @@
 
 // The model's parts keep their saved fields private; the table alone reaches them.
 struct SavedFieldAccess {
-    template <typename Part>
-    static auto& money(Part& wallet) {
-        return wallet.money;
-    }
-    template <typename Part>
-    static auto& totalMoney(Part& wallet) {
-        return wallet.totalMoney;
-    }
-    template <typename Part>
-    static auto& otakus(Part& crowd) {
-        return crowd.otakus;
-    }
-    template <typename Part>
-    static auto& lineOtakus(Part& crowd) {
-        return crowd.lineOtakus;
-    }
+    // The table, for a const GameManager (to write) or a mutable one (to read).
+    template <typename Game>
+    static auto savedFields(Game& game);
 };
 
 namespace {
@@ -144,35 +131,38 @@ struct LineLengthEntry {
     Kinds& field;
 };
 
-// The table, for a const GameManager (to write) or a mutable one (to read).
+}  // namespace
+
 template <typename Game>
-auto savedFields(Game& game) {
+auto SavedFieldAccess::savedFields(Game& game) {
     return std::tuple{
         VersionEntry{"saveDataVersion", game.saveDataVersion},
-        IntEntry{"love", game.love, 0, NOT_NEGATIVE},
-        IntEntry{"month", game.month, MONTH_APRIL, {MONTH_APRIL, MONTH_COUNT - 1, std::nullopt}},
-        IntEntry{"money", SavedFieldAccess::money(game.wallet()), GameManager::NEW_GAME_MONEY,
-                 NOT_NEGATIVE},
-        IntEntry{"totalMoney", SavedFieldAccess::totalMoney(game.wallet()),
-                 GameManager::NEW_GAME_MONEY, NOT_NEGATIVE},
-        IntEntry{"fame", game.fame, 0, NOT_NEGATIVE},
+        IntEntry{"love", game.calendar_.love, 0, NOT_NEGATIVE},
+        IntEntry{"month",
+                 game.calendar_.month,
+                 MONTH_APRIL,
+                 {MONTH_APRIL, MONTH_COUNT - 1, std::nullopt}},
+        IntEntry{"money", game.wallet_.money, GameManager::NEW_GAME_MONEY, NOT_NEGATIVE},
+        IntEntry{"totalMoney", game.wallet_.totalMoney, GameManager::NEW_GAME_MONEY, NOT_NEGATIVE},
+        IntEntry{"fame", game.fame_.fame, 0, NOT_NEGATIVE},
         IntEntry{"livePoint",
-                 game.livePoint,
+                 game.lives_.livePoint,
                  GameManager::MAX_LIVE_POINT,
                  {0, GameManager::MAX_LIVE_POINT, std::nullopt}},
-        TimeEntry{"lastLivePointRecoveredTime", game.lastLivePointRecoveredTime, TimeDefault::Now},
+        TimeEntry{"lastLivePointRecoveredTime", game.lives_.lastLivePointRecoveredTime,
+                  TimeDefault::Now},
         // A live that does not exist is no offer at all; the game then offers one of those bought.
         IntEntry{"currentLiveType",
-                 game.currentLiveType,
+                 game.lives_.currentLiveType,
                  LIVE_GYMNASIUM,
                  {LIVE_NONE, LIVE_TYPE_COUNT - 1, LIVE_NONE}},
-        CountersEntry{"liveFailureNums", game.liveFailureNums},
-        IntEntry{"totalLiveExecNum", game.totalLiveExecNum, 0, NOT_NEGATIVE},
-        IntEntry{"unitGenerationNum", game.unitGenerationNum, 0, NOT_NEGATIVE},
+        CountersEntry{"liveFailureNums", game.lives_.liveFailureNums},
+        IntEntry{"totalLiveExecNum", game.lives_.totalLiveExecNum, 0, NOT_NEGATIVE},
+        IntEntry{"unitGenerationNum", game.calendar_.unitGenerationNum, 0, NOT_NEGATIVE},
         TextEntry{"unitName", game.unitName, UNIT_DEFAULT_NAME,
                   static_cast<std::size_t>(GameManager::MAX_UNIT_NAME_BYTES)},
-        CorridorEntry{"otakus", SavedFieldAccess::otakus(game.crowd())},
-        LineLengthEntry{"lineOtakusCount", SavedFieldAccess::lineOtakus(game.crowd())},
+        CorridorEntry{"otakus", game.crowd_.otakus},
+        LineLengthEntry{"lineOtakusCount", game.crowd_.lineOtakus},
         TimeEntry{"lastOtaAppearedTime", game.lastOtaAppearedTime, TimeDefault::Zero},
         // A chance in percent: from 100 on every fan would be rare.
         DoubleEntry{"rareOtakuAppearPercentage", game.rareOtakuAppearPercentage,
@@ -184,24 +174,27 @@ auto savedFields(Game& game) {
                    std::size_t{static_cast<std::size_t>(FAN_BOY_STUDENT)}},
         FlagsEntry{"hasBoughtGoodsType", game.shop.hasBoughtGoodsType, std::nullopt},
         FlagsEntry{"hasBoughtRoomType", game.shop.hasBoughtRoomType, std::nullopt},
-        FlagsEntry{"tutorialHasShown", game.progress.tutorialHasShown, std::nullopt},
+        FlagsEntry{"tutorialHasShown", game.progress_.tutorialHasShown, std::nullopt},
         BoolEntry{"hasReviewBonus", game.hasReviewBonus, false},
-        FlagsEntry{"hasStoryShown", game.progress.hasStoryShown, std::nullopt},
-        FlagsEntry{"checkCollectionItem", game.progress.checkCollectionItem, std::nullopt},
+        FlagsEntry{"hasStoryShown", game.progress_.hasStoryShown, std::nullopt},
+        FlagsEntry{"checkCollectionItem", game.progress_.checkCollectionItem, std::nullopt},
         IntEntry{"feverNum", game.feverNum, 0, NOT_NEGATIVE},
-        BoolEntry{"isFeverReserving", game.isFeverReserving, false},
-        TimeEntry{"lastLiveAdMoviePlayedTime", game.lastLiveAdMoviePlayedTime, TimeDefault::Zero},
+        BoolEntry{"isFeverReserving", game.feverReserving, false},
+        TimeEntry{"lastLiveAdMoviePlayedTime", game.lives_.lastLiveAdMoviePlayedTime,
+                  TimeDefault::Zero},
         BoolEntry{"newBadgeForCollection", game.newBadgeForCollection, true},
         IntEntry{"drovekBannerShowCount", game.drovekBannerShowCount, 0, NOT_NEGATIVE},
         // Kept since a game closed in a month's close or a run of first-run pages resumes it;
         // earlier saves have neither and read as none begun.
         IntEntry{"monthEndStep",
-                 game.monthEndStep,
+                 game.calendar_.monthEndStep,
                  MONTH_END_NONE,
                  {MONTH_END_NONE, MONTH_END_STEP_LAST, MONTH_END_NONE}},
-        FlagsEntry{"tutorialPageClosed", game.progress.tutorialPageClosed, std::nullopt},
+        FlagsEntry{"tutorialPageClosed", game.progress_.tutorialPageClosed, std::nullopt},
     };
 }
+
+namespace {
 
 std::string indexedKey(const char* key, std::size_t index) {
     return key + std::to_string(index);
@@ -380,7 +373,8 @@ class Reader {
     // Held to the line of the month, which is read before it.
     template <typename Kinds>
     void operator()(const LineLengthEntry<Kinds>& entry) {
-        lineLength = std::clamp(in.getInt(entry.key, 0), 0, game.getOtakuLineSizeMax(game.month));
+        lineLength = std::clamp(in.getInt(entry.key, 0), 0,
+                                game.getOtakuLineSizeMax(game.calendar().getCurrentMonth()));
     }
 
     int getLineLength() const { return lineLength; }
@@ -396,12 +390,14 @@ class Reader {
 
 void writeSavedFields(const GameManager& game, KeyValueStore& store) {
     const Writer write(store);
-    std::apply([&write](const auto&... entries) { (write(entries), ...); }, savedFields(game));
+    std::apply([&write](const auto&... entries) { (write(entries), ...); },
+               SavedFieldAccess::savedFields(game));
 }
 
 void readSavedFields(const KeyValueStore& store, GameManager& game, long now) {
     Reader read(store, game, now);
-    std::apply([&read](const auto&... entries) { (read(entries), ...); }, savedFields(game));
+    std::apply([&read](const auto&... entries) { (read(entries), ...); },
+               SavedFieldAccess::savedFields(game));
     // Only the number of waiting fans is kept; the line comes back as bought ordinary kinds.
     std::vector<int> line;
     for (int i = 0; i < read.getLineLength(); ++i) {

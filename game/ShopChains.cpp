@@ -36,9 +36,10 @@ int indexOf(ShopChain chain, int item) {
     return item - kinds->firstItem;
 }
 
-// The shop's bought flag of the item, for a const or a mutable shop; none outside the chain.
+}  // namespace
+
 template <typename Shop>
-auto* flagIn(Shop& shop, ShopChain chain, int item) {
+auto* ShopChains::flagIn(Shop& shop, ShopChain chain, int item) {
     const int index = indexOf(chain, item);
     decltype(&shop.hasBoughtLiveType[0]) flag = nullptr;
     switch (index >= 0 ? chain : SHOP_CHAIN_COUNT) {
@@ -57,8 +58,6 @@ auto* flagIn(Shop& shop, ShopChain chain, int item) {
     }
     return flag;
 }
-
-}  // namespace
 
 ShopChains::ShopChains() {
     hasBoughtLiveType[LIVE_GYMNASIUM] = true;

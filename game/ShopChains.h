@@ -45,6 +45,14 @@ class ShopChains {
     // Marks a buyable item bought; false, changing nothing, for any other.
     bool markBought(ShopChain chain, int item);
 
+  private:
+    // The save table reads and writes the flags under their own names.
+    friend struct SavedFieldAccess;
+
+    // The bought flag of the item, for a const or a mutable shop; none outside the chain.
+    template <typename Shop>
+    static auto* flagIn(Shop& shop, ShopChain chain, int item);
+
     // The bought states as the save keeps them, entry 0 for the chain's first item.
     std::array<bool, LIVE_TYPE_COUNT> hasBoughtLiveType{};
     std::array<bool, FAN_TYPE_COUNT> hasBoughtFanType{};

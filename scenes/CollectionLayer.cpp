@@ -42,7 +42,7 @@ engine::RefPtr<CollectionLayer> CollectionLayer::create() {
 void CollectionLayer::setVisible(bool visible) {
     BaseLayer::setVisible(visible);
     if (visible && !isBgmPlaying()) {
-        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
     }
 }
 
@@ -64,7 +64,7 @@ bool CollectionLayer::initLayer(MainScene* scene, const engine::Rect& layerRect)
     dimLayer->setVisible(false);
     openStartPage();
     if (!isBgmPlaying()) {
-        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
     }
     return true;
 }

@@ -104,7 +104,7 @@ engine::RefPtr<engine::MenuItemImage> CollectionLayer::createIcon(CollectionPage
     icon->setEnabled(tabsAndIconsEnabled);
     const int checkIndex = getCheckCollectionItemIndex(page, tag);
     if (shown && checkIndex >= 0 &&
-        !getGameState()->progress.getCheckedCollectionItem(checkIndex)) {
+        !getGameState()->progress().getCheckedCollectionItem(checkIndex)) {
         addNewBadge(page, icon);
     }
     return icon;
@@ -236,10 +236,10 @@ bool CollectionLayer::isHimeIconShown(int tag) const {
         return true;
     }
     if (tag >= TAG_FIRST_PHOTO && tag <= TAG_LAST_PHOTO) {
-        return game->progress.isStoryShown(tag + PHOTO_TAG_TO_STORY);
+        return game->progress().isStoryShown(tag + PHOTO_TAG_TO_STORY);
     }
     if (tag >= TAG_FIRST_JACKET && tag <= TAG_LAST_JACKET) {
-        return game->isUnlockedJacket(tag - TAG_FIRST_JACKET);
+        return game->fame().isUnlockedJacket(tag - TAG_FIRST_JACKET);
     }
     return false;
 }
@@ -253,7 +253,7 @@ bool CollectionLayer::isRareOtakuIconShown(int tag) const {
 }
 
 bool CollectionLayer::isEventIconShown(int tag) const {
-    return getGameState()->progress.isStoryShown(tag);
+    return getGameState()->progress().isStoryShown(tag);
 }
 
 int CollectionLayer::getCheckCollectionItemIndex(CollectionPage page, int tag) {
@@ -292,7 +292,7 @@ bool CollectionLayer::acceptsIconTap(CollectionPage page, const engine::MenuItem
 }
 
 bool CollectionLayer::markLookedAt(CollectionPage page, engine::MenuItem* icon) {
-    getGameState()->progress.setCheckedCollectionItem(
+    getGameState()->progress().setCheckedCollectionItem(
         getCheckCollectionItemIndex(page, icon->getTag()));
     if (!icon->getChildByTag(TAG_NEW_BADGE)) {
         return false;
@@ -346,7 +346,8 @@ void CollectionLayer::himeIconCallback(engine::MenuItem* sender) {
     } else {
         const int jacket = tag - TAG_FIRST_JACKET;
         if (!isHimeIconShown(tag)) {
-            refuse(getTextCollectionUnknownJacket(jacket, game->getNeedFameForJacketType(jacket)));
+            refuse(getTextCollectionUnknownJacket(jacket,
+                                                  game->fame().getNeedFameForJacketType(jacket)));
             return;
         }
         showPortrait(getResourceCollectionJacketPortraitName(jacket), true, 1.0f);

@@ -41,14 +41,14 @@ bool LiveLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
     pageState = PAGE_SELECTION;
     GameManager* const game = getGameState();
-    if (!game->isLiveOccuring()) {
+    if (!game->lives().isLiveOccuring()) {
         game->occurLive();
     }
     buildNodes();
     levelUpFlag = false;
     elapsedTime = 0.0f;
     lastCountdownRefresh = 0.0f;
-    lastMovieTime = game->getLastLiveAdMoviePlayedTime();
+    lastMovieTime = game->lives().getLastLiveAdMoviePlayedTime();
     drawRefresh();
     return true;
 }
@@ -109,10 +109,10 @@ void LiveLayer::finLayer() {
 
 void LiveLayer::drawRefresh() {
     GameManager* const game = getGameState();
-    if (!game->isLiveOccuring()) {
+    if (!game->lives().isLiveOccuring()) {
         game->occurLive();
     }
-    if (const LiveInfo* const current = game->getCurrentLiveInfo()) {
+    if (const LiveInfo* const current = game->lives().getCurrentLiveInfo()) {
         drawLivePage(current->type);
     } else {
         drawNoPointPage();
@@ -128,12 +128,12 @@ void LiveLayer::drawLivePage(LiveType type) {
     illustSprite->setPosition(ILLUST_POS);
     illustSprite->setVisible(true);
     successRateLabel->setString("成功率 : " + getTextAdventureSuccessPercentage(static_cast<float>(
-                                                  game->getLivePercentageOfSuccess(type))));
+                                                  game->lives().getLivePercentageOfSuccess(type))));
     catchCopyLabel->setVisible(true);
     goMenu->setVisible(true);
     adMovieMenu->setVisible(false);
     adMovieCaption->setVisible(false);
-    livePointLabel->setString(livePointText(game->getLivePoint()));
+    livePointLabel->setString(livePointText(game->lives().getLivePoint()));
     livePointLabel->setPosition({getContentSize().width * 0.5f, LIVE_POINT_Y});
 }
 
@@ -161,14 +161,14 @@ bool LiveLayer::canOfferMovie() const {
 
 std::string LiveLayer::getNoPointDescriptionText() const {
     // A point overdue by a moment (recovery runs once a frame) reads 00:00, not a negative time.
-    const long rest = std::max(0L, getGameState()->getLivePointRecoverTime() - getNow());
+    const long rest = std::max(0L, getGameState()->lives().getLivePointRecoverTime() - getNow());
     return livePointText(0) + "\n回復まであと " + getRestTimeMSString(static_cast<int>(rest));
 }
 
 void LiveLayer::setVisible(bool visible) {
     BaseLayer::setVisible(visible);
     if (visible && !isBgmPlaying()) {
-        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
     }
 }
 
@@ -179,7 +179,8 @@ void LiveLayer::update(float dt) {
 
 void LiveLayer::updateViews() {
     const GameManager* const game = getGameState();
-    if (pageState != PAGE_SELECTION || game->isLiveOccuring() || game->getLivePoint() >= 1) {
+    if (pageState != PAGE_SELECTION || game->lives().isLiveOccuring() ||
+        game->lives().getLivePoint() >= 1) {
         return;
     }
     if (lastCountdownRefresh < elapsedTime - COUNTDOWN_REFRESH_SECONDS) {

@@ -39,7 +39,7 @@ std::string percentageText(double percent) {
 
 void LiveLayer::goButtonCallback(engine::MenuItem*) {
     GameManager* const game = getGameState();
-    if (pageState != PAGE_SELECTION || !game->isLiveOccuring()) {
+    if (pageState != PAGE_SELECTION || !game->lives().isLiveOccuring()) {
         return;
     }
     setEnableAll(false);
@@ -47,7 +47,7 @@ void LiveLayer::goButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
     Native_AdBannerHide();
 
-    rateBeforeRun = game->getLivePercentageOfSuccess(liveType);
+    rateBeforeRun = game->lives().getLivePercentageOfSuccess(liveType);
     const Game::LiveRun run = getGame().runLive();
     liveResult = run.result;
     levelUpFlag = run.levelUp;
@@ -119,7 +119,7 @@ void LiveLayer::showAmounts(int love, int money) {
 void LiveLayer::backButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
     const GameManager* const game = getGameState();
-    if (liveResult != LIVE_RESULT_FAILURE || game->isLivePercentageOfSuccessMax(liveType)) {
+    if (liveResult != LIVE_RESULT_FAILURE || game->lives().isLivePercentageOfSuccessMax(liveType)) {
         gotoNextPage();
         return;
     }
@@ -127,12 +127,12 @@ void LiveLayer::backButtonCallback(engine::MenuItem*) {
     const std::string message = std::string("次回から") +
                                 TEXT_EVENT_NAME[static_cast<std::size_t>(liveType)] +
                                 "の成功率がUP！\n" + percentageText(rateBeforeRun) + " → " +
-                                percentageText(game->getLivePercentageOfSuccess(liveType));
+                                percentageText(game->lives().getLivePercentageOfSuccess(liveType));
     Native_AlertView("", message, "OK", [this] { gotoNextPage(); });
 }
 
 void LiveLayer::gotoNextPage() {
-    const int month = getGameState()->getCurrentMonth();
+    const int month = getGameState()->calendar().getCurrentMonth();
     const bool storyDue = isEventStoryDue(*getGameState(), month);
     if (!levelUpFlag && !storyDue) {
         returnToSelectionPage();
@@ -159,14 +159,14 @@ void LiveLayer::returnToSelectionPage() {
         drawRefresh();
         delayedExecution(this, RETURN_REST_SECONDS, [this] {
             getSceneManager()->fadeOff();
-            playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+            playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
             setEnableAll(true);
         });
     });
 }
 
 void LiveLayer::leaveScreen(bool storyDue) {
-    const int month = getGameState()->getCurrentMonth();
+    const int month = getGameState()->calendar().getCurrentMonth();
     context->setEnableFooter(false);
     backMenu->setEnabled(false);
     getSceneManager()->fadeOut(LEAVE_SECONDS, engine::Color3B::black());

@@ -17,16 +17,16 @@ bool MainScene::isEnableTabOfTutorial(TabType tab) const {
         case TAB_ROOM:
             return true;
         case TAB_LIVE:
-            return gameManager->progress.hasTutorialShown(TUTORIAL_MINI_LIVE);
+            return gameManager->progress().hasTutorialShown(TUTORIAL_MINI_LIVE);
         default:
-            return gameManager->progress.hasTutorialShown(TUTORIAL_POWERUP);
+            return gameManager->progress().hasTutorialShown(TUTORIAL_POWERUP);
     }
 }
 
 void MainScene::drawRefresh() {
     const GameManager* const gameManager = getGameState();
-    collectionBadge->setVisible(gameManager->newBadgeForCollection &&
-                                gameManager->progress.hasTutorialShown(TUTORIAL_POWERUP));
+    collectionBadge->setVisible(gameManager->hasNewBadgeForCollection() &&
+                                gameManager->progress().hasTutorialShown(TUTORIAL_POWERUP));
 }
 
 engine::MenuItemImage* MainScene::getTabItem(TabType tab) const {

@@ -62,10 +62,7 @@ GameManager* MainScene::getGameState() const {
 }
 
 MainScene::~MainScene() {
-    GameManager* const gameManager = getGameState();
-    if (gameManager->delegate == this) {
-        gameManager->unsetDelegate();
-    }
+    getGameState()->unsetDelegate(this);
     SceneManager* const sceneManager = getSceneManager();
     if (sceneManager->getContext() == this) {
         sceneManager->setContext(nullptr);
@@ -173,15 +170,15 @@ void MainScene::initDimLayer() {
 void MainScene::chooseFirstTab() {
     const GameManager* const gameManager = getGameState();
     SceneManager* const sceneManager = getSceneManager();
-    if (!gameManager->progress.hasTutorialShown(TUTORIAL_OPENING_STORY)) {
+    if (!gameManager->progress().hasTutorialShown(TUTORIAL_OPENING_STORY)) {
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 0);
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
         changeTab(TAB_STORY);
-    } else if (!gameManager->progress.hasTutorialShown(TUTORIAL_FIRST_STORY)) {
+    } else if (!gameManager->progress().hasTutorialShown(TUTORIAL_FIRST_STORY)) {
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 1);
         sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_UNIT);
         changeTab(TAB_STORY);
-    } else if (!gameManager->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED)) {
+    } else if (!gameManager->progress().hasTutorialShown(TUTORIAL_UNIT_NAMED)) {
         changeTab(TAB_UNIT);
     } else if (!resumeMonthEnd(*this, *gameManager)) {
         changeTab(TAB_ROOM);

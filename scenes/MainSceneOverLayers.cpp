@@ -41,7 +41,7 @@ void MainScene::unsetOverLayer(engine::Node* layer) {
 void MainScene::setDrovekBanner() {
     GameManager* const gameManager = getGameState();
     const bool installed = Native_CheckApplicationInstalled(DROVEK_PACKAGE_ID);
-    const bool advertise = !installed || gameManager->drovekBannerShowCount <
+    const bool advertise = !installed || gameManager->getDrovekBannerShowCount() <
                                              DROVEK_BANNER_MAX_SHOW_COUNT_WHEN_INSTALLED;
     if (!advertise) {
         return;

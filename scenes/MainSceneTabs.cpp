@@ -17,12 +17,12 @@ constexpr char TAB_TAP_SOUND[] = "se_tap.ogg";
 // The room is rebuilt for the current month on every entry, then plays on in one of its modes.
 void showRoom(RoomLayer* room) {
     const GameManager* const game = room->getGameState();
-    room->setDrawWithLv(game->getCurrentMonth());
+    room->setDrawWithLv(game->calendar().getCurrentMonth());
     room->drawRefreshStatus();
     const int pendingLive = getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
     if (pendingLive >= 1) {
         room->liveEffectStart(pendingLive - 1);
-    } else if (game->isFeverReserving) {
+    } else if (game->isFeverReserving()) {
         Native_Print("fever reserving\n");
         room->feverEffectStart();
     }
@@ -104,7 +104,7 @@ void MainScene::setHeaderForTab(TabType tab, int pendingLive) {
 }
 
 bool MainScene::shouldShowInterstitial(TabType previous, TabType tab, int pendingLive) const {
-    if (tab == previous || !getGameState()->progress.hasStartTutorialEnded()) {
+    if (tab == previous || !getGameState()->progress().hasStartTutorialEnded()) {
         return false;
     }
     // Coming back from a story or from naming the unit is part of the game's flow, not a break.

@@ -43,7 +43,7 @@ struct Situation {
                getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH) == 0;
     }
     bool fanKindOneBought() const { return game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT); }
-    bool liveRun() const { return game.getTotalLiveExecNum() > 0; }
+    bool liveRun() const { return game.lives().getTotalLiveExecNum() > 0; }
 };
 
 enum class AfterCall { Nothing, EnableFooter };
@@ -59,7 +59,7 @@ struct PageCheck {
 
 bool loveFillsCorridorTwice(const Situation& now) {
     const FanInfo* const boy = now.game.getFanInfo(FAN_BOY_STUDENT);
-    return boy && now.game.getLove() >= boy->lovePerTap * (now.game.getMaxOtaNum() + 2);
+    return boy && now.game.calendar().getLove() >= boy->lovePerTap * (now.game.getMaxOtaNum() + 2);
 }
 
 // The checks before the restart offer, in their order.
@@ -73,14 +73,14 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
         {{TUTORIAL_LOVE_INCREASED},
          2.0f,
          [](const Situation& now) {
-             return now.inRoom() && now.game.getLove() > 0 && now.roomIdle;
+             return now.inRoom() && now.game.calendar().getLove() > 0 && now.roomIdle;
          },
          AfterCall::Nothing,
          OnClose::FillCorridor},
         {{TUTORIAL_POWERUP},
          3.0f,
          [](const Situation& now) {
-             return now.inRoom() && now.game.getCurrentMonth() == MONTH_APRIL &&
+             return now.inRoom() && now.game.calendar().getCurrentMonth() == MONTH_APRIL &&
                     loveFillsCorridorTwice(now);
          },
          AfterCall::EnableFooter,
@@ -113,15 +113,15 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
         {{TUTORIAL_MINI_LIVE},
          3.0f,
          [](const Situation& now) {
-             return now.inRoom() && now.game.getCurrentMonth() == MONTH_MAY &&
-                    now.game.getLove() >= LOVE_FOR_MINI_LIVE_PAGE;
+             return now.inRoom() && now.game.calendar().getCurrentMonth() == MONTH_MAY &&
+                    now.game.calendar().getLove() >= LOVE_FOR_MINI_LIVE_PAGE;
          },
          AfterCall::EnableFooter,
          OnClose::Nothing},
         {{TUTORIAL_MINI_LIVE_COUNT},
          1.0f,
          [](const Situation& now) {
-             return now.tab == TAB_LIVE && now.game.progress.hasTutorialShown(TUTORIAL_MINI_LIVE);
+             return now.tab == TAB_LIVE && now.game.progress().hasTutorialShown(TUTORIAL_MINI_LIVE);
          },
          AfterCall::Nothing,
          OnClose::Nothing},
@@ -142,7 +142,7 @@ const std::vector<PageCheck>& pagesBeforeRestart() {
          OnClose::Nothing},
         {{TUTORIAL_LIVE},
          1.0f,
-         [](const Situation& now) { return now.game.progress.isStoryShown(STORY_FIRST_LIVE); },
+         [](const Situation& now) { return now.game.progress().isStoryShown(STORY_FIRST_LIVE); },
          AfterCall::Nothing,
          OnClose::Nothing},
     };
@@ -212,7 +212,7 @@ void fillCorridor(MainScene& main) {
 void restartYear(MainScene& main) {
     GameManager* const game = main.getGameState();
     SceneManager* const scenes = getSceneManager();
-    const int generation = game->getUnitGenerationNum();
+    const int generation = game->calendar().getUnitGenerationNum();
     scenes->fadeOut(RESTART_FADE_SECONDS, engine::Color3B::black());
     scenes->stopTouchEvent(&main);
     fadeOutBgm(&main, RESTART_FADE_SECONDS);
@@ -229,13 +229,13 @@ void restartYear(MainScene& main) {
 
 bool showFirstDuePage(MainScene& main, const Situation& now, const std::vector<PageCheck>& pages) {
     for (const PageCheck& page : pages) {
-        if (now.game.progress.hasTutorialShown(page.run.front()) || !page.due(now)) {
+        if (now.game.progress().hasTutorialShown(page.run.front()) || !page.due(now)) {
             continue;
         }
         // A run closed in the middle goes on from the first page not yet closed.
         std::vector<TutorialType> rest;
         for (const TutorialType type : page.run) {
-            if (!now.game.progress.isTutorialPageClosed(type)) {
+            if (!now.game.progress().isTutorialPageClosed(type)) {
                 rest.push_back(type);
             }
         }
@@ -265,7 +265,7 @@ bool offerRestartIfDue(MainScene& main, const Situation& now) {
     if (!isRestartDue(now)) {
         return false;
     }
-    const TutorialType page = now.game.progress.isStoryShown(STORY_FINAL_END)
+    const TutorialType page = now.game.progress().isStoryShown(STORY_FINAL_END)
                                   ? TUTORIAL_RESTART_YEAR_AFTER_TRUE_END
                                   : TUTORIAL_RESTART_YEAR;
     getSceneManager()->showTutorial(&main, page, 1.0f, nullptr, [&main](int answer) {

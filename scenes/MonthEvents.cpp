@@ -26,13 +26,13 @@ int getRoomLiveValue(int month) {
 }
 
 void openNewMonth(MainScene& main, const GameManager& game) {
-    const int month = game.getCurrentMonth();
+    const int month = game.calendar().getCurrentMonth();
     SceneManager* const scenes = getSceneManager();
     if (month == MONTH_AFTER_YEAR_OVER) {
-        const bool finalEnd = game.getFame() >= FAME_OF_FINAL_END;
+        const bool finalEnd = game.fame().getFame() >= FAME_OF_FINAL_END;
         main.gotoStoryLayer(finalEnd ? STORY_FINAL_END : STORY_AFTER_YEAR_END, TAB_ROOM);
     } else if (month == MONTH_YEAR_OVER) {
-        if (game.getFame() < FAME_OF_TRUE_END) {
+        if (game.fame().getFame() < FAME_OF_TRUE_END) {
             main.gotoStoryLayer(STORY_NORMAL_END, TAB_ROOM);
         } else {
             scenes->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
@@ -45,9 +45,9 @@ void openNewMonth(MainScene& main, const GameManager& game) {
 }
 
 bool resumeMonthEnd(MainScene& main, const GameManager& game) {
-    const int month = game.getCurrentMonth();
+    const int month = game.calendar().getCurrentMonth();
     SceneManager* const scenes = getSceneManager();
-    const MonthEndStep step = game.getMonthEndStep();
+    const MonthEndStep step = game.calendar().getMonthEndStep();
     // The love that completed the month may have passed the half that brings the month's story
     // event: the event comes first, as it does in the room.
     if ((step == MONTH_END_LIVE_STORY || step == MONTH_END_CLEAR) && isEventStoryDue(game, month)) {
@@ -76,6 +76,6 @@ bool resumeMonthEnd(MainScene& main, const GameManager& game) {
 }
 
 bool isEventStoryDue(const GameManager& game, int month) {
-    return !game.progress.isStoryShown(month + EVENT_STORY_MONTH_OFFSET) &&
-           game.getLoveProgressRate(month) >= STORY_EVENT_LOVE_RATE;
+    return !game.progress().isStoryShown(month + EVENT_STORY_MONTH_OFFSET) &&
+           game.calendar().getLoveProgressRate(month) >= STORY_EVENT_LOVE_RATE;
 }

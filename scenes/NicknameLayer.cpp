@@ -73,8 +73,8 @@ void NicknameLayer::drawRefresh() {
         scrollView = nullptr;
     }
     const GameManager* const game = getGameState();
-    fameLabel->setString(getStringFromNumber(game->getFame(), true, -1));
-    completeLabel->setString(getTextNicknameComplete(game->getNicknameCompleteRate()));
+    fameLabel->setString(getStringFromNumber(game->fame().getFame(), true, -1));
+    completeLabel->setString(getTextNicknameComplete(game->fame().getNicknameCompleteRate()));
 
     const float width = listBase->getContentSize().width;
     const engine::RefPtr<engine::Node> container =
@@ -90,8 +90,8 @@ void NicknameLayer::drawRefresh() {
 
 void NicknameLayer::addRankPlate(engine::Node* container, int rank, float width) const {
     const GameManager* const game = getGameState();
-    const NicknameType nickname = game->getNicknameTypeFromRank(rank);
-    const bool owned = game->hasNickname(nickname);
+    const NicknameType nickname = game->fame().getNicknameTypeFromRank(rank);
+    const bool owned = game->fame().hasNickname(nickname);
     const float y = (RANK_COUNT + 1 - rank - 0.5f) * ROW_PITCH + LIST_BOTTOM_MARGIN;
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(container, owned ? "nickname_plate.png" : "nickname_plate_locked.png", 2,
@@ -100,7 +100,7 @@ void NicknameLayer::addRankPlate(engine::Node* container, int rank, float width)
     createTTFLabel(plate, BOLD_FONT, std::to_string(rank), RANK_FONT_SIZE,
                    engine::TextHAlignment::CENTER, 3, {0.5f, 0.5f}, {RANK_X, middle});
     createTTFLabel(plate, BOLD_FONT,
-                   getStringFromNumber(game->getNeedFameOfNickname(nickname), true, -1),
+                   getStringFromNumber(game->fame().getNeedFameOfNickname(nickname), true, -1),
                    NEED_FAME_FONT_SIZE, engine::TextHAlignment::RIGHT, 3, {1.0f, 0.5f},
                    {NEED_FAME_RIGHT_X, middle});
     const engine::RefPtr<engine::Label> name = createTTFLabel(

@@ -59,7 +59,7 @@ void PowerupLayer::setVisible(bool visible) {
 
 void PowerupLayer::startMusicIfSilent() const {
     if (!isBgmPlaying()) {
-        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
     }
 }
 

@@ -110,7 +110,7 @@ void PowerupLayer::showNewFanKind() {
 
 void PowerupLayer::showPurchase(PowerupPage page, int item) {
     const PowerupItemTexts texts = getPowerupItemTexts(*getGameState(), page, item);
-    const int totalMonth = getGameState()->getTotalMonth();
+    const int totalMonth = getGameState()->calendar().getTotalMonth();
     const auto sendAnalytics = [texts, totalMonth] {
         Native_Analytics(texts.analyticsCategory, texts.analyticsAction, ANALYTICS_LABEL,
                          totalMonth);

@@ -52,7 +52,7 @@ std::string fanLoveText(const GameManager& game, int kind) {
 }
 
 PowerupItemTexts eventTexts(const GameManager& game, int live) {
-    const LiveInfo* const info = game.getLiveInfo(live);
+    const LiveInfo* const info = game.lives().getLiveInfo(live);
     if (!info) {
         return {};
     }

@@ -59,7 +59,7 @@ engine::Label* addPlateLabel(engine::Node* plate, const char* font, const std::s
 }
 
 std::string currentNicknameText(const GameManager& game) {
-    return getTextNickname(game.getCurrentNicknameType());
+    return getTextNickname(game.fame().getCurrentNicknameType());
 }
 
 }  // namespace
@@ -90,12 +90,12 @@ void ProfileLayer::addRankPlate() {
     const GameManager* const game = getGameState();
     const engine::RefPtr<engine::Sprite> plate =
         createSprite(this, "profile_rank_base.png", Z_PLATE, {0.5f, 0.5f}, RANK_PLATE_POSITION);
-    rankLabel =
-        addPlateLabel(plate, BOLD_FONT, std::to_string(game->getCurrentRank()), 48, RANK_POSITION);
+    rankLabel = addPlateLabel(plate, BOLD_FONT, std::to_string(game->fame().getCurrentRank()), 48,
+                              RANK_POSITION);
     rankLabel->setColor(PINK);
     fameLabel = addPlateLabel(plate, REGULAR_FONT,
-                              FAME_PREFIX + getStringFromNumber(game->getFame(), true, -1), 28,
-                              FAME_POSITION);
+                              FAME_PREFIX + getStringFromNumber(game->fame().getFame(), true, -1),
+                              28, FAME_POSITION);
     fameLabel->setColor(INK);
     nicknameLabel = addPlateLabel(plate, BOLD_FONT, currentNicknameText(*getGameState()), 36,
                                   NICKNAME_POSITION);
@@ -112,7 +112,7 @@ void ProfileLayer::addUnitPlate() {
 
 void ProfileLayer::addJacket() {
     const GameManager* const game = getGameState();
-    jacketType = game->getCurrentJacketType();
+    jacketType = game->fame().getCurrentJacketType();
     jacketSprite = createSprite(this, getResourceProfileJacketName(jacketType), Z_PLATE,
                                 {0.5f, 0.5f}, JACKET_POSITION);
     jacketSprite->setScale(JACKET_SCALE);

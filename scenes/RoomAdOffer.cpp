@@ -78,7 +78,7 @@ void RoomAdOffer::init() {
 void RoomAdOffer::updateOtaku(float dt) {
     const GameManager* const game = room.getGameState();
     if (!isAppearingAdChara() && game->crowd().getAppearingOtaNum() == 0 && !room.isFevering() &&
-        !room.isInLive() && !adWindow && game->progress.hasStartTutorialEnded() &&
+        !room.isInLive() && !adWindow && game->progress().hasStartTutorialEnded() &&
         !room.getFever().isFeverStartable() &&
         room.getClock() >= lastAdTime + static_cast<float>(offerRepeatSeconds()) &&
         Native_AdCanGetInsentive()) {
@@ -154,11 +154,11 @@ int RoomAdOffer::getInsentiveMoneyAmount(int totalMonth) {
 
 void RoomAdOffer::decideInsentive() {
     const GameManager* const game = room.getGameState();
-    const int threshold =
-        getInsentiveFeverThreshold(game->getCurrentMonth(), game->getUnitGenerationNum());
+    const int threshold = getInsentiveFeverThreshold(game->calendar().getCurrentMonth(),
+                                                     game->calendar().getUnitGenerationNum());
     adOfferIsFever = getIntRand(0, 100) >= threshold;
-    adOfferAmount =
-        adOfferIsFever ? FEVER_OFFER_SECONDS : getInsentiveMoneyAmount(game->getTotalMonth());
+    adOfferAmount = adOfferIsFever ? FEVER_OFFER_SECONDS
+                                   : getInsentiveMoneyAmount(game->calendar().getTotalMonth());
 }
 
 void RoomAdOffer::adButtonCallback(engine::MenuItem*) {

@@ -71,7 +71,7 @@ void RoomBalloon::init(engine::Node* stage, const GameManager& shown,
 
 void RoomBalloon::update() {
     if (!root->isVisible()) {
-        const int month = game->getCurrentMonth();
+        const int month = game->calendar().getCurrentMonth();
         const float interval = getBalloonInterval(month);
         if (std::trunc(lastBalloonTime / interval) >= std::trunc(*clock / interval)) {
             return;
@@ -79,7 +79,7 @@ void RoomBalloon::update() {
         const double chance = getBalloonChance(month);
         if (getRand() < chance) {
             idol = getIntRand(0, static_cast<int>(idols.size()) - 1);
-            show(getTextIdolSerif(idol, game->getCurrentLoveLevel()));
+            show(getTextIdolSerif(idol, game->calendar().getCurrentLoveLevel()));
         } else {
             lastBalloonTime = *clock;
         }

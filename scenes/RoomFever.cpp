@@ -120,7 +120,7 @@ void RoomFever::feverEffectStart() {
     fever->setTag(RoomLayer::ACTION_TAG_FEVER);
     room.runAction(fever.get());
 
-    const int level = room.getGameState()->getCurrentLoveLevel();
+    const int level = room.getGameState()->calendar().getCurrentLoveLevel();
     HimeCharacter::setDanceInFever(level);
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
         room.getIdol(idol)->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
@@ -141,11 +141,11 @@ void RoomFever::feverEffectEnd() {
     stopBgm();
     const bool roomShown = room.getContext()->getCurrentTab() == TAB_ROOM && room.isVisible();
     if (roomShown) {
-        playBgm(getMainBgmName(room.getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(room.getGameState()->calendar().getCurrentLoveLevel()), true);
     }
 
     GameManager* const game = room.getGameState();
-    const int level = game->getCurrentLoveLevel();
+    const int level = game->calendar().getCurrentLoveLevel();
     for (int idol = 0; idol < RoomLayer::IDOL_COUNT; ++idol) {
         room.getIdol(idol)->setPosition(RoomLayer::getIdolStandPos(standPosOfIdol(idol)));
         room.getIdol(idol)->danceInRoom(level);
@@ -155,7 +155,7 @@ void RoomFever::feverEffectEnd() {
 
     if (Native_ReviewHasNotYet() &&
         Native_GetIntPronounce(REVIEW_REQUEST_KEY, REVIEW_REQUEST_DEFAULT) == 1 && roomShown &&
-        game->getLoveProgressRateInThisMonth() < REVIEW_MAX_LOVE_PROGRESS) {
+        game->calendar().getLoveProgressRateInThisMonth() < REVIEW_MAX_LOVE_PROGRESS) {
         Native_ReviewPromptShow(TEXT_REVIEW_PROMPT_TITLE, TEXT_REVIEW_PROMPT_DESCRIPTION,
                                 "レビューする", "あとで", "しない");
     }
@@ -239,12 +239,12 @@ void RoomFever::himeTapCallback(HimeCharacter*) {
 
 void RoomFever::tryRandomFever() {
     const GameManager* const game = room.getGameState();
-    if (feverStartable || !game->progress.hasStartTutorialEnded() || fevering ||
+    if (feverStartable || !game->progress().hasStartTutorialEnded() || fevering ||
         room.getAdOffer().isAppearingAdChara() ||
         game->crowd().getAppearingOtaNum() >= RANDOM_FEVER_MAX_WAITING_FANS) {
         return;
     }
-    if (game->getCurrentMonth() <
+    if (game->calendar().getCurrentMonth() <
         Native_GetIntPronounce(RANDOM_FEVER_START_MONTH_KEY, RANDOM_FEVER_START_MONTH_DEFAULT)) {
         return;
     }
@@ -266,7 +266,8 @@ void RoomFever::offerShareForFever() {
                          playEffect("se_ok.ogg");
                          const GameManager* const game = room.getGameState();
                          const std::string text = getTextShareProfile(
-                             game->getUnitName(), getTextNickname(game->getCurrentNicknameType()));
+                             game->getUnitName(),
+                             getTextNickname(game->fame().getCurrentNicknameType()));
                          getSceneManager()->takeScreenShotOfJacket(
                              *room.getGameState(), [this, text](const std::string& path) {
                                  Native_TwitterPost(

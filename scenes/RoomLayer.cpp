@@ -32,7 +32,7 @@ engine::RefPtr<RoomLayer> RoomLayer::create() {
 bool RoomLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
     GameManager* const game = getGameState();
-    monthToShow = game->getCurrentMonth();
+    monthToShow = game->calendar().getCurrentMonth();
     game->resumeOtaAppearing();
     clock = 0.0f;
 
@@ -96,7 +96,7 @@ void RoomLayer::updateBalloon() {
 }
 
 void RoomLayer::firstUpdate() {
-    const int level = getGameState()->getCurrentLoveLevel();
+    const int level = getGameState()->calendar().getCurrentLoveLevel();
     for (int idol = 0; idol < IDOL_COUNT; ++idol) {
         idols[idol]->setPosition(getIdolStandPos(IDOL_STAND_POSITIONS[idol]));
         // A fever started on entering the room keeps its routine through the rebuild.
@@ -181,11 +181,11 @@ void RoomLayer::playRoomBgmIfSilent() {
         getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
         return;
     }
-    playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+    playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
 }
 
 void RoomLayer::setDrawWithLv(int month) {
-    monthToShow = getGameState()->getCurrentMonth();
+    monthToShow = getGameState()->calendar().getCurrentMonth();
     drawRefreshStatus();
     setBgWithLv(month);
     clearOtaku();

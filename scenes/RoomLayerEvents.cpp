@@ -31,8 +31,8 @@ void RoomLayer::eventButtonCallback(engine::MenuItem*) {
     delayedExecution(this, LEAVE_SECONDS, [this] {
         getSceneManager()->restartTouchEvent(this);
         busy = false;
-        context->gotoStoryLayer(getGameState()->getCurrentMonth() + EVENT_STORY_MONTH_OFFSET,
-                                TAB_ROOM);
+        context->gotoStoryLayer(
+            getGameState()->calendar().getCurrentMonth() + EVENT_STORY_MONTH_OFFSET, TAB_ROOM);
     });
 }
 

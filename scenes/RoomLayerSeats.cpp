@@ -32,7 +32,8 @@ engine::Vec2 RoomLayer::getOtakuSeatPos(int seat) const {
 
 engine::Vec2 RoomLayer::setOtakuInSeatsRandom(OtakuCharacter* otaku, int seat) {
     if (seat < 0) {
-        const int capacity = getGameState()->getOtakuLineSizeMax(getGameState()->getCurrentMonth());
+        const int capacity =
+            getGameState()->getOtakuLineSizeMax(getGameState()->calendar().getCurrentMonth());
         seat = (lastSeat + 1) % capacity;
         for (int free = 0; free < capacity; ++free) {
             if (!seatTaken[free]) {

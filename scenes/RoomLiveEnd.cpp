@@ -81,7 +81,7 @@ void RoomLive::liveEffectEnd_inner() {
             fan->cheer();
         }
     }
-    room.setBgWithLv(room.getGameState()->getCurrentMonth());
+    room.setBgWithLv(room.getGameState()->calendar().getCurrentMonth());
     room.getBgSprite()->setColor(engine::Color3B::white());
     removeStageNodes();
     room.getAdOffer().getDimLayer()->setOpacity(0);

@@ -120,7 +120,7 @@ void RoomStatusHeader::drawRefreshMonth(int month) {
 }
 
 void RoomStatusHeader::drawRefreshNickname() {
-    nicknameLabel->setString(getTextStatusNickname(game->getCurrentNicknameType()));
+    nicknameLabel->setString(getTextStatusNickname(game->fame().getCurrentNicknameType()));
 }
 
 void RoomStatusHeader::drawRefreshMoney() {
@@ -128,19 +128,21 @@ void RoomStatusHeader::drawRefreshMoney() {
 }
 
 void RoomStatusHeader::drawRefreshLove(int month) {
-    const int love = game->getLove();
+    const int love = game->calendar().getLove();
     // After March, and after the year for a player short of the true end, no month is left to
     // fill: the love stands alone over a full gauge.
-    const bool nothingToFill = (month == MONTH_YEAR_OVER && game->getFame() < FAME_OF_TRUE_END) ||
-                               month == MONTH_AFTER_YEAR_OVER;
+    const bool nothingToFill =
+        (month == MONTH_YEAR_OVER && game->fame().getFame() < FAME_OF_TRUE_END) ||
+        month == MONTH_AFTER_YEAR_OVER;
     float target = 1.0f;
     if (nothingToFill) {
         loveLabel->setString(getTextStatusLove(love / 10, -1));
     } else {
-        const LevelInfo* const level = game->getLevelInfo(month);
+        const LevelInfo* const level = game->calendar().getLevelInfo(month);
         const int need = level ? level->needLove : 0;
         loveLabel->setString(getTextStatusLove(love / 10, need / 10));
-        target = std::clamp(static_cast<float>(game->getLoveProgressRateInThisMonth()), 0.0f, 1.0f);
+        target = std::clamp(static_cast<float>(game->calendar().getLoveProgressRateInThisMonth()),
+                            0.0f, 1.0f);
     }
 
     gaugeFill->stopAllActions();

@@ -145,10 +145,10 @@ engine::Sprite* SceneManager::createJacketLabel(engine::Sprite* jacket, int jack
 
 void SceneManager::takeScreenShotOfJacket(
     const GameManager& game, const std::function<void(const std::string& path)>& onSaved) const {
-    const int jacketType = game.getCurrentJacketType();
+    const int jacketType = game.fame().getCurrentJacketType();
     const engine::RefPtr<engine::Sprite> jacket =
         createSprite(nullptr, getResourceProfileJacketName(jacketType), 0, {0, 0}, {0, 0});
-    createJacketLabel(jacket, jacketType, getTextNickname(game.getCurrentNicknameType()),
+    createJacketLabel(jacket, jacketType, getTextNickname(game.fame().getCurrentNicknameType()),
                       game.getUnitName(), 2, 3);
     const std::string fileName = "screenshot_" + std::to_string(std::clock()) + ".png";
     const bool written = renderNodeAndSaveToFileAsPng(

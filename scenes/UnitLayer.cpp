@@ -73,7 +73,7 @@ bool UnitLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
         context->setEnableFooter(false);
     }
     if (!isBgmPlaying()) {
-        playBgm(getMainBgmName(getGameState()->getCurrentLoveLevel()), true);
+        playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
     }
     return true;
 }

@@ -47,7 +47,8 @@ engine::RefPtr<ClearLayer> ClearLayer::create() {
 bool ClearLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
     GameManager* const game = getGameState();
-    const LevelInfo* const finished = game->getLevelInfo(game->getCurrentMonth());
+    const LevelInfo* const finished =
+        game->calendar().getLevelInfo(game->calendar().getCurrentMonth());
     getSceneManager()->fadeOff();
 
     addPictures();
@@ -154,7 +155,7 @@ void ClearLayer::addNicknameLine(float y) const {
     engine::Sprite* const line = addPopupLine("fame_popup_nickname.png", y);
     const engine::Size size = line->getContentSize();
     const engine::RefPtr<engine::Label> label = createTTFLabel(
-        line, BOLD_FONT, getTextFamePopupNickname(getGameState()->getCurrentNicknameType()),
+        line, BOLD_FONT, getTextFamePopupNickname(getGameState()->fame().getCurrentNicknameType()),
         POPUP_NICKNAME_FONT_SIZE, engine::TextHAlignment::CENTER, 1, {0.5f, 0.5f},
         {size.width / 2, size.height / 2});
     label->setName(NICKNAME_LABEL_NAME);

@@ -78,7 +78,7 @@ void EyeCatchLayer::gotoNextScreen() {
         return;
     }
     if (monthCard) {
-        if (getGameState()->getCurrentMonth() < MONTH_YEAR_OVER) {
+        if (getGameState()->calendar().getCurrentMonth() < MONTH_YEAR_OVER) {
             context->gotoStoryLayer(month + 1, TAB_ROOM);
         } else {
             context->gotoLayer(TAB_ROOM);

@@ -94,7 +94,7 @@ void StoryLayer::initNodes() {
     nextIndicator->setVisible(false);
 
     // The restart is never skipped: it leads into naming the unit again.
-    if (getGameState()->progress.isStoryShown(episode) && episode != STORY_EVENT_0) {
+    if (getGameState()->progress().isStoryShown(episode) && episode != STORY_EVENT_0) {
         skipMenu = createOneMenu(
             this, SKIP_BUTTON_PICTURE, [this](engine::MenuItem* item) { skipButtonCallback(item); },
             Z_BUTTONS, {0.5f, 0.5f}, SKIP_BUTTON_POSITION);

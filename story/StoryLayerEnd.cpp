@@ -87,7 +87,7 @@ void StoryLayer::finishEpisode() {
 TabType StoryLayer::chooseNextTab(int* endedStep) {
     const GameManager* const game = getGameState();
     SceneManager* const scenes = getSceneManager();
-    if (!game->progress.hasTutorialShown(TUTORIAL_OPENING_STORY)) {
+    if (!game->progress().hasTutorialShown(TUTORIAL_OPENING_STORY)) {
         if (episode != STORY_OPENING) {
             return TAB_ROOM;
         }
@@ -98,7 +98,7 @@ TabType StoryLayer::chooseNextTab(int* endedStep) {
         scenes->fadeOn();
         return TAB_STORY;
     }
-    if (!game->progress.hasTutorialShown(TUTORIAL_FIRST_STORY)) {
+    if (!game->progress().hasTutorialShown(TUTORIAL_FIRST_STORY)) {
         if (episode != STORY_1) {
             return TAB_ROOM;
         }
@@ -109,7 +109,7 @@ TabType StoryLayer::chooseNextTab(int* endedStep) {
 }
 
 bool StoryLayer::offerShare(TabType tab) const {
-    if (tab == TAB_COLLECTION || !getGameState()->progress.hasStartTutorialEnded() ||
+    if (tab == TAB_COLLECTION || !getGameState()->progress().hasStartTutorialEnded() ||
         !isShareable(episode)) {
         return false;
     }

@@ -25,6 +25,7 @@
 #include "platform/RecordingHost.h"
 #include "storage/SqliteStore.h"
 #include "tests/storage/TemporaryDirectory.h"
+#include "tests/support/SavedState.h"
 #include "ui/Sound.h"
 
 namespace {
@@ -71,8 +72,8 @@ class GameApplicationTest : public ::testing::Test {
     // A saved game in the data folder, then the new-game state in memory.
     void saveGame(int month, int money) {
         ASSERT_TRUE(saves->openStore(data.getPath()));
-        game->month = month;
-        game->wallet() = Wallet(money, game->wallet().getTotalMoney());
+        startFromSaved(*game, {{"month", month}});
+        startFromSaved(*game, {{"money", money}});
         ASSERT_TRUE(saves->saveAll());
         game->resetToNewGame();
         saves->setStore(nullptr);
@@ -130,7 +131,7 @@ TEST_F(GameApplicationTest, LaunchLoadsTheSaveAndPlaysTheSavedMonthsMusicOnTheTi
     saveGame(MONTH_AUGUST, 1234);
     launch();
 
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_AUGUST);
+    EXPECT_EQ(game->calendar().getCurrentMonth(), MONTH_AUGUST);
     EXPECT_EQ(game->wallet().getMoney(), 1234);
     EXPECT_TRUE(titleIsRunning());
     EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60.0);
@@ -212,7 +213,7 @@ TEST_F(GameApplicationTest, TheTitleIsOnePictureWithOneListenerAndItsMusicStarte
 TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResumes) {
     launch();
     game->setDelegate(&delegate);
-    game->wallet() = Wallet(999, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 999}});
     loop->enterBackground();
     EXPECT_FALSE(director().isAnimating());
     EXPECT_TRUE(director().isPaused());
@@ -220,7 +221,7 @@ TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResum
     EXPECT_EQ(delegate.backgrounds, 1);
     EXPECT_EQ(hostMethods().back(), "Native_SleepableMode");
 
-    game->wallet() = Wallet(5, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 5}});
     loop->enterForeground();
     EXPECT_EQ(game->wallet().getMoney(), 999);
     EXPECT_TRUE(director().isAnimating());
@@ -232,10 +233,10 @@ TEST_F(GameApplicationTest, BackgroundSavesAndPausesAndForegroundReloadsAndResum
 TEST_F(GameApplicationTest, ForegroundDuringAMovieReloadsButStaysFrozenUntilTheNextOne) {
     launch();
     game->setDelegate(&delegate);
-    game->wallet() = Wallet(777, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 777}});
     setMoviePlaying(true);
     loop->enterBackground();
-    game->wallet() = Wallet(1, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 1}});
     loop->enterForeground();
 
     EXPECT_EQ(game->wallet().getMoney(), 777);

@@ -1,4 +1,5 @@
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -68,10 +69,11 @@ void E2eGame::TearDown() {
 void E2eGame::saveRoomGame(int month, int tapsShort, int corridor, int seated) const {
     saveGame([=](GameManager& saved) {
         passFirstRun(saved);
-        saved.month = month;
-        saved.progress.setStoryShown(month + 18);
-        saved.love = saved.getNeedLoveToNextMonth(month) -
-                     tapsShort * saved.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
+        startFromSaved(saved, {{"month", month}});
+        saved.progress().setStoryShown(month + 18);
+        startFromSaved(saved,
+                       {{"love", saved.calendar().getNeedLoveToNextMonth(month) -
+                                     tapsShort * saved.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT)}});
         saved.crowd().setCorridor(
             std::vector<int>(static_cast<std::size_t>(corridor), FAN_BOY_STUDENT));
         saved.crowd().setLine(std::vector<int>(static_cast<std::size_t>(seated), FAN_GIRL_STUDENT));

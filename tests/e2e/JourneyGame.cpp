@@ -170,11 +170,11 @@ void JourneyGame::closeMonthToRoom(TutorialType page) {
 void JourneyGame::expectSavedAsPlayed() {
     // The month's close is stored by the room's next save; leaving the game makes one.
     loop->enterBackground();
-    EXPECT_EQ(savedInt("month"), game->getCurrentMonth());
-    EXPECT_EQ(savedInt("love"), game->getLove());
+    EXPECT_EQ(savedInt("month"), game->calendar().getCurrentMonth());
+    EXPECT_EQ(savedInt("love"), game->calendar().getLove());
     EXPECT_EQ(savedInt("money"), game->wallet().getMoney());
-    EXPECT_EQ(savedInt("fame"), game->getFame());
-    EXPECT_EQ(savedInt("unitGenerationNum"), game->getUnitGenerationNum());
+    EXPECT_EQ(savedInt("fame"), game->fame().getFame());
+    EXPECT_EQ(savedInt("unitGenerationNum"), game->calendar().getUnitGenerationNum());
     loop->enterForeground();
 }
 
@@ -246,7 +246,7 @@ bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
         } else if (tab == TAB_LIVE) {
             if (shows(LIVE_BACK_BUTTON)) {
                 drive({ScriptStep::tapNode(LIVE_BACK_BUTTON), ScriptStep::wait(0.3f)});
-            } else if (game->getLivePoint() > 0 && shows(LIVE_START_BUTTON)) {
+            } else if (game->lives().getLivePoint() > 0 && shows(LIVE_START_BUTTON)) {
                 runMiniLive();
             } else if (shows(getResourceFooterName(TAB_ROOM))) {
                 tapFooter(TAB_ROOM);
@@ -264,13 +264,13 @@ bool JourneyGame::playUntil(const std::function<bool()>& done, float limit) {
             rest = 0.5f;
         } else if (tab == TAB_ROOM && isOnTab(TAB_ROOM) && room()->isOtakuTouchEnabled()) {
             const int nextKind = game->getShop().getMaxBought(SHOP_FAN) + 1;
-            if (game->progress.hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
+            if (game->progress().hasTutorialShown(TUTORIAL_FAN) && nextKind < FAN_TYPE_COUNT &&
                 game->canBuyNow(SHOP_FAN, nextKind)) {
                 buyFanKind(nextKind);
                 continue;
             }
-            if (game->progress.hasTutorialShown(TUTORIAL_MINI_LIVE) && game->getLivePoint() > 0 &&
-                main->getTabItem(TAB_LIVE)->isEnabled()) {
+            if (game->progress().hasTutorialShown(TUTORIAL_MINI_LIVE) &&
+                game->lives().getLivePoint() > 0 && main->getTabItem(TAB_LIVE)->isEnabled()) {
                 tapFooter(TAB_LIVE);
                 continue;
             }

@@ -19,12 +19,12 @@ void writeSavedGame(const std::filesystem::path& folder,
 
 void endFirstRun(GameManager& game) {
     for (const int tutorial : {TUTORIAL_OPENING_STORY, TUTORIAL_FIRST_STORY, TUTORIAL_UNIT_NAMED}) {
-        game.progress.tutorialEnded(tutorial);
+        game.progress().tutorialEnded(tutorial);
     }
 }
 
 void passFirstRun(GameManager& game) {
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game.progress.tutorialEnded(tutorial);
+        game.progress().tutorialEnded(tutorial);
     }
 }

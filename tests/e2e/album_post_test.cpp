@@ -17,6 +17,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/ProfileLayer.h"
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TextCatalogue.h"
 #include "ui/catalogue/TutorialType.h"
 
@@ -33,11 +34,10 @@ class AlbumE2eTest : public E2eGame {
         E2eGame::SetUp();
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.progress.tutorialEnded(tutorial);
+                saved.progress().tutorialEnded(tutorial);
             }
-            saved.progress.setStoryShown(MONTH_APRIL + 18);
-            saved.fame = FAME;
-            saved.unitName = UNIT_NAME;
+            saved.progress().setStoryShown(MONTH_APRIL + 18);
+            startFromSaved(saved, {{"fame", FAME}, {"unitName", std::string(UNIT_NAME)}});
         });
     }
 

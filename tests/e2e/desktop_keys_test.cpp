@@ -135,14 +135,14 @@ TEST_F(DesktopKeysTest, EscapeCancelsTheAlertAndTheDialogAndLeavesATabAlone) {
              ASSERT_NE(main, nullptr);
              room = dynamic_cast<RoomLayer*>(main->getCurrentLayer());
              ASSERT_NE(room, nullptr);
-             love = game->getLove();
+             love = game->calendar().getLove();
              pushKey(SDLK_ESCAPE);
              pushKey(SDLK_SPACE);
          }},
         {1.0f,
          [&] {
              EXPECT_EQ(main->getCurrentLayer(), room) << "Escape on a tab does nothing";
-             EXPECT_EQ(game->getLove(), love) << "nor does Space";
+             EXPECT_EQ(game->calendar().getLove(), love) << "nor does Space";
              room->adButtonCallback(nullptr);
          }},
         {1.0f,

@@ -8,6 +8,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ TEST_F(GameE2eTest, ATapOnTheTitleReachesTheRoomWithinTheFade) {
 TEST_F(GameE2eTest, BackgroundAndForegroundReloadTheSaveAndKeepTheScreen) {
     MainScene* main = reachMainScene();
     ASSERT_NE(main, nullptr);
-    game->wallet() = Wallet(4321, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 4321}});
     loop->enterBackground();
-    game->wallet() = Wallet(1, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 1}});
     loop->enterForeground();
     runSeconds(0.1f);
     EXPECT_EQ(game->wallet().getMoney(), 4321);

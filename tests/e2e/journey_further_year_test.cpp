@@ -9,6 +9,7 @@
 #include "scenes/RoomLayer.h"
 #include "scenes/SceneManager.h"
 #include "tests/e2e/JourneyGame.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -24,20 +25,21 @@ class JourneyFurtherYearTest : public JourneyGame {
             passFirstRun(saved);
             for (int story = 0; story < STORY_INDEX_COUNT; ++story) {
                 if (story < 13 || story > 16) {
-                    saved.progress.setStoryShown(story);
+                    saved.progress().setStoryShown(story);
                 }
             }
-            saved.shop.hasBoughtFanType.fill(true);
-            saved.shop.hasBoughtLiveType.fill(true);
-            saved.shop.hasBoughtGoodsType.fill(true);
-            saved.shop.hasBoughtRoomType.fill(true);
-            saved.unitGenerationNum = GENERATIONS;
-            saved.fame = FAME_OF_FINAL_END;
-            saved.month = MONTH_MARCH;
-            saved.love = saved.getNeedLoveToNextMonth(MONTH_MARCH) - 1;
+            fillSavedFlags(saved, "hasBoughtFanType", true);
+            fillSavedFlags(saved, "hasBoughtLiveType", true);
+            fillSavedFlags(saved, "hasBoughtGoodsType", true);
+            fillSavedFlags(saved, "hasBoughtRoomType", true);
+            startFromSaved(saved,
+                           {{"unitGenerationNum", GENERATIONS},
+                            {"fame", FAME_OF_FINAL_END},
+                            {"month", MONTH_MARCH},
+                            {"love", saved.calendar().getNeedLoveToNextMonth(MONTH_MARCH) - 1}});
             saved.crowd().setCorridor(std::vector<int>(
                 static_cast<std::size_t>(saved.getMaxOtaNum()), FAN_TYPE_COUNT - 1));
-            saved.lastOtaAppearedTime = getNow();
+            startFromSaved(saved, {{"lastOtaAppearedTime", std::to_string(getNow())}});
         });
     }
 };
@@ -48,36 +50,38 @@ TEST_F(JourneyFurtherYearTest, MarchLeadsToTheTrueEndingAndTheThirteenthMonthToT
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(playUntil(
         [this] {
-            return game->getCurrentMonth() == 12 && isOnTab(TAB_ROOM) && !room()->isInLive();
+            return game->calendar().getCurrentMonth() == 12 && isOnTab(TAB_ROOM) &&
+                   !room()->isInLive();
         },
         600.0f));
-    EXPECT_TRUE(game->progress.isStoryShown(14)) << "the true ending";
-    EXPECT_FALSE(game->progress.isStoryShown(13));
+    EXPECT_TRUE(game->progress().isStoryShown(14)) << "the true ending";
+    EXPECT_FALSE(game->progress().isStoryShown(13));
     EXPECT_FALSE(game->isNowMonthAfterClear()) << "the true ending plays on";
     expectSavedAsPlayed();
 
     ASSERT_TRUE(playUntil(
         [this] {
-            return game->getCurrentMonth() == 13 && isOnTab(TAB_ROOM) && !room()->isInLive();
+            return game->calendar().getCurrentMonth() == 13 && isOnTab(TAB_ROOM) &&
+                   !room()->isInLive();
         },
         12 * 3600.0f));
-    EXPECT_TRUE(game->progress.isStoryShown(16)) << "the final ending";
+    EXPECT_TRUE(game->progress().isStoryShown(16)) << "the final ending";
 
     // Asked before any return from the background could have made the offer possible.
     answerTutorialPage(TUTORIAL_RESTART_YEAR_AFTER_TRUE_END, "tutorialNoButton");
     runSeconds(30.0f);
-    EXPECT_EQ(game->getCurrentMonth(), 13) << "いいえ keeps the year's end";
+    EXPECT_EQ(game->calendar().getCurrentMonth(), 13) << "いいえ keeps the year's end";
     EXPECT_EQ(tutorialPageOnScreen(), nullptr) << "and the offer does not come again";
     expectSavedAsPlayed();
 
-    const int fame = game->getFame();
+    const int fame = game->fame().getFame();
     answerTutorialPage(TUTORIAL_RESTART_YEAR_AFTER_TRUE_END, "tutorialYesButton");
     ASSERT_TRUE(runUntil([this] { return main->getCurrentTab() == TAB_STORY; }, 10.0f));
     readStoryTo(TAB_UNIT);
     nameUnit();
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_APRIL);
-    EXPECT_EQ(game->getUnitGenerationNum(), GENERATIONS + 1);
-    EXPECT_EQ(game->getFame(), fame);
+    EXPECT_EQ(game->calendar().getCurrentMonth(), MONTH_APRIL);
+    EXPECT_EQ(game->calendar().getUnitGenerationNum(), GENERATIONS + 1);
+    EXPECT_EQ(game->fame().getFame(), fame);
     expectSavedAsPlayed();
 }
 
@@ -85,9 +89,9 @@ TEST_F(JourneyFurtherYearTest, MarchLeadsToTheTrueEndingAndTheThirteenthMonthToT
 TEST_F(JourneyFurtherYearTest, TheRestartOfferWaitsWhileTheHelpDialogIsOpen) {
     saveGame([](GameManager& saved) {
         passFirstRun(saved);
-        saved.month = 12;
-        saved.progress.setStoryShown(13);
-        saved.lastOtaAppearedTime = getNow();
+        startFromSaved(saved, {{"month", 12}});
+        saved.progress().setStoryShown(13);
+        startFromSaved(saved, {{"lastOtaAppearedTime", std::to_string(getNow())}});
     });
     main = reachMainScene();
     ASSERT_NE(main, nullptr);

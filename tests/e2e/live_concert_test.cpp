@@ -17,6 +17,7 @@
 #include "scenes/RoomLive.h"
 #include "scenes/SceneManager.h"
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 #include "ui/Sound.h"
 #include "ui/catalogue/ResourceNames.h"
 
@@ -43,11 +44,12 @@ class LiveE2eTest : public E2eGame {
     void saveMayShortOfLove() const {
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.progress.tutorialEnded(tutorial);
+                saved.progress().tutorialEnded(tutorial);
             }
-            saved.month = MONTH_MAY;
-            saved.progress.setStoryShown(MONTH_MAY + 18);
-            saved.love = saved.getNeedLoveToNextMonth(MONTH_MAY) - 10;
+            startFromSaved(saved, {{"month", MONTH_MAY}});
+            saved.progress().setStoryShown(MONTH_MAY + 18);
+            startFromSaved(saved,
+                           {{"love", saved.calendar().getNeedLoveToNextMonth(MONTH_MAY) - 10}});
             saved.crowd().setCorridor(std::vector<int>(3, FAN_BOY_STUDENT));
         });
     }
@@ -70,12 +72,12 @@ class LiveE2eTest : public E2eGame {
     void saveWithoutLivePoints() const {
         saveGame([](GameManager& saved) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                saved.progress.tutorialEnded(tutorial);
+                saved.progress().tutorialEnded(tutorial);
             }
-            saved.livePoint = 0;
-            saved.currentLiveType = LIVE_NONE;
-            saved.lastLivePointRecoveredTime = getNow() - 600;
-            saved.lastLiveAdMoviePlayedTime = 0;
+            startFromSaved(saved, {{"livePoint", 0},
+                                   {"currentLiveType", LIVE_NONE},
+                                   {"lastLivePointRecoveredTime", std::to_string(getNow() - 600)},
+                                   {"lastLiveAdMoviePlayedTime", std::to_string(0)}});
         });
     }
 
@@ -102,7 +104,8 @@ class LiveE2eTest : public E2eGame {
         ASSERT_TRUE(runUntil([] { return shows("live_finish_text.png"); }, 1.0f));
         loop->tap(SCREEN_CENTRE);
         ASSERT_TRUE(runUntil([&] { return isOnTab(main, TAB_CLEAR); }, SCREEN_LIMIT_SECONDS));
-        EXPECT_EQ(game->getCurrentMonth(), MONTH_MAY) << "the month closes with the OK button";
+        EXPECT_EQ(game->calendar().getCurrentMonth(), MONTH_MAY)
+            << "the month closes with the OK button";
         EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_CLEAR) << "the concert's end is kept";
         while (isOnTab(main, TAB_CLEAR)) {
             if (shows("clear_go_button.png")) {
@@ -126,7 +129,7 @@ TEST_F(LiveE2eTest, AMiniLiveFinishesMayAndTheSkippedConcertLeadsToJune) {
     keepScreenshot("selection_page.png");
     runLiveToItsResult();
     keepScreenshot("result_success.png");
-    EXPECT_GE(game->getLove(), game->getNeedLoveToNextMonth(MONTH_MAY));
+    EXPECT_GE(game->calendar().getLove(), game->calendar().getNeedLoveToNextMonth(MONTH_MAY));
     EXPECT_EQ(savedInt("livePoint"), 2) << "the run is stored at the press";
 
     RoomLayer* const room = followToTheConcert(main);
@@ -155,10 +158,10 @@ TEST_F(LiveE2eTest, TheConcertNotSkippedEndsWithItsSong) {
 TEST_F(LiveE2eTest, AFailedLiveTellsTheRaisedRateAndReturnsToTheSelection) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.progress.tutorialEnded(tutorial);
+            saved.progress().tutorialEnded(tutorial);
         }
-        saved.progress.setStoryShown(MONTH_APRIL + 18);
-        saved.totalLiveExecNum = 1;
+        saved.progress().setStoryShown(MONTH_APRIL + 18);
+        startFromSaved(saved, {{"totalLiveExecNum", 1}});
     });
     openLiveTab();
     // A draw that fails even the highest rate.
@@ -186,7 +189,7 @@ TEST_F(LiveE2eTest, TheDesktopVideoGivesAPointBackAndTheScreenShowsALive) {
     keepScreenshot("no_point_countdown.png");
     ASSERT_EQ(drive({ScriptStep::tapNode(VIDEO_BUTTON)}), "");
     runSeconds(3.5f);
-    EXPECT_EQ(game->getLivePoint(), 1);
+    EXPECT_EQ(game->lives().getLivePoint(), 1);
     EXPECT_EQ(savedInt("livePoint"), 1);
     ASSERT_NE(host->getOpenAlert(), nullptr);
     EXPECT_EQ(host->getOpenAlert()->message, "ライブ回数が1回復しました！");
@@ -209,7 +212,7 @@ TEST_F(FailingVideoE2eTest, AFailingDesktopVideoGivesNothingAndIsOfferedAgain) {
     openLiveTab();
     ASSERT_EQ(drive({ScriptStep::tapNode(VIDEO_BUTTON)}), "");
     runSeconds(3.5f);
-    EXPECT_EQ(game->getLivePoint(), 0);
+    EXPECT_EQ(game->lives().getLivePoint(), 0);
     EXPECT_EQ(host->getOpenAlert(), nullptr);
     EXPECT_TRUE(shows(VIDEO_BUTTON));
 }
@@ -217,14 +220,14 @@ TEST_F(FailingVideoE2eTest, AFailingDesktopVideoGivesNothingAndIsOfferedAgain) {
 TEST_F(LiveE2eTest, TheLastConcertHasSpotlightsGoodsShoutsAndLyrics) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.progress.tutorialEnded(tutorial);
+            saved.progress().tutorialEnded(tutorial);
         }
-        saved.month = MONTH_MARCH;
+        startFromSaved(saved, {{"month", MONTH_MARCH}});
         for (const int goods : {GOODS_UCHIWA, GOODS_HAPPI, GOODS_GLOW_STICK}) {
-            saved.shop.hasBoughtGoodsType[static_cast<std::size_t>(goods)] = true;
+            setSavedFlag(saved, "hasBoughtGoodsType", static_cast<std::size_t>(goods), true);
         }
         for (const int kind : {0, 1, 2, 4, 6}) {
-            saved.shop.hasBoughtFanType[static_cast<std::size_t>(kind)] = true;
+            setSavedFlag(saved, "hasBoughtFanType", static_cast<std::size_t>(kind), true);
         }
         saved.crowd().setLine({0, 1, 2, 4, 6, 2});
     });

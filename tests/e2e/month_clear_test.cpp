@@ -11,6 +11,7 @@
 #include "scenes/SceneManager.h"
 #include "story/EyeCatchLayer.h"
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -34,13 +35,14 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
     const auto* const room = static_cast<const RoomLayer*>(main->getLayer(TAB_ROOM));
     ASSERT_TRUE(runUntil([room] { return roamingCorridorFan(room); }, SCREEN_LIMIT_SECONDS));
     loop->tap(ScriptDriver::worldCentre(*roamingCorridorFan(room)));
-    EXPECT_GE(game->getLove(), game->getNeedLoveToNextMonth(MONTH_JUNE));
+    EXPECT_GE(game->calendar().getLove(), game->calendar().getNeedLoveToNextMonth(MONTH_JUNE));
 
     ASSERT_TRUE(runUntil([&] { return isOnTab(main, TAB_CLEAR); }, SCREEN_LIMIT_SECONDS))
         << "the level-up leads to the clear screen";
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE) << "the month closes with the OK button";
+    EXPECT_EQ(game->calendar().getCurrentMonth(), MONTH_JUNE)
+        << "the month closes with the OK button";
     EXPECT_EQ(savedInt("month"), MONTH_JUNE);
-    EXPECT_GE(savedInt("love"), game->getNeedLoveToNextMonth(MONTH_JUNE))
+    EXPECT_GE(savedInt("love"), game->calendar().getNeedLoveToNextMonth(MONTH_JUNE))
         << "the month's complete love is kept";
     ASSERT_TRUE(runUntil([] { return ScriptDriver::findVisibleNode("clear_go_button.png"); },
                          SCREEN_LIMIT_SECONDS));
@@ -63,7 +65,7 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
     EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 4);
 
     ASSERT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
-    EXPECT_TRUE(game->progress.isStoryShown(4));
+    EXPECT_TRUE(game->progress().isStoryShown(4));
     EXPECT_EQ(savedInt("month"), MONTH_JULY) << "the month's close is kept as it is made";
     EXPECT_EQ(savedInt("monthEndStep"), MONTH_END_NONE);
     EXPECT_EQ(savedInt("money"), GameManager::NEW_GAME_MONEY + 800);
@@ -73,8 +75,8 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
 TEST_F(MonthE2eTest, TheNamingScreensAsThePlayerSeesThem) {
     saveGame([](GameManager& saved) {
         passFirstRun(saved);
-        saved.month = MONTH_JUNE;
-        saved.love = saved.getNeedLoveToNextMonth(MONTH_JUNE) - 1;
+        startFromSaved(saved, {{"month", MONTH_JUNE},
+                               {"love", saved.calendar().getNeedLoveToNextMonth(MONTH_JUNE) - 1}});
     });
     MainScene* const main = reachMainScene();
     ASSERT_NE(main, nullptr);
@@ -87,7 +89,7 @@ TEST_F(MonthE2eTest, TheNamingScreensAsThePlayerSeesThem) {
               "");
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
 
-    game->fame = 60230;
+    startFromSaved(*game, {{"fame", 60230}});
     main->gotoLayer(TAB_NICKNAME);
     runSeconds(0.5f);
     keepScreenshot("nickname_list.png");

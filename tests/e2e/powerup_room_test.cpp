@@ -8,6 +8,7 @@
 #include "scenes/PowerupLayer.h"
 #include "scenes/RoomLayer.h"
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ class PowerupE2eTest : public E2eGame {
 TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
     saveGame([](GameManager& saved) {
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            saved.progress.tutorialEnded(tutorial);
+            saved.progress().tutorialEnded(tutorial);
         }
-        saved.progress.setStoryShown(MONTH_APRIL + 18);
-        saved.wallet() = Wallet(MONEY, saved.wallet().getTotalMoney());
+        saved.progress().setStoryShown(MONTH_APRIL + 18);
+        startFromSaved(saved, {{"money", MONEY}});
         saved.crowd().setCorridor(std::vector<int>(3, FAN_BOY_STUDENT));
     });
     MainScene* const main = reachMainScene();
@@ -89,9 +90,9 @@ TEST_F(PowerupE2eTest, AFanKindAndGoodsBoughtWithTouchesShowInTheRoom) {
     OtakuCharacter* const fan = roamingCorridorFan(room);
     ASSERT_NE(fan, nullptr);
     ASSERT_EQ(fan->getOtakuType(), FAN_BOY_STUDENT);
-    const int love = game->getLove();
+    const int love = game->calendar().getLove();
     loop->tap(ScriptDriver::worldCentre(*fan));
-    EXPECT_EQ(game->getLove() - love, 22);
+    EXPECT_EQ(game->calendar().getLove() - love, 22);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/e2e/ProgramRun.h"
 #include "tests/e2e/SavedGame.h"
 #include "tests/storage/TemporaryDirectory.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(ProgramClockTest, WaitingTenSecondsBringsOneFanAtAnyFrameLength) {
             passFirstRun(saved);
             saved.crowd().setCorridor({FAN_BOY_STUDENT, FAN_BOY_STUDENT});
             // The last fan came as the game was left, so the next one is ten seconds away.
-            saved.lastOtaAppearedTime = getNow();
+            startFromSaved(saved, {{"lastOtaAppearedTime", std::to_string(getNow())}});
         });
         const fs::path script = folder.getPath() / "steps.txt";
         std::ofstream(script) << "wait 0.5\n"

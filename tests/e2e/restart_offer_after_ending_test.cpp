@@ -8,6 +8,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
 #include "tests/e2e/JourneyGame.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -21,16 +22,17 @@ TEST_F(RestartOfferAfterEndingTest, TheEndingAfterTheThirteenthMonthOffersTheRes
         passFirstRun(saved);
         for (int story = 0; story < STORY_INDEX_COUNT; ++story) {
             if (story < 14 || story > 16) {
-                saved.progress.setStoryShown(story);
+                saved.progress().setStoryShown(story);
             }
         }
-        saved.shop.hasBoughtFanType.fill(true);
-        saved.unitGenerationNum = GENERATIONS;
-        saved.month = MONTH_YEAR_OVER;
-        saved.love = saved.getNeedLoveToNextMonth(MONTH_YEAR_OVER) - 1;
+        fillSavedFlags(saved, "hasBoughtFanType", true);
+        startFromSaved(saved,
+                       {{"unitGenerationNum", GENERATIONS},
+                        {"month", MONTH_YEAR_OVER},
+                        {"love", saved.calendar().getNeedLoveToNextMonth(MONTH_YEAR_OVER) - 1}});
         saved.crowd().setCorridor(
             std::vector<int>(static_cast<std::size_t>(saved.getMaxOtaNum()), FAN_TYPE_COUNT - 1));
-        saved.lastOtaAppearedTime = getNow();
+        startFromSaved(saved, {{"lastOtaAppearedTime", std::to_string(getNow())}});
     });
     main = reachMainScene();
     ASSERT_NE(main, nullptr);
@@ -39,11 +41,11 @@ TEST_F(RestartOfferAfterEndingTest, TheEndingAfterTheThirteenthMonthOffersTheRes
 
     EXPECT_TRUE(playUntil(
         [this] {
-            return game->getCurrentMonth() == MONTH_AFTER_YEAR_OVER &&
+            return game->calendar().getCurrentMonth() == MONTH_AFTER_YEAR_OVER &&
                    showsTutorialPage(TUTORIAL_RESTART_YEAR);
         },
         1800.0f));
-    EXPECT_TRUE(game->progress.isStoryShown(15)) << "the ending after the thirteenth month";
+    EXPECT_TRUE(game->progress().isStoryShown(15)) << "the ending after the thirteenth month";
     answerTutorialPage(TUTORIAL_RESTART_YEAR, "tutorialNoButton");
 }
 

@@ -81,7 +81,7 @@ TEST_P(MonthEndResumeTest, ClosedDuringTheLiveStoryTheLiveStoryComesAgain) {
     closeAndStartAgain(GetParam());
     EXPECT_TRUE(runUntil([this] { return isOnTab(TAB_EYE_CATCH); }, SCREEN_LIMIT_SECONDS));
     EXPECT_TRUE(runUntil([this] { return storyPlays(MAY_LIVE_STORY); }, SCREEN_LIMIT_SECONDS));
-    EXPECT_EQ(restartedGame().getCurrentMonth(), MONTH_MAY);
+    EXPECT_EQ(restartedGame().calendar().getCurrentMonth(), MONTH_MAY);
 }
 
 TEST_P(MonthEndResumeTest, ClosedDuringTheConcertTheConcertComesAgain) {
@@ -94,7 +94,7 @@ TEST_P(MonthEndResumeTest, ClosedDuringTheConcertTheConcertComesAgain) {
     EXPECT_TRUE(
         runUntil([this] { return isOnTab(TAB_ROOM) && room()->isInLive(); }, SCREEN_LIMIT_SECONDS))
         << "the concert, not the story again nor a room waiting for a tap";
-    EXPECT_EQ(restartedGame().getCurrentMonth(), MONTH_MAY);
+    EXPECT_EQ(restartedGame().calendar().getCurrentMonth(), MONTH_MAY);
 }
 
 TEST_P(MonthEndResumeTest, ClosedOnTheClearScreenTheClearScreenComesAgain) {
@@ -103,8 +103,10 @@ TEST_P(MonthEndResumeTest, ClosedOnTheClearScreenTheClearScreenComesAgain) {
     ASSERT_TRUE(runUntil([this] { return isOnTab(TAB_CLEAR); }, SCREEN_LIMIT_SECONDS));
     closeAndStartAgain(GetParam());
     EXPECT_TRUE(runUntil([this] { return isOnTab(TAB_CLEAR); }, SCREEN_LIMIT_SECONDS));
-    EXPECT_EQ(restartedGame().getCurrentMonth(), MONTH_JUNE) << "closed once, by its OK button";
-    EXPECT_GE(restartedGame().getLove(), restartedGame().getNeedLoveToNextMonth(MONTH_JUNE));
+    EXPECT_EQ(restartedGame().calendar().getCurrentMonth(), MONTH_JUNE)
+        << "closed once, by its OK button";
+    EXPECT_GE(restartedGame().calendar().getLove(),
+              restartedGame().calendar().getNeedLoveToNextMonth(MONTH_JUNE));
 }
 
 TEST_P(MonthEndResumeTest, ClosedAfterTheMonthClosedTheNewMonthOpens) {
@@ -113,11 +115,11 @@ TEST_P(MonthEndResumeTest, ClosedAfterTheMonthClosedTheNewMonthOpens) {
     ASSERT_TRUE(runUntil([] { return ScriptDriver::findVisibleNode("clear_go_button.png"); },
                          SCREEN_LIMIT_SECONDS));
     ASSERT_EQ(drive({ScriptStep::tapNode("clear_go_button.png")}), "");
-    ASSERT_EQ(game->getCurrentMonth(), MONTH_JULY);
+    ASSERT_EQ(game->calendar().getCurrentMonth(), MONTH_JULY);
     closeAndStartAgain(GetParam());
     EXPECT_TRUE(runUntil([this] { return isOnTab(TAB_EYE_CATCH); }, SCREEN_LIMIT_SECONDS));
     EXPECT_TRUE(runUntil([this] { return storyPlays(JULY_EPISODE); }, SCREEN_LIMIT_SECONDS));
-    EXPECT_EQ(restartedGame().getCurrentMonth(), MONTH_JULY);
+    EXPECT_EQ(restartedGame().calendar().getCurrentMonth(), MONTH_JULY);
     EXPECT_EQ(restartedGame().wallet().getMoney(), GameManager::NEW_GAME_MONEY + 800)
         << "paid once";
 }
@@ -154,7 +156,7 @@ TEST_P(TutorialRunResumeTest, EveryPageIsShownOnce) {
     closeAndStartAgain(c.close);
     const std::vector<TutorialType> after(FIRST_ROOM_RUN.begin() + c.closed, FIRST_ROOM_RUN.end());
     readTutorialRun(after);
-    EXPECT_TRUE(restartedGame().progress.hasTutorialShown(TUTORIAL_IDOL_BORN));
+    EXPECT_TRUE(restartedGame().progress().hasTutorialShown(TUTORIAL_IDOL_BORN));
     EXPECT_EQ(restartedGame().crowd().getAppearingOtaNum(), 1)
         << "the run's end brings the first fan";
 }

@@ -6,6 +6,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
 #include "tests/e2e/E2eGame.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -26,13 +27,14 @@ TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
     for (int tap = 0; tap < TAPS_TO_FINISH; ++tap) {
         OtakuCharacter* const fan = roamingCorridorFan(room);
         ASSERT_NE(fan, nullptr) << "tap " << tap;
-        const int loveBefore = game->getLove();
+        const int loveBefore = game->calendar().getLove();
         loop->tap(ScriptDriver::worldCentre(*fan));
 
-        EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT))
+        EXPECT_EQ(game->calendar().getLove(),
+                  loveBefore + game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT))
             << "tap " << tap;
         EXPECT_EQ(game->wallet().getMoney(), money);
-        EXPECT_EQ(savedInt("love"), game->getLove()) << "tap " << tap;
+        EXPECT_EQ(savedInt("love"), game->calendar().getLove()) << "tap " << tap;
         runSeconds(1.3f);
         if (tap == 0) {
             keepScreenshot("room_april_popup.png");
@@ -40,7 +42,7 @@ TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
         runSeconds(0.7f);
     }
 
-    EXPECT_GE(game->getLove(), game->getNeedLoveToNextMonth(MONTH_APRIL));
+    EXPECT_GE(game->calendar().getLove(), game->calendar().getNeedLoveToNextMonth(MONTH_APRIL));
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the level-up holds the footer";
     runSeconds(3.5f);
     EXPECT_NE(main->getCurrentTab(), TAB_ROOM) << "the room is left 4 s after the pose end";
@@ -52,8 +54,8 @@ TEST_F(RoomE2eTest, TappingFansFinishesAprilAndTheLevelUpLeavesTheRoom) {
 TEST_F(RoomE2eTest, AFanTappedAsTheRoomComesBackFromTheStoryEventTakesItsSeat) {
     saveGame([](GameManager& saved) {
         passFirstRun(saved);
-        saved.month = MONTH_APRIL;
-        saved.love = saved.getNeedLoveToNextMonth(MONTH_APRIL) / 2;
+        startFromSaved(saved, {{"month", MONTH_APRIL},
+                               {"love", saved.calendar().getNeedLoveToNextMonth(MONTH_APRIL) / 2}});
         saved.crowd().setCorridor(std::vector<int>(4, FAN_BOY_STUDENT));
     });
     MainScene* const main = reachMainScene();
@@ -70,9 +72,9 @@ TEST_F(RoomE2eTest, AFanTappedAsTheRoomComesBackFromTheStoryEventTakesItsSeat) {
 
     OtakuCharacter* const fan = roamingCorridorFan(room);
     ASSERT_NE(fan, nullptr);
-    const int love = game->getLove();
+    const int love = game->calendar().getLove();
     loop->tap(ScriptDriver::worldCentre(*fan));
-    ASSERT_GT(game->getLove(), love);
+    ASSERT_GT(game->calendar().getLove(), love);
     ASSERT_TRUE(room->isBusy());
 
     runSeconds(3.0f);

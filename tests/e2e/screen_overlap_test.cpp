@@ -85,7 +85,7 @@ TEST_F(ScreenOverlapE2eTest, ATapWhileAFanWalksInIsAnsweredWithARingAndChangesNo
     OtakuCharacter* const fan = roamingCorridorFan(room);
     ASSERT_NE(fan, nullptr);
     loop->tap(ScriptDriver::worldCentre(*fan));
-    const int love = game->getLove();
+    const int love = game->calendar().getLove();
     runSeconds(0.5f);
     ASSERT_EQ(ringsShown(main->getParent()), 0);
 
@@ -93,7 +93,7 @@ TEST_F(ScreenOverlapE2eTest, ATapWhileAFanWalksInIsAnsweredWithARingAndChangesNo
     ASSERT_NE(other, nullptr);
     loop->tap(ScriptDriver::worldCentre(*other));
     EXPECT_EQ(ringsShown(main->getParent()), 1);
-    EXPECT_EQ(game->getLove(), love) << "the busy room took the tap";
+    EXPECT_EQ(game->calendar().getLove(), love) << "the busy room took the tap";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(StoryFirstRunE2eTest, TheOpeningAndStoryOneLeadThroughNamingTheUnitToTheR
     EXPECT_EQ(episode(), 0);
 
     ASSERT_TRUE(
-        readStoryUntil([this] { return game->progress.isStoryShown(0); }, READING_LIMIT_SECONDS));
+        readStoryUntil([this] { return game->progress().isStoryShown(0); }, READING_LIMIT_SECONDS));
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255)
         << "story 1 comes under a covered screen";
     ASSERT_TRUE(runUntil([&episode] { return episode() == 1; }, 1.0f));
@@ -51,8 +51,8 @@ TEST_F(StoryFirstRunE2eTest, TheOpeningAndStoryOneLeadThroughNamingTheUnitToTheR
 
     ASSERT_TRUE(readStoryUntil([main] { return main->getCurrentTab() == TAB_UNIT; },
                                READING_LIMIT_SECONDS));
-    EXPECT_TRUE(game->progress.isStoryShown(1));
-    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_FIRST_STORY));
+    EXPECT_TRUE(game->progress().isStoryShown(1));
+    EXPECT_TRUE(game->progress().hasTutorialShown(TUTORIAL_FIRST_STORY));
 
     ASSERT_TRUE(
         runUntil([] { return ScriptDriver::findVisibleNode("unit_random_button.png"); }, 1.0f));
@@ -63,7 +63,7 @@ TEST_F(StoryFirstRunE2eTest, TheOpeningAndStoryOneLeadThroughNamingTheUnitToTheR
     keepScreenshot("unit_naming_alert.png");
     ASSERT_EQ(drive({ScriptStep::alert(1), ScriptStep::wait(0.2f)}), "") << "はい";
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
-    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress().hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_TRUE(main->getLayer(TAB_ROOM)->isVisible());
     keepScreenshot("room_first_run.png");
 }

@@ -1,9 +1,10 @@
 #include "GameManagerFixture.h"
+#include "tests/support/SavedState.h"
 
 using BuyingTest = GameManagerTest;
 
 TEST_F(BuyingTest, FanKindsAreBoughtStrictlyInOrder) {
-    game->wallet() = Wallet(100000, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 100000}});
     EXPECT_FALSE(game->getShop().isBuyable(SHOP_FAN, FAN_FIRE_BRIGADE));
     EXPECT_TRUE(game->getShop().isUnbuyable(SHOP_FAN, FAN_FIRE_BRIGADE));
     EXPECT_FALSE(game->canBuyNow(SHOP_FAN, FAN_FIRE_BRIGADE));
@@ -28,12 +29,12 @@ TEST_F(BuyingTest, BuyingABoughtItemAnswersTrueAndChargesNothing) {
 }
 
 TEST_F(BuyingTest, AnItemThatCannotBePaidIsRefused) {
-    game->wallet() = Wallet(99, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 99}});
     EXPECT_TRUE(game->getShop().isBuyable(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
     EXPECT_FALSE(game->canBuyNow(SHOP_LIVE, LIVE_SUMMER_FESTIVAL));
     EXPECT_FALSE(game->buyLive(LIVE_SUMMER_FESTIVAL));
     EXPECT_EQ(game->wallet().getMoney(), 99);
-    game->wallet() = Wallet(100, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 100}});
     EXPECT_TRUE(game->buyLive(LIVE_SUMMER_FESTIVAL));
     EXPECT_EQ(game->wallet().getMoney(), 0);
     EXPECT_EQ(game->getShop().getMaxBought(SHOP_LIVE), LIVE_SUMMER_FESTIVAL);
@@ -41,7 +42,7 @@ TEST_F(BuyingTest, AnItemThatCannotBePaidIsRefused) {
 
 TEST_F(BuyingTest, GoodsStartUnboughtAndAddTheirBonus) {
     EXPECT_EQ(game->getShop().getMaxBought(SHOP_GOODS), -1);
-    game->wallet() = Wallet(1000000, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 1000000}});
     EXPECT_FALSE(game->buyGoods(GOODS_POSTER));
     for (int goods = 0; goods < GOODS_TYPE_COUNT; ++goods) {
         EXPECT_TRUE(game->buyGoods(GoodsType(goods))) << goods;
@@ -53,7 +54,7 @@ TEST_F(BuyingTest, GoodsStartUnboughtAndAddTheirBonus) {
 }
 
 TEST_F(BuyingTest, RoomExtensionsStartAtOneAndWidenTheCorridor) {
-    game->wallet() = Wallet(1000000, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"money", 1000000}});
     EXPECT_EQ(game->getShop().getMaxBought(SHOP_ROOM), 0);
     EXPECT_FALSE(game->getShop().isBuyable(SHOP_ROOM, 0));
     EXPECT_FALSE(game->buyRoom(0));
@@ -72,9 +73,9 @@ TEST_F(BuyingTest, RoomExtensionsStartAtOneAndWidenTheCorridor) {
 }
 
 TEST_F(BuyingTest, CorridorCapacityFollowsOnlyTheExtensionsBoughtInSequence) {
-    game->shop.hasBoughtRoomType[0] = true;
-    game->shop.hasBoughtRoomType[1] = true;
-    game->shop.hasBoughtRoomType[5] = true;
+    setSavedFlag(*game, "hasBoughtRoomType", 0, true);
+    setSavedFlag(*game, "hasBoughtRoomType", 1, true);
+    setSavedFlag(*game, "hasBoughtRoomType", 5, true);
     EXPECT_EQ(game->getShop().getMaxBought(SHOP_ROOM), 2);
     EXPECT_EQ(game->getMaxOtaNum(), 8);
 }

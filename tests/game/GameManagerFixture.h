@@ -39,7 +39,7 @@ class GameManagerTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        game->unsetDelegate();
+        game->unsetDelegate(&observer);
         resetNowProvider();
     }
 

@@ -11,17 +11,17 @@ TEST_F(GameTablesTest, GettersAnswerNoRowOutsideTheTables) {
     EXPECT_EQ(game->getRoomInfo(0), nullptr);
     EXPECT_EQ(game->getRoomInfo(13), nullptr);
     EXPECT_EQ(game->getRoomInfo(-1), nullptr);
-    EXPECT_EQ(game->getLevelInfo(14), nullptr);
-    EXPECT_EQ(game->getLevelInfo(-1), nullptr);
+    EXPECT_EQ(game->calendar().getLevelInfo(14), nullptr);
+    EXPECT_EQ(game->calendar().getLevelInfo(-1), nullptr);
     EXPECT_EQ(game->getGoodsInfo(GoodsType(8)), nullptr);
     EXPECT_EQ(game->getGoodsInfo(GoodsType(-1)), nullptr);
-    EXPECT_EQ(game->getNicknameInfo(NicknameType(30)), nullptr);
+    EXPECT_EQ(game->fame().getNicknameInfo(NicknameType(30)), nullptr);
     EXPECT_EQ(game->getFanInfo(FanType(10)), nullptr);
-    EXPECT_EQ(game->getLiveInfo(LiveType(10)), nullptr);
-    EXPECT_EQ(game->getLiveInfo(LIVE_NONE), nullptr);
-    EXPECT_EQ(game->getNeedFameForJacketType(11), -1);
-    EXPECT_EQ(game->getNeedFameForJacketType(-1), -1);
-    EXPECT_EQ(game->getNeedFameOfNickname(NicknameType(30)), -1);
+    EXPECT_EQ(game->lives().getLiveInfo(LiveType(10)), nullptr);
+    EXPECT_EQ(game->lives().getLiveInfo(LIVE_NONE), nullptr);
+    EXPECT_EQ(game->fame().getNeedFameForJacketType(11), -1);
+    EXPECT_EQ(game->fame().getNeedFameForJacketType(-1), -1);
+    EXPECT_EQ(game->fame().getNeedFameOfNickname(NicknameType(30)), -1);
 }
 
 TEST_F(GameTablesTest, RowsAtTheEdgesOfTheTables) {
@@ -31,20 +31,20 @@ TEST_F(GameTablesTest, RowsAtTheEdgesOfTheTables) {
     EXPECT_EQ(game->getRoomInfo(12)->corridorCapacity, 18);
     EXPECT_EQ(game->getRoomInfo(12)->price, 8100);
 
-    ASSERT_NE(game->getLevelInfo(13), nullptr);
-    EXPECT_EQ(game->getLevelInfo(13)->needLove, INT_MAX);
-    EXPECT_EQ(game->getLevelInfo(0)->needLove, 500);
-    EXPECT_EQ(game->getLevelInfo(12)->money, 13000);
+    ASSERT_NE(game->calendar().getLevelInfo(13), nullptr);
+    EXPECT_EQ(game->calendar().getLevelInfo(13)->needLove, INT_MAX);
+    EXPECT_EQ(game->calendar().getLevelInfo(0)->needLove, 500);
+    EXPECT_EQ(game->calendar().getLevelInfo(12)->money, 13000);
 
-    const NicknameInfo* const last = game->getNicknameInfo(NicknameType(29));
+    const NicknameInfo* const last = game->fame().getNicknameInfo(NicknameType(29));
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->rank, 30);
     EXPECT_EQ(last->needFame, 938690);
 
     EXPECT_EQ(game->getFanInfo(FAN_POPULAR_IDOL)->price, 40000);
-    EXPECT_EQ(game->getLiveInfo(LIVE_MAKUHARI_PARKING)->moneyOnSuccess, 970);
+    EXPECT_EQ(game->lives().getLiveInfo(LIVE_MAKUHARI_PARKING)->moneyOnSuccess, 970);
     EXPECT_EQ(game->getGoodsInfo(GOODS_GLOW_STICK)->loveBonusPercentage, 100);
-    EXPECT_EQ(game->getNeedFameForJacketType(10), 1000000);
+    EXPECT_EQ(game->fame().getNeedFameForJacketType(10), 1000000);
 }
 
 TEST_F(GameTablesTest, RowsAreIndexedByTheirOwnKind) {

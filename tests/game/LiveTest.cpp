@@ -1,13 +1,14 @@
 #include "GameManagerFixture.h"
+#include "tests/support/SavedState.h"
 
 using LiveTest = GameManagerTest;
 
 TEST_F(LiveTest, OfferedLiveIsDrawnAmongTheBoughtOnesAndStaysUntilRun) {
-    game->shop.hasBoughtLiveType.fill(true);
-    game->shop.hasBoughtLiveType[5] = false;
+    fillSavedFlags(*game, "hasBoughtLiveType", true);
+    setSavedFlag(*game, "hasBoughtLiveType", 5, false);
     bool seen[LIVE_TYPE_COUNT] = {};
     for (int i = 0; i < 500; ++i) {
-        game->endLive();
+        game->lives().endLive();
         const LiveInfo* const live = game->occurLive();
         ASSERT_NE(live, nullptr);
         ASSERT_LE(live->type, 4);
@@ -20,11 +21,11 @@ TEST_F(LiveTest, OfferedLiveIsDrawnAmongTheBoughtOnesAndStaysUntilRun) {
 }
 
 TEST_F(LiveTest, NoLiveIsOfferedWithoutPoints) {
-    game->livePoint = 0;
+    startFromSaved(*game, {{"livePoint", 0}});
     EXPECT_EQ(game->occurLive(), nullptr);
-    EXPECT_FALSE(game->isLiveOccuring());
+    EXPECT_FALSE(game->lives().isLiveOccuring());
     EXPECT_EQ(game->execCurrentLive(nullptr, nullptr, nullptr), LIVE_RESULT_FAILURE);
-    EXPECT_EQ(game->getTotalLiveExecNum(), 0);
+    EXPECT_EQ(game->lives().getTotalLiveExecNum(), 0);
 }
 
 TEST_F(LiveTest, TheFirstLiveSucceedsWhateverTheRolls) {
@@ -42,17 +43,17 @@ TEST_F(LiveTest, TheFirstLiveSucceedsWhateverTheRolls) {
         EXPECT_EQ(love, 300);
         EXPECT_EQ(money, 30);
         EXPECT_FALSE(levelUp);
-        EXPECT_EQ(game->getLove(), 300);
+        EXPECT_EQ(game->calendar().getLove(), 300);
         EXPECT_EQ(game->wallet().getMoney(), 230);
-        EXPECT_EQ(game->getLivePoint(), 2);
-        EXPECT_EQ(game->getTotalLiveExecNum(), 1);
-        EXPECT_FALSE(game->isLiveOccuring());
-        EXPECT_EQ(game->getLiveFailureNum(LIVE_GYMNASIUM), 0);
+        EXPECT_EQ(game->lives().getLivePoint(), 2);
+        EXPECT_EQ(game->lives().getTotalLiveExecNum(), 1);
+        EXPECT_FALSE(game->lives().isLiveOccuring());
+        EXPECT_EQ(game->lives().getLiveFailureNum(LIVE_GYMNASIUM), 0);
     }
 }
 
 TEST_F(LiveTest, LaterLivesFollowTheRolls) {
-    game->totalLiveExecNum = 1;
+    startFromSaved(*game, {{"totalLiveExecNum", 1}});
     struct Case {
         std::function<bool(double, double)> rolls;
         LiveResult result;
@@ -67,57 +68,56 @@ TEST_F(LiveTest, LaterLivesFollowTheRolls) {
          150, 0},
     };
     for (const Case& c : cases) {
-        game->liveFailureNums.fill(0);
-        game->currentLiveType = LIVE_GYMNASIUM;
+        startFromSaved(*game, {{"liveFailureNums0", 0}, {"currentLiveType", LIVE_GYMNASIUM}});
         seedForLiveRolls(c.rolls);
         int love = 0;
         int money = 0;
         EXPECT_EQ(game->execCurrentLive(nullptr, &love, &money), c.result);
         EXPECT_EQ(love, c.love);
         EXPECT_EQ(money, c.money);
-        EXPECT_EQ(game->getLiveFailureNum(LIVE_GYMNASIUM), c.failures);
+        EXPECT_EQ(game->lives().getLiveFailureNum(LIVE_GYMNASIUM), c.failures);
     }
 }
 
 TEST_F(LiveTest, FailuresRaiseTheChanceOfSuccess) {
     const double chances[] = {50.0, 75.0, 90.0, 95.0, 99.0, 99.0};
     for (int failures = 0; failures < 6; ++failures) {
-        game->liveFailureNums[LIVE_DOME] = failures;
-        EXPECT_DOUBLE_EQ(game->getLivePercentageOfSuccess(LIVE_DOME), chances[failures]);
-        EXPECT_EQ(game->isLivePercentageOfSuccessMax(LIVE_DOME), failures > 3);
+        startFromSaved(*game, {{"liveFailureNums" + std::to_string(LIVE_DOME), failures}});
+        EXPECT_DOUBLE_EQ(game->lives().getLivePercentageOfSuccess(LIVE_DOME), chances[failures]);
+        EXPECT_EQ(game->lives().isLivePercentageOfSuccessMax(LIVE_DOME), failures > 3);
     }
 }
 
 TEST_F(LiveTest, RewardsWithATenPercentBonus) {
-    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTCARD, true);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 330);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 1650);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 77);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 30);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 150);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 15);
-    EXPECT_EQ(game->getMoneyOfLive(LIVE_SUMMER_FESTIVAL, LIVE_RESULT_FAILURE), 17);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS), 30);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_GREAT_SUCCESS), 150);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_GYMNASIUM, LIVE_RESULT_FAILURE), 15);
+    EXPECT_EQ(game->lives().getMoneyOfLive(LIVE_SUMMER_FESTIVAL, LIVE_RESULT_FAILURE), 17);
 }
 
 TEST_F(LiveTest, LoveOfALiveIsComputedInSinglePrecision) {
-    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTCARD, true);
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTER, true);
     EXPECT_EQ(game->getLoveBonusPercentage(), 30);
     EXPECT_EQ(game->getLoveOfLiveWithBonus(LIVE_CULTURAL_HALL, LIVE_RESULT_FAILURE), 909);
 }
 
 TEST_F(LiveTest, LevelUpOnlyWhenTheLoveAfterTheLiveReachesTheNeed) {
-    game->totalLiveExecNum = 1;
-    game->addLove(199);
+    startFromSaved(*game, {{"totalLiveExecNum", 1}});
+    game->calendar().addLove(199);
     seedForLiveRolls([](double s, double g) { return s < 50.0 && g >= 5.0; });
     bool levelUp = true;
     game->execCurrentLive(&levelUp, nullptr, nullptr);
-    EXPECT_EQ(game->getLove(), 499);
+    EXPECT_EQ(game->calendar().getLove(), 499);
     EXPECT_FALSE(levelUp);
 
-    game->currentLiveType = LIVE_GYMNASIUM;
+    startFromSaved(*game, {{"currentLiveType", LIVE_GYMNASIUM}});
     seedForLiveRolls([](double s, double g) { return s >= 50.0 && g >= 0.0; });
     game->execCurrentLive(&levelUp, nullptr, nullptr);
-    EXPECT_EQ(game->getLove(), 569);
+    EXPECT_EQ(game->calendar().getLove(), 569);
     EXPECT_TRUE(levelUp);
 }

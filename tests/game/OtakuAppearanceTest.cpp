@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "tests/support/SavedState.h"
 
 using OtakuAppearanceTest = GameManagerTest;
 
@@ -32,8 +33,8 @@ TEST_F(OtakuAppearanceTest, AFullCorridorHoldsTheTimerAndAFreedPlaceFillsElevenS
 
 TEST_F(OtakuAppearanceTest, InSteadyPlayAFanComesEveryTenSeconds) {
     game->buyRoom(1);
-    game->wallet() = Wallet(0, game->wallet().getTotalMoney());
-    game->lastOtaAppearedTime = now;
+    startFromSaved(*game, {{"money", 0}});
+    startFromSaved(*game, {{"lastOtaAppearedTime", std::to_string(now)}});
     now += 11;
     frames(1);
     EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1);
@@ -48,7 +49,7 @@ TEST_F(OtakuAppearanceTest, InSteadyPlayAFanComesEveryTenSeconds) {
 }
 
 TEST_F(OtakuAppearanceTest, ExtensionsWidenTheCorridor) {
-    game->shop.hasBoughtRoomType.fill(true);
+    fillSavedFlags(*game, "hasBoughtRoomType", true);
     frames(30);
     EXPECT_EQ(game->crowd().getAppearingOtaNum(), 18);
 }
@@ -75,9 +76,9 @@ TEST_F(OtakuAppearanceTest, ForcedFansIgnoreTheCapacity) {
 }
 
 TEST_F(OtakuAppearanceTest, KindsAreDrawnAmongTheBoughtOnes) {
-    game->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
-    game->shop.hasBoughtFanType[FAN_OLD_NEIGHBOUR] = true;
-    game->shop.hasBoughtFanType[FAN_TEACHER] = true;
+    setSavedFlag(*game, "hasBoughtFanType", FAN_GIRL_STUDENT, true);
+    setSavedFlag(*game, "hasBoughtFanType", FAN_OLD_NEIGHBOUR, true);
+    setSavedFlag(*game, "hasBoughtFanType", FAN_TEACHER, true);
     bool seen[FAN_TYPE_COUNT] = {};
     for (int i = 0; i < 300; ++i) {
         const int kind = game->appearOneOta(true);
@@ -89,7 +90,7 @@ TEST_F(OtakuAppearanceTest, KindsAreDrawnAmongTheBoughtOnes) {
 }
 
 TEST_F(OtakuAppearanceTest, TheKindComesFromTheSystemGeneratorAlone) {
-    game->shop.hasBoughtFanType.fill(true);
+    fillSavedFlags(*game, "hasBoughtFanType", true);
     srand48(99);
     std::vector<int> first;
     for (int i = 0; i < 20; ++i) {
@@ -103,14 +104,14 @@ TEST_F(OtakuAppearanceTest, TheKindComesFromTheSystemGeneratorAlone) {
 }
 
 TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) {
-    game->rareOtakuAppearPercentage = 100.0;
+    startFromSaved(*game, {{"rareOtakuAppearPercentage", static_cast<double>(100.0)}});
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_BOY_STUDENT), 0.0);
     for (int i = 0; i < 50; ++i) {
         EXPECT_LT(game->appearOneOta(true), RARE_OTAKU_OFFSET);
     }
     EXPECT_FALSE(game->crowd().isRareOtakuAppearing());
 
-    game->progress.tutorialEnded(17);
+    game->progress().tutorialEnded(17);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_BOY_STUDENT), 100.0);
     EXPECT_DOUBLE_EQ(game->getRareAppearPercentage(FAN_GIRL_STUDENT), 0.0);
     EXPECT_EQ(game->appearOneOta(true), FAN_BOY_STUDENT + RARE_OTAKU_OFFSET);
@@ -118,7 +119,7 @@ TEST_F(OtakuAppearanceTest, RareFansOnlyAfterTheStartTutorialAndForBoughtKinds) 
 }
 
 TEST_F(OtakuAppearanceTest, RareFansAreScarce) {
-    game->progress.tutorialEnded(17);
+    game->progress().tutorialEnded(17);
     int rare = 0;
     constexpr int appearances = 100000;
     for (int i = 0; i < appearances; ++i) {

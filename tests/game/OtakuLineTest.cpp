@@ -1,4 +1,5 @@
 #include "GameManagerFixture.h"
+#include "tests/support/SavedState.h"
 
 using OtakuLineTest = GameManagerTest;
 
@@ -14,7 +15,7 @@ TEST_F(OtakuLineTest, ATapMovesTheFanFromTheCorridorIntoTheLine) {
     EXPECT_EQ(game->crowd().getAppearingOtaNum(), 2);
     EXPECT_EQ(game->crowd().getAppearingOtakuType(0), FAN_GIRL_STUDENT);
     EXPECT_EQ(game->crowd().getAppearingOtakuType(1), FAN_BOY_STUDENT);
-    EXPECT_EQ(game->getLove(), 20);
+    EXPECT_EQ(game->calendar().getLove(), 20);
     EXPECT_EQ(game->crowd().getOtakuLineSize(), 1);
     EXPECT_EQ(game->crowd().getOtakuAtLinePos(0), FAN_BOY_STUDENT);
     EXPECT_EQ(game->crowd().getOtakuAtLinePos(1), -1);
@@ -25,7 +26,7 @@ TEST_F(OtakuLineTest, TappingAFanThatIsNotInTheCorridorChangesNothing) {
     game->appearOneOtaWithType(FAN_BOY_STUDENT, true);
     EXPECT_EQ(game->disappearOneOta(FAN_GIRL_STUDENT), 1);
     EXPECT_EQ(game->crowd().getAppearingOtaNum(), 1);
-    EXPECT_EQ(game->getLove(), 0);
+    EXPECT_EQ(game->calendar().getLove(), 0);
     EXPECT_EQ(game->crowd().getOtakuLineSize(), 0);
     EXPECT_EQ(game->getTotalOtakuTapNum(), 0);
     game->clearOtaku();
@@ -57,8 +58,8 @@ TEST_F(OtakuLineTest, LineCapacityGrowsWithTheMonthUpToMarch) {
 }
 
 TEST_F(OtakuLineTest, FillingTheLineSeatsOnlyBoughtKindsAndTappedRareKinds) {
-    game->month = MONTH_JUNE;
-    game->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
+    startFromSaved(*game, {{"month", MONTH_JUNE}});
+    setSavedFlag(*game, "hasBoughtFanType", FAN_GIRL_STUDENT, true);
     game->fullfillOtakuLine();
     ASSERT_EQ(game->crowd().getOtakuLineSize(), 24);
     for (int i = 0; i < 24; ++i) {
@@ -88,9 +89,9 @@ TEST_F(OtakuLineTest, TapCountersOfOrdinaryAndRareKinds) {
     game->addTotalOtakuTapNum(FAN_TEACHER + RARE_OTAKU_OFFSET);
     game->addTotalOtakuTapNum(FAN_POPULAR_IDOL + RARE_OTAKU_OFFSET);
     game->addTotalOtakuTapNum(AD_CHARACTER_OTAKU_KIND);
-    EXPECT_EQ(game->totalOtakuTapNum[4], 1);
-    EXPECT_EQ(game->totalOtakuTapNum[14], 1);
-    EXPECT_EQ(game->totalOtakuTapNum[19], 1);
+    EXPECT_EQ(savedInt(*game, "totalOtakuTapNum4"), 1);
+    EXPECT_EQ(savedInt(*game, "totalOtakuTapNum14"), 1);
+    EXPECT_EQ(savedInt(*game, "totalOtakuTapNum19"), 1);
     EXPECT_TRUE(game->isRareOtakuOpen(FAN_TEACHER + RARE_OTAKU_OFFSET));
     EXPECT_FALSE(game->isRareOtakuOpen(FAN_INSIDER + RARE_OTAKU_OFFSET));
     EXPECT_EQ(game->getTotalRareOtakuTapNum(), 2);
@@ -101,10 +102,10 @@ TEST_F(OtakuLineTest, TapCountersOfOrdinaryAndRareKinds) {
 TEST_F(OtakuLineTest, LoveOfATapWithBonuses) {
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT), 20);
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_BOY_STUDENT + RARE_OTAKU_OFFSET), 600);
-    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTCARD, true);
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTER, true);
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_OLD_NEIGHBOUR), 91);
-    game->unitGenerationNum = 2;
+    startFromSaved(*game, {{"unitGenerationNum", 2}});
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(FAN_OLD_NEIGHBOUR), 231);
     EXPECT_EQ(game->getLoveOfOtakuWithBonus(AD_CHARACTER_OTAKU_KIND), 0);
 }

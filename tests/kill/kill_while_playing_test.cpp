@@ -24,6 +24,7 @@
 #include "game/GameManager.h"
 #include "tests/e2e/SavedGame.h"
 #include "tests/storage/TemporaryDirectory.h"
+#include "tests/support/SavedState.h"
 
 extern char** environ;
 
@@ -299,15 +300,15 @@ TEST(KillWhilePlayingTest, EveryKillLeavesOneWholeSave) {
         // each new month still opens with its episode.
         writeSavedGame(folders.back(), [](GameManager& game) {
             for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-                game.progress.tutorialEnded(tutorial);
+                game.progress().tutorialEnded(tutorial);
             }
             for (int month = 0; month < MONTH_COUNT; ++month) {
-                game.progress.setStoryShown(month + FIRST_MONTH_EVENT_STORY);
+                game.progress().setStoryShown(month + FIRST_MONTH_EVENT_STORY);
             }
             game.crowd().setCorridor(std::vector<int>(18, FAN_BOY_STUDENT));
-            game.wallet() = Wallet(1000000, game.wallet().getTotalMoney());
-            game.love = game.getNeedLoveToNextMonth(game.month) -
-                        5 * game.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
+            startFromSaved(game, {{"money", 1000000}});
+            game.calendar().addLove(game.calendar().getNeedRestLoveToNextMonth() -
+                                    5 * game.getLoveOfOtakuWithBonus(FAN_BOY_STUDENT));
         });
     }
 

@@ -17,6 +17,7 @@
 #include "game/Random.h"
 #include "storage/KeyValueStore.h"
 #include "storage/StoreValue.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -121,18 +122,20 @@ void arrangePlayedGame(GameManager& state) {
     state.resetToNewGame();
     for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
         if (tutorial != TUTORIAL_PROFILE && tutorial != TUTORIAL_TOTAL_LOVE) {
-            state.progress.tutorialEnded(tutorial);
+            state.progress().tutorialEnded(tutorial);
         }
     }
-    state.month = MONTH_JUNE;
-    state.wallet() = Wallet(5000, state.wallet().getTotalMoney());
-    state.love = state.getNeedLoveToNextMonth(MONTH_JUNE) - 1;
+    startFromSaved(state, {{"month", MONTH_JUNE}});
+    startFromSaved(state, {{"money", 5000}});
+    startFromSaved(state, {{"love", state.calendar().getNeedLoveToNextMonth(MONTH_JUNE) - 1}});
     state.crowd().setCorridor({FAN_BOY_STUDENT, FAN_BOY_STUDENT + RARE_OTAKU_OFFSET});
-    state.newBadgeForCollection = false;
+    startFromSaved(state, {{"newBadgeForCollection", false}});
 }
 
 void fullMonth(GameManager& state) {
-    state.love = state.getNeedLoveToNextMonth(state.month);
+    startFromSaved(
+        state,
+        {{"love", state.calendar().getNeedLoveToNextMonth(state.calendar().getCurrentMonth())}});
 }
 
 const std::vector<ActionCase>& actions() {
@@ -148,21 +151,27 @@ const std::vector<ActionCase>& actions() {
         {"RunALive", {}, [](Game& game) { game.runLive(); }},
         {"WatchTheRoomVideoForMoney", {}, [](Game& game) { game.rewardRoomVideo(false, 300); }},
         {"WatchTheRoomVideoForFever", {}, [](Game& game) { game.rewardRoomVideo(true, 0); }},
-        {"WatchTheLiveVideo", [](GameManager& state) { state.livePoint = 1; },
+        {"WatchTheLiveVideo",
+         [](GameManager& state) {
+             startFromSaved(state, {{"livePoint", 1}});
+         },
          [](Game& game) { game.rewardLiveVideo(NOW); }},
         {"EndTheConcert", fullMonth, [](Game& game) { game.endConcert(); }},
         {"CloseTheMonth", fullMonth, [](Game& game) { game.closeMonth(); }},
         {"SeeAStoryEvent", {}, [](Game& game) { game.seeStory(MONTH_JUNE + 18, -1, false, true); }},
         {"SeeTheNewMonthsEpisode",
-         [](GameManager& state) { state.setMonthEndStep(MONTH_END_NEW_MONTH); },
+         [](GameManager& state) { state.calendar().setMonthEndStep(MONTH_END_NEW_MONTH); },
          [](Game& game) { game.seeStory(4, -1, false, false); }},
         {"NameTheUnit",
          [](GameManager& state) {
-             state.progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
-             state.unitName = "ぽめるね";
+             setSavedFlag(state, "tutorialHasShown", TUTORIAL_UNIT_NAMED, false);
+             startFromSaved(state, {{"unitName", std::string("ぽめるね")}});
          },
          [](Game& game) { game.nameUnit(TUTORIAL_UNIT_NAMED); }},
-        {"RestartTheYear", [](GameManager& state) { state.month = MONTH_AFTER_YEAR_OVER; },
+        {"RestartTheYear",
+         [](GameManager& state) {
+             startFromSaved(state, {{"month", MONTH_AFTER_YEAR_OVER}});
+         },
          [](Game& game) { game.restart(); }},
         {"CloseAPageInARun", {}, [](Game& game) { game.closeTutorialPage(TUTORIAL_PROFILE, -1); }},
         {"CloseTheLastPageOfARun",

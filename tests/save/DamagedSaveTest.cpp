@@ -18,6 +18,7 @@
 #include "storage/SqliteStore.h"
 #include "tests/save/SaveManagerFixture.h"
 #include "tests/storage/TemporaryDirectory.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -39,15 +40,15 @@ TEST_F(SaveManagerTest, ValuesOfTheWrongTypeReadAsTheirDefaults) {
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
 
-    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->calendar().getLove(), 0);
     EXPECT_EQ(game->wallet().getMoney(), 200);
-    EXPECT_EQ(game->month, 0);
-    EXPECT_EQ(game->unitName, "スピカ★");
-    EXPECT_FALSE(game->hasReviewBonus);
-    EXPECT_TRUE(game->newBadgeForCollection);
-    EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
-    EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
-    EXPECT_EQ(game->lastOtaAppearedTime, 0);
+    EXPECT_EQ(game->calendar().getCurrentMonth(), 0);
+    EXPECT_EQ(game->getUnitName(), "スピカ★");
+    EXPECT_FALSE(game->hasReviewBonusPresented());
+    EXPECT_TRUE(game->hasNewBadgeForCollection());
+    EXPECT_EQ(savedDouble(*game, "rareOtakuAppearPercentage"), 0.3);
+    EXPECT_EQ(savedText(*game, "hasBoughtGoodsType"), "00000000");
+    EXPECT_EQ(game->getLastOtaAppearedTime(), 0);
     EXPECT_TRUE((game->crowd().getAppearingOtaNum() == 0));
 }
 
@@ -60,7 +61,7 @@ TEST_F(SaveManagerTest, TimesThatAreNotWhollyDecimalNumbersReadAsTheirDefaults) 
     setNowProvider([] { return long{INT_MAX}; });
     store->setString("lastOtaAppearedTime", "2147483647");
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->lastOtaAppearedTime, 2147483647);
+    EXPECT_EQ(game->getLastOtaAppearedTime(), 2147483647);
 }
 
 // A clock set a year ahead and back again leaves times in the save that lie in the future: no fan
@@ -73,9 +74,9 @@ TEST_F(SaveManagerTest, SavedTimesAfterNowReadAsNowSoTheTimersRun) {
     }
     store->setInt("livePoint", 1);
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
-    EXPECT_EQ(game->lastOtaAppearedTime, NOW);
-    EXPECT_EQ(game->lastLiveAdMoviePlayedTime, NOW);
+    EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), NOW);
+    EXPECT_EQ(game->getLastOtaAppearedTime(), NOW);
+    EXPECT_EQ(game->lives().getLastLiveAdMoviePlayedTime(), NOW);
 
     long now = NOW + 11;
     setNowProvider([&now] { return now; });
@@ -85,7 +86,7 @@ TEST_F(SaveManagerTest, SavedTimesAfterNowReadAsNowSoTheTimersRun) {
         << "a fan comes ten seconds after the load";
     now = NOW + GameManager::LIVE_POINT_RECOVER_SECONDS;
     game->update(1.0f / 60);
-    EXPECT_EQ(game->livePoint, 2) << "a live point recovers an hour after the load";
+    EXPECT_EQ(game->lives().getLivePoint(), 2) << "a live point recovers an hour after the load";
 }
 
 // Love and money only ever grow from 0 or are spent down to it; a negative amount is damage and
@@ -96,10 +97,10 @@ TEST_F(SaveManagerTest, NegativeAmountsLoadAsZero) {
     }
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->calendar().getLove(), 0);
     EXPECT_EQ(game->wallet().getMoney(), 0);
     EXPECT_EQ(game->wallet().getTotalMoney(), 0);
-    EXPECT_EQ(game->fame, 0);
+    EXPECT_EQ(game->fame().getFame(), 0);
 }
 
 // The game computes with times from 0 to the largest int; a saved time beyond that would overflow
@@ -112,65 +113,53 @@ TEST_F(SaveManagerTest, TimesOutsideZeroToTheLargestIntReadAsTheirDefaults) {
         ASSERT_NO_FATAL_FAILURE(expectTimesLoadAsDefaults(text));
 
         game->update(1.0f / 60);
-        EXPECT_EQ(game->getRestTimeToFullRecoverLivePoint(), 2 * 3600);
+        EXPECT_EQ(game->lives().getRestTimeToFullRecoverLivePoint(), 2 * 3600);
         EXPECT_EQ(game->appearOneOtaWithType(FAN_BOY_STUDENT, true), FAN_BOY_STUDENT);
-        EXPECT_LE(game->lastOtaAppearedTime, NOW);
+        EXPECT_LE(game->getLastOtaAppearedTime(), NOW);
     }
 }
 
 TEST_F(SaveManagerTest, NegativeCountersLoadAsZero) {
-    const std::vector<std::pair<const char*, int GameManager::*>> counters = {
-        {"unitGenerationNum", &GameManager::unitGenerationNum},
-        {"totalLiveExecNum", &GameManager::totalLiveExecNum},
-        {"feverNum", &GameManager::feverNum},
-        {"drovekBannerShowCount", &GameManager::drovekBannerShowCount},
-    };
+    std::vector<std::string> counters = {"unitGenerationNum", "totalLiveExecNum", "feverNum",
+                                         "drovekBannerShowCount"};
+    for (int i = 0; i < LIVE_TYPE_COUNT; ++i) {
+        counters.push_back("liveFailureNums" + std::to_string(i));
+    }
+    for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
+        counters.push_back("totalOtakuTapNum" + std::to_string(i));
+    }
     int stored = -1;
     const auto nextNegative = [&stored] { return stored = stored == -1 ? INT_MIN : -1; };
-    for (const auto& [key, field] : counters) {
+    for (const std::string& key : counters) {
         store->setInt(key, nextNegative());
-    }
-    for (std::size_t i = 0; i < game->liveFailureNums.size(); ++i) {
-        store->setInt("liveFailureNums" + std::to_string(i), nextNegative());
-    }
-    for (std::size_t i = 0; i < game->totalOtakuTapNum.size(); ++i) {
-        store->setInt("totalOtakuTapNum" + std::to_string(i), nextNegative());
     }
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
 
-    for (const auto& [key, field] : counters) {
-        EXPECT_EQ(game->*field, 0) << key;
+    for (const std::string& key : counters) {
+        EXPECT_EQ(savedInt(*game, key), 0) << key;
     }
-    EXPECT_THAT(game->liveFailureNums, Each(0));
-    EXPECT_THAT(game->totalOtakuTapNum, Each(0));
 }
 
 TEST_F(SaveManagerTest, IndexesOutOfTheirRangesAreBroughtBack) {
     struct RangeCase {
         const char* key;
         int stored;
-        int GameManager::*field;
         int loaded;
     };
     const std::vector<RangeCase> cases = {
-        {"month", 14, &GameManager::month, 13},
-        {"month", -1, &GameManager::month, 0},
-        {"month", INT_MIN, &GameManager::month, 0},
-        {"month", 13, &GameManager::month, 13},
-        {"livePoint", 4, &GameManager::livePoint, 3},
-        {"livePoint", -1, &GameManager::livePoint, 0},
-        {"currentLiveType", 10, &GameManager::currentLiveType, -1},
-        {"currentLiveType", -2, &GameManager::currentLiveType, -1},
-        {"currentLiveType", 9, &GameManager::currentLiveType, 9},
-        {"currentLiveType", -1, &GameManager::currentLiveType, -1},
+        {"month", 14, 13},           {"month", -1, 0},
+        {"month", INT_MIN, 0},       {"month", 13, 13},
+        {"livePoint", 4, 3},         {"livePoint", -1, 0},
+        {"currentLiveType", 10, -1}, {"currentLiveType", -2, -1},
+        {"currentLiveType", 9, 9},   {"currentLiveType", -1, -1},
     };
     for (const RangeCase& rangeCase : cases) {
         SCOPED_TRACE(std::string(rangeCase.key) + " " + std::to_string(rangeCase.stored));
         store->setInt(rangeCase.key, rangeCase.stored);
         scrambleGame();
         ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->*rangeCase.field, rangeCase.loaded);
+        EXPECT_EQ(savedInt(*game, rangeCase.key), rangeCase.loaded);
     }
 }
 
@@ -203,7 +192,7 @@ TEST_F(SaveManagerTest, AUnitNameOutsideTheNamingScreensBoundReadsAsTheDefault) 
         store->setString("unitName", stored);
         scrambleGame();
         ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->unitName, loaded);
+        EXPECT_EQ(game->getUnitName(), loaded);
     }
 }
 
@@ -222,7 +211,7 @@ TEST_F(SaveManagerTest, TheRareFanChanceIsHeldToAPercentage) {
         store->setDouble("rareOtakuAppearPercentage", stored);
         scrambleGame();
         ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->rareOtakuAppearPercentage, loaded);
+        EXPECT_EQ(savedDouble(*game, "rareOtakuAppearPercentage"), loaded);
     }
 }
 
@@ -293,9 +282,9 @@ TEST_F(SaveStoreFileTest, AGarbageFileIsMovedAsideReportedAndTheGameStartsNew) {
     ASSERT_TRUE(saves->openStore(directory.getPath()));
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
-    EXPECT_EQ(game->love, 0);
+    EXPECT_EQ(game->calendar().getLove(), 0);
     EXPECT_EQ(game->wallet().getMoney(), 200);
-    EXPECT_EQ(game->unitName, "スピカ★");
+    EXPECT_EQ(game->getUnitName(), "スピカ★");
 
     const auto reports = errorReports();
     ASSERT_EQ(reports.size(), 1u);

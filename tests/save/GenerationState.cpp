@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
+
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -12,11 +16,14 @@ namespace {
 // time after now as now.
 constexpr long TIME_BASE = 1600000000;
 
-template <std::size_t N>
-void setFlagPattern(std::array<bool, N>& flags, int generation) {
-    for (std::size_t i = 0; i < N; ++i) {
-        flags[i] = (generation + static_cast<int>(i)) % 3 == 0;
+std::string flagPattern(std::size_t count, int generation, int alwaysSet = -1) {
+    std::string flags(count, '0');
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((generation + static_cast<int>(i)) % 3 == 0 || static_cast<int>(i) == alwaysSet) {
+            flags[i] = '1';
+        }
     }
+    return flags;
 }
 
 int corridorKind(int generation, int index) {
@@ -28,97 +35,112 @@ int corridorLength(int generation) {
     return generation % 19;
 }
 
+int monthOf(int generation) {
+    return generation % MONTH_COUNT;
+}
+
 int lineLength(const GameManager& game, int generation) {
-    return generation % (game.getOtakuLineSizeMax(game.month) + 1);
+    return generation % (game.getOtakuLineSizeMax(monthOf(generation)) + 1);
+}
+
+// Every key of the save, with the value of the generation.
+SavedKeys generationKeys(const GameManager& game, int generation) {
+    const int g = generation;
+    SavedKeys keys{
+        {"saveDataVersion", 1},
+        {"love", g * 7 + 1},
+        {"month", monthOf(g)},
+        {"fame", g * 11},
+        {"money", g * 3 + 5},
+        {"totalMoney", g * 5 + 5},
+        {"livePoint", g % 4},
+        {"lastLivePointRecoveredTime", std::to_string(TIME_BASE + g)},
+        {"currentLiveType", g % (LIVE_TYPE_COUNT + 1) - 1},
+        {"totalLiveExecNum", g * 2},
+        {"unitGenerationNum", g % 5},
+        {"unitName", "ぽめるね" + std::to_string(g)},
+        {"otakus_count", corridorLength(g)},
+        {"lineOtakusCount", lineLength(game, g)},
+        {"lastOtaAppearedTime", std::to_string(TIME_BASE - 1000 + g)},
+        {"rareOtakuAppearPercentage", 0.3 + g * 0.001},
+        {"hasBoughtLiveType", flagPattern(LIVE_TYPE_COUNT, g, LIVE_GYMNASIUM)},
+        {"hasBoughtFanType", flagPattern(FAN_TYPE_COUNT, g, FAN_BOY_STUDENT)},
+        {"hasBoughtGoodsType", flagPattern(GOODS_TYPE_COUNT, g)},
+        {"hasBoughtRoomType", flagPattern(ROOM_EXTENSION_COUNT, g)},
+        {"tutorialHasShown", flagPattern(TUTORIAL_TYPE_COUNT, g)},
+        {"hasReviewBonus", g % 2 == 1},
+        {"hasStoryShown", flagPattern(STORY_INDEX_COUNT, g)},
+        {"checkCollectionItem", flagPattern(COLLECTION_ITEM_COUNT, g)},
+        {"feverNum", g * 13},
+        {"isFeverReserving", g % 2 == 1},
+        {"lastLiveAdMoviePlayedTime", std::to_string(TIME_BASE - 2000 + g)},
+        {"newBadgeForCollection", g % 2 == 0},
+        {"drovekBannerShowCount", g % 1000 + 1},
+    };
+    for (int i = 0; i < LIVE_TYPE_COUNT; ++i) {
+        keys.emplace_back("liveFailureNums" + std::to_string(i), g + i);
+    }
+    for (int i = 0; i < corridorLength(g); ++i) {
+        keys.emplace_back("otakus" + std::to_string(i), corridorKind(g, i));
+    }
+    for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
+        keys.emplace_back("totalOtakuTapNum" + std::to_string(i), g * 20 + i);
+    }
+    return keys;
+}
+
+// What the store holds under the key, read as the type of `like`.
+StoreValue storedLike(const KeyValueStore& store, const std::string& key, const StoreValue& like) {
+    return std::visit(
+        [&store, &key](const auto& typed) -> StoreValue {
+            using Type = std::decay_t<decltype(typed)>;
+            if constexpr (std::is_same_v<Type, int>) {
+                return store.getInt(key, -1);
+            } else if constexpr (std::is_same_v<Type, bool>) {
+                return store.getBool(key, !typed);
+            } else if constexpr (std::is_same_v<Type, double>) {
+                return store.getDouble(key, -1.0);
+            } else {
+                return store.getString(key, "(missing)");
+            }
+        },
+        like);
+}
+
+std::string describe(const StoreValue& value) {
+    return std::visit(
+        [](const auto& typed) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(typed)>, std::string>) {
+                return typed;
+            } else {
+                return std::to_string(typed);
+            }
+        },
+        value);
 }
 
 }  // namespace
 
 void applyGeneration(GameManager& game, int generation) {
-    const int g = generation;
-    game.love = g * 7 + 1;
-    game.month = g % MONTH_COUNT;
-    game.fame = g * 11;
-    game.wallet() = Wallet(g * 3 + 5, g * 5 + 5);
-    game.livePoint = g % 4;
-    game.lastLivePointRecoveredTime = TIME_BASE + g;
-    game.currentLiveType = g % (LIVE_TYPE_COUNT + 1) - 1;
-    for (int i = 0; i < LIVE_TYPE_COUNT; ++i) {
-        game.liveFailureNums[i] = g + i;
-    }
-    game.totalLiveExecNum = g * 2;
-    game.unitGenerationNum = g % 5;
-    game.unitName = "ぽめるね" + std::to_string(g);
-    game.crowd().clearCorridor();
-    for (int i = 0; i < corridorLength(g); ++i) {
-        game.crowd().appearInCorridor(corridorKind(g, i));
-    }
-    game.crowd().setLine(
-        std::vector<int>(static_cast<std::size_t>(lineLength(game, g)), FAN_BOY_STUDENT));
-    game.lastOtaAppearedTime = TIME_BASE - 1000 + g;
-    game.rareOtakuAppearPercentage = 0.3 + g * 0.001;
-    for (int i = 0; i < OTAKU_TAP_COUNTER_COUNT; ++i) {
-        game.totalOtakuTapNum[i] = g * 20 + i;
-    }
-    setFlagPattern(game.shop.hasBoughtLiveType, g);
-    game.shop.hasBoughtLiveType[LIVE_GYMNASIUM] = true;
-    setFlagPattern(game.shop.hasBoughtFanType, g);
-    game.shop.hasBoughtFanType[FAN_BOY_STUDENT] = true;
-    setFlagPattern(game.shop.hasBoughtGoodsType, g);
-    setFlagPattern(game.shop.hasBoughtRoomType, g);
-    setFlagPattern(game.progress.tutorialHasShown, g);
-    game.hasReviewBonus = g % 2 == 1;
-    setFlagPattern(game.progress.hasStoryShown, g);
-    setFlagPattern(game.progress.checkCollectionItem, g);
-    game.feverNum = g * 13;
-    game.isFeverReserving = g % 2 == 1;
-    game.lastLiveAdMoviePlayedTime = TIME_BASE - 2000 + g;
-    game.newBadgeForCollection = g % 2 == 0;
-    game.drovekBannerShowCount = g % 1000 + 1;
+    startFromSaved(game, generationKeys(game, generation));
 }
 
 int generationOf(const GameManager& game) {
-    return game.totalLiveExecNum / 2;
+    return game.lives().getTotalLiveExecNum() / 2;
 }
 
 void expectGeneration(const GameManager& game, int generation) {
     SCOPED_TRACE("generation " + std::to_string(generation));
-    GameManager expected(game);
-    applyGeneration(expected, generation);
-
-    EXPECT_EQ(game.saveDataVersion, 1);
-    EXPECT_EQ(game.love, expected.love);
-    EXPECT_EQ(game.month, expected.month);
-    EXPECT_EQ(game.fame, expected.fame);
-    EXPECT_EQ(game.wallet().getMoney(), expected.wallet().getMoney());
-    EXPECT_EQ(game.wallet().getTotalMoney(), expected.wallet().getTotalMoney());
-    EXPECT_EQ(game.livePoint, expected.livePoint);
-    EXPECT_EQ(game.lastLivePointRecoveredTime, expected.lastLivePointRecoveredTime);
-    EXPECT_EQ(game.currentLiveType, expected.currentLiveType);
-    EXPECT_EQ(game.liveFailureNums, expected.liveFailureNums);
-    EXPECT_EQ(game.totalLiveExecNum, expected.totalLiveExecNum);
-    EXPECT_EQ(game.unitGenerationNum, expected.unitGenerationNum);
-    EXPECT_EQ(game.unitName, expected.unitName);
-    EXPECT_EQ(game.crowd().getCorridor(), expected.crowd().getCorridor());
-    EXPECT_EQ(game.lastOtaAppearedTime, expected.lastOtaAppearedTime);
-    EXPECT_EQ(game.rareOtakuAppearPercentage, expected.rareOtakuAppearPercentage);
-    EXPECT_EQ(game.totalOtakuTapNum, expected.totalOtakuTapNum);
-    EXPECT_EQ(game.shop.hasBoughtLiveType, expected.shop.hasBoughtLiveType);
-    EXPECT_EQ(game.shop.hasBoughtFanType, expected.shop.hasBoughtFanType);
-    EXPECT_EQ(game.shop.hasBoughtGoodsType, expected.shop.hasBoughtGoodsType);
-    EXPECT_EQ(game.shop.hasBoughtRoomType, expected.shop.hasBoughtRoomType);
-    EXPECT_EQ(game.progress.tutorialHasShown, expected.progress.tutorialHasShown);
-    EXPECT_EQ(game.hasReviewBonus, expected.hasReviewBonus);
-    EXPECT_EQ(game.progress.hasStoryShown, expected.progress.hasStoryShown);
-    EXPECT_EQ(game.progress.checkCollectionItem, expected.progress.checkCollectionItem);
-    EXPECT_EQ(game.feverNum, expected.feverNum);
-    EXPECT_EQ(game.isFeverReserving, expected.isFeverReserving);
-    EXPECT_EQ(game.lastLiveAdMoviePlayedTime, expected.lastLiveAdMoviePlayedTime);
-    EXPECT_EQ(game.newBadgeForCollection, expected.newBadgeForCollection);
-    EXPECT_EQ(game.drovekBannerShowCount, expected.drovekBannerShowCount);
-
-    EXPECT_EQ(static_cast<std::size_t>(game.crowd().getOtakuLineSize()),
-              static_cast<std::size_t>(expected.crowd().getOtakuLineSize()));
+    const std::shared_ptr<MemoryStore> saved = savedCopyOf(game);
+    for (const auto& [key, value] : generationKeys(game, generation)) {
+        if (key == "lineOtakusCount") {
+            continue;
+        }
+        const StoreValue stored = storedLike(*saved, key, value);
+        EXPECT_EQ(stored, value) << key << " is " << describe(stored) << ", not "
+                                 << describe(value);
+    }
+    EXPECT_EQ(game.crowd().getOtakuLineSize(), lineLength(game, generation));
     for (const int kind : game.crowd().getLine()) {
         EXPECT_TRUE(kind >= 0 && kind <= game.getShop().getMaxBought(SHOP_FAN))
             << "waiting kind " << kind;

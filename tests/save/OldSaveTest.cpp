@@ -104,9 +104,9 @@ TEST_F(SaveManagerTest, ASaveOfTheEarlierBuildLoadsAndIsWrittenBackUnchanged) {
     saves->setStore(oldSave);
     ASSERT_TRUE(saves->loadAll());
     expectGeneration(*game, 4321);
-    EXPECT_EQ(game->getMonthEndStep(), MONTH_END_NONE);
+    EXPECT_EQ(game->calendar().getMonthEndStep(), MONTH_END_NONE);
     for (int page = 0; page < TUTORIAL_TYPE_COUNT; ++page) {
-        EXPECT_FALSE(game->progress.isTutorialPageClosed(page));
+        EXPECT_FALSE(game->progress().isTutorialPageClosed(page));
     }
 
     const auto written = std::make_shared<WrittenLinesStore>();

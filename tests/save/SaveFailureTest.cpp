@@ -15,6 +15,7 @@
 #include "storage/SqliteStore.h"
 #include "tests/save/SaveManagerFixture.h"
 #include "tests/storage/TemporaryDirectory.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class SaveFailureTest : public SaveManagerTest {
         game->resetToNewGame();
         EXPECT_TRUE(saves->openStore(directory.getPath()));
         saves->loadAll();
-        return game->love;
+        return game->calendar().getLove();
     }
 
     const std::shared_ptr<platform::RecordingHost> host =
@@ -100,7 +101,7 @@ class SaveFailureTest : public SaveManagerTest {
 TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     lock();
     for (int love = 1; love <= 3; ++love) {
-        game->love = love;
+        startFromSaved(*game, {{"love", love}});
         EXPECT_TRUE(saves->saveAll());
         saves->waitUntilSaved();
     }
@@ -111,7 +112,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     answerAlert();
 
     unlock();
-    game->love = 4;
+    startFromSaved(*game, {{"love", 4}});
     EXPECT_TRUE(saves->saveAll());
     saves->waitUntilSaved();
     EXPECT_THAT(logLines(), SizeIs(2)) << "the log hears that saving works again";
@@ -120,7 +121,7 @@ TEST_F(SaveFailureTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
     // A new run of failures is told again.
     host->clearCalls();
     lock();
-    game->love = 5;
+    startFromSaved(*game, {{"love", 5}});
     saves->saveAll();
     saves->waitUntilSaved();
     EXPECT_THAT(alertMessages(), SizeIs(1));

@@ -10,6 +10,7 @@
 #include "storage/StoreValue.h"
 #include "tests/save/SaveManagerFixture.h"
 #include "tests/storage/TemporaryDirectory.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -17,29 +18,29 @@ TEST_F(SaveManagerTest, AnEmptyStoreGivesTheNewGame) {
     scrambleGame();
     ASSERT_TRUE(saves->loadAll());
 
-    EXPECT_EQ(game->saveDataVersion, 1);
-    EXPECT_EQ(game->love, 0);
-    EXPECT_EQ(game->month, 0);
-    EXPECT_EQ(game->fame, 0);
+    EXPECT_EQ(savedInt(*game, "saveDataVersion"), 1);
+    EXPECT_EQ(game->calendar().getLove(), 0);
+    EXPECT_EQ(game->calendar().getCurrentMonth(), 0);
+    EXPECT_EQ(game->fame().getFame(), 0);
     EXPECT_EQ(game->wallet().getMoney(), 200);
     EXPECT_EQ(game->wallet().getTotalMoney(), 200);
-    EXPECT_EQ(game->livePoint, 3);
-    EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
-    EXPECT_EQ(game->currentLiveType, 0);
-    EXPECT_EQ(game->unitName, "スピカ★");
+    EXPECT_EQ(game->lives().getLivePoint(), 3);
+    EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), NOW);
+    EXPECT_EQ(savedInt(*game, "currentLiveType"), 0);
+    EXPECT_EQ(game->getUnitName(), "スピカ★");
     EXPECT_TRUE((game->crowd().getAppearingOtaNum() == 0));
     EXPECT_TRUE((game->crowd().getOtakuLineSize() == 0));
-    EXPECT_EQ(game->lastOtaAppearedTime, 0);
-    EXPECT_EQ(game->rareOtakuAppearPercentage, 0.3);
-    EXPECT_EQ(flagsOf(game->shop.hasBoughtLiveType), "1000000000");
-    EXPECT_EQ(flagsOf(game->shop.hasBoughtFanType), "1000000000");
-    EXPECT_EQ(flagsOf(game->shop.hasBoughtGoodsType), "00000000");
-    EXPECT_EQ(flagsOf(game->shop.hasBoughtRoomType), "000000000000");
-    EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
-    EXPECT_FALSE(game->hasReviewBonus);
-    EXPECT_FALSE(game->isFeverReserving);
-    EXPECT_TRUE(game->newBadgeForCollection);
-    EXPECT_EQ(game->drovekBannerShowCount, 0);
+    EXPECT_EQ(game->getLastOtaAppearedTime(), 0);
+    EXPECT_EQ(savedDouble(*game, "rareOtakuAppearPercentage"), 0.3);
+    EXPECT_EQ(savedText(*game, "hasBoughtLiveType"), "1000000000");
+    EXPECT_EQ(savedText(*game, "hasBoughtFanType"), "1000000000");
+    EXPECT_EQ(savedText(*game, "hasBoughtGoodsType"), "00000000");
+    EXPECT_EQ(savedText(*game, "hasBoughtRoomType"), "000000000000");
+    EXPECT_EQ(game->lives().getLastLiveAdMoviePlayedTime(), 0);
+    EXPECT_FALSE(game->hasReviewBonusPresented());
+    EXPECT_FALSE(game->isFeverReserving());
+    EXPECT_TRUE(game->hasNewBadgeForCollection());
+    EXPECT_EQ(game->getDrovekBannerShowCount(), 0);
 }
 
 // Answers every key as missing and remembers the order in which they were asked for.
@@ -61,11 +62,9 @@ class KeyOrderStore final : public KeyValueStore {
 TEST_F(SaveManagerTest, ALoadReadsTheDataVersionFirst) {
     const auto keyOrder = std::make_shared<KeyOrderStore>();
     saves->setStore(keyOrder);
-    game->saveDataVersion = 0;
     ASSERT_TRUE(saves->loadAll());
     ASSERT_FALSE(keyOrder->readKeys.empty());
     EXPECT_EQ(keyOrder->readKeys.front(), "saveDataVersion");
-    EXPECT_EQ(game->saveDataVersion, 1);
 }
 
 TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
@@ -83,11 +82,11 @@ TEST_F(SaveManagerTest, ASaveThroughTheFileRestoresEverySavedFieldOnLoad) {
 
 TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     applyGeneration(*game, 1);
+    startFromSaved(*game, {{"lastOtaAppearedTime", std::to_string(1650000000)},
+                           {"hasBoughtRoomType", savedFlags(ROOM_EXTENSION_COUNT, {0, 1})},
+                           {"unitName", std::string("ぽめるね")}});
     game->crowd().setCorridor({3, 23, 0});
     game->crowd().setLine({1, 1});
-    game->lastOtaAppearedTime = 1650000000;
-    game->shop.hasBoughtRoomType = {true, true};
-    game->unitName = "ぽめるね";
     ASSERT_TRUE(saves->saveAll());
 
     EXPECT_EQ(store->getInt("saveDataVersion", 0), 1);
@@ -99,11 +98,13 @@ TEST_F(SaveManagerTest, SavedKeysKeepTheirNamesAndTextForms) {
     EXPECT_EQ(store->getString("lastOtaAppearedTime", ""), "1650000000");
     EXPECT_EQ(store->getString("hasBoughtRoomType", ""), "110000000000");
     EXPECT_EQ(store->getString("unitName", ""), "ぽめるね");
-    EXPECT_EQ(store->getInt("liveFailureNums9", -1), game->liveFailureNums[9]);
-    EXPECT_EQ(store->getInt("totalOtakuTapNum19", -1), game->totalOtakuTapNum[19]);
-    EXPECT_EQ(store->getDouble("rareOtakuAppearPercentage", -1.0), game->rareOtakuAppearPercentage);
-    EXPECT_EQ(store->getBool("newBadgeForCollection", true), game->newBadgeForCollection);
-    EXPECT_EQ(store->getInt("drovekBannerShowCount", -1), game->drovekBannerShowCount);
+    EXPECT_EQ(store->getInt("liveFailureNums9", -1), game->lives().getLiveFailureNum(9));
+    EXPECT_EQ(store->getInt("totalOtakuTapNum19", -1),
+              game->getTotalOtakuTapNum(RARE_OTAKU_OFFSET + FAN_TYPE_COUNT - 1));
+    EXPECT_EQ(store->getDouble("rareOtakuAppearPercentage", -1.0),
+              savedDouble(*game, "rareOtakuAppearPercentage"));
+    EXPECT_EQ(store->getBool("newBadgeForCollection", true), game->hasNewBadgeForCollection());
+    EXPECT_EQ(store->getInt("drovekBannerShowCount", -1), game->getDrovekBannerShowCount());
     EXPECT_EQ(store->getFlushCount(), 1);
 }
 
@@ -116,17 +117,15 @@ TEST_F(SaveManagerTest, FlagTextsReadEntryByEntry) {
     };
     const std::vector<FlagCase> cases = {
         {"hasBoughtFanType", "0000000000",
-         [](const GameManager& g) { return flagsOf(g.shop.hasBoughtFanType); }, "1000000000"},
+         [](const GameManager& g) { return savedText(g, "hasBoughtFanType"); }, "1000000000"},
         {"hasBoughtLiveType", "0110",
-         [](const GameManager& g) { return flagsOf(g.shop.hasBoughtLiveType); }, "1110000000"},
+         [](const GameManager& g) { return savedText(g, "hasBoughtLiveType"); }, "1110000000"},
         {"tutorialHasShown", "1",
-         [](const GameManager& g) { return flagsOf(g.progress.tutorialHasShown).substr(0, 3); },
-         "100"},
+         [](const GameManager& g) { return savedText(g, "tutorialHasShown").substr(0, 3); }, "100"},
         {"hasStoryShown", "1x1T",
-         [](const GameManager& g) { return flagsOf(g.progress.hasStoryShown).substr(0, 5); },
-         "10100"},
+         [](const GameManager& g) { return savedText(g, "hasStoryShown").substr(0, 5); }, "10100"},
         {"checkCollectionItem", std::string(150, '1'),
-         [](const GameManager& g) { return flagsOf(g.progress.checkCollectionItem); },
+         [](const GameManager& g) { return savedText(g, "checkCollectionItem"); },
          std::string(100, '1')},
     };
     for (const FlagCase& flagCase : cases) {

@@ -41,18 +41,9 @@ class SaveManagerTest : public testing::Test {
         store->setString("lastLiveAdMoviePlayedTime", text);
         scrambleGame();
         ASSERT_TRUE(saves->loadAll());
-        EXPECT_EQ(game->lastLivePointRecoveredTime, NOW);
-        EXPECT_EQ(game->lastOtaAppearedTime, 0);
-        EXPECT_EQ(game->lastLiveAdMoviePlayedTime, 0);
-    }
-
-    template <std::size_t N>
-    static std::string flagsOf(const std::array<bool, N>& flags) {
-        std::string text;
-        for (const bool flag : flags) {
-            text += flag ? '1' : '0';
-        }
-        return text;
+        EXPECT_EQ(game->lives().getLastLivePointRecoveredTime(), NOW);
+        EXPECT_EQ(game->getLastOtaAppearedTime(), 0);
+        EXPECT_EQ(game->lives().getLastLiveAdMoviePlayedTime(), 0);
     }
 
     Game played;

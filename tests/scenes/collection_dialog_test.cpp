@@ -104,7 +104,7 @@ TEST_F(CollectionDialogTest, TheViewerClosesOnATapAnywhereAndGivesTheDialogBack)
 }
 
 TEST_F(CollectionDialogTest, AMetPhotoOpensOnBlackAndCountsAsLookedAt) {
-    gameState()->progress.setStoryShown(18);
+    gameState()->progress().setStoryShown(18);
     CollectionLayer* const album = openCollection();
     ASSERT_NE(album, nullptr);
     ASSERT_EQ(album->getBadgeCount(COLLECTION_PAGE_IDOL), 5);
@@ -115,7 +115,7 @@ TEST_F(CollectionDialogTest, AMetPhotoOpensOnBlackAndCountsAsLookedAt) {
         album->getViewerBackdrop()->getChildByTag(CollectionLayer::TAG_VIEWER_PICTURE)->getName(),
         getResourceCollectionPhotoPortraitName(18));
     EXPECT_EQ(album->getBadgeCount(COLLECTION_PAGE_IDOL), 4);
-    EXPECT_TRUE(gameState()->progress.getCheckedCollectionItem(CollectionLayer::TAG_FIRST_PHOTO));
+    EXPECT_TRUE(gameState()->progress().getCheckedCollectionItem(CollectionLayer::TAG_FIRST_PHOTO));
     tap({320, 600});
     EXPECT_EQ(album->getViewerBackdrop(), nullptr);
     EXPECT_FALSE(album->isDialogOpen());
@@ -130,7 +130,7 @@ TEST_F(CollectionDialogTest, AFanPostGoesOutWithItsTextAndPortraitAndTheSuccessC
     EXPECT_EQ(dialogButton(album, "change.png"), nullptr);
     EXPECT_EQ(album->getBadgeCount(COLLECTION_PAGE_FAN), 0);
     EXPECT_TRUE(
-        gameState()->progress.getCheckedCollectionItem(CollectionLayer::CHECK_INDEX_FAN_BASE));
+        gameState()->progress().getCheckedCollectionItem(CollectionLayer::CHECK_INDEX_FAN_BASE));
     step(0.1f);
 
     tapNode(dialogButton(album, getResourceTwitterIconName()));

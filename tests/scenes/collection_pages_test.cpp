@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "story/StoryLayer.h"
 #include "tests/scenes/album_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/ResourceNames.h"
 #include "ui/catalogue/TextCatalogue.h"
 
@@ -55,7 +56,7 @@ TEST_F(CollectionPagesTest, AFreshGameShowsTheIdolsAndTheFirstJacketAsNewAndTheR
     EXPECT_EQ(album->getOpenItem(), CollectionLayer::TAG_FIRST_IDOL);
     EXPECT_FALSE(hasBadge(album->getIcon(COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_IDOL)));
     EXPECT_EQ(album->getBadgeCount(COLLECTION_PAGE_IDOL), 3);
-    EXPECT_TRUE(gameState()->progress.getCheckedCollectionItem(CollectionLayer::TAG_FIRST_IDOL));
+    EXPECT_TRUE(gameState()->progress().getCheckedCollectionItem(CollectionLayer::TAG_FIRST_IDOL));
     EXPECT_EQ(countEffects("se_tap.ogg"), 1);
 }
 
@@ -71,7 +72,7 @@ TEST_F(CollectionPagesTest, UnknownItemsAnswerWithAHintAndOkGivesTheIconsBack) {
         {COLLECTION_PAGE_EVENT, 2, getTextCollectionUnknownStory(2)},
         {COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_PHOTO, getTextCollectionUnknownStory(18)},
         {COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_JACKET + 1,
-         getTextCollectionUnknownJacket(1, gameState()->getNeedFameForJacketType(1)), true},
+         getTextCollectionUnknownJacket(1, gameState()->fame().getNeedFameForJacketType(1)), true},
         {COLLECTION_PAGE_FAN, 1,
          std::string(TEXT_ALERT_COLLECTION_UNKNOWN_OTAKU) +
              "\n「強化」で購入すると出現するようになります。"},
@@ -117,8 +118,8 @@ TEST_F(CollectionPagesTest, AnUnmetRareFanTellsItsChanceOnlyWhenAboveAHundredthO
     GameManager* const game = gameState();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        game->progress.tutorialHasShown[START_TUTORIAL] = c.startTutorialEnded;
-        game->rareOtakuAppearPercentage = c.percentage;
+        setSavedFlag(*game, "tutorialHasShown", START_TUTORIAL, c.startTutorialEnded);
+        startFromSaved(*game, {{"rareOtakuAppearPercentage", static_cast<double>(c.percentage)}});
         tapIcon(album, COLLECTION_PAGE_RARE_FAN, RARE_OTAKU_OFFSET);
         EXPECT_EQ(lastCallText("Native_AlertView", 1), c.message);
         pressAlertOk();
@@ -128,9 +129,9 @@ TEST_F(CollectionPagesTest, AnUnmetRareFanTellsItsChanceOnlyWhenAboveAHundredthO
 TEST_F(CollectionPagesTest, LookingAtTheLastBadgedIconTakesTheTabAndTheFooterBadgesAway) {
     GameManager* const game = gameState();
     for (const int looked : {3, 4, 18, 30}) {
-        game->progress.setCheckedCollectionItem(looked);
+        game->progress().setCheckedCollectionItem(looked);
     }
-    game->newBadgeForCollection = true;
+    startFromSaved(*game, {{"newBadgeForCollection", true}});
     CollectionLayer* const album = openCollection();
     ASSERT_NE(album, nullptr);
     ASSERT_EQ(album->getBadgeCount(COLLECTION_PAGE_IDOL), 1);
@@ -140,7 +141,7 @@ TEST_F(CollectionPagesTest, LookingAtTheLastBadgedIconTakesTheTabAndTheFooterBad
     tapIcon(album, COLLECTION_PAGE_IDOL, CollectionLayer::TAG_FIRST_IDOL);
     EXPECT_EQ(album->getBadgeCount(COLLECTION_PAGE_IDOL), 0);
     EXPECT_FALSE(hasBadge(album->getTabItem(COLLECTION_PAGE_IDOL)));
-    EXPECT_FALSE(game->newBadgeForCollection);
+    EXPECT_FALSE(game->hasNewBadgeForCollection());
     EXPECT_FALSE(main->getCollectionBadge()->isVisible());
 }
 
@@ -162,7 +163,7 @@ TEST_F(CollectionPagesTest, TapsOnAnotherPageOrScrolledOutOfSightAreIgnored) {
 }
 
 TEST_F(CollectionPagesTest, AStoryReplayedFromHalfwayDownComesBackToTheSamePlace) {
-    gameState()->progress.setStoryShown(20);
+    gameState()->progress().setStoryShown(20);
     CollectionLayer* const album = openCollection();
     ASSERT_NE(album, nullptr);
     tapPageTab(album, COLLECTION_PAGE_EVENT);

@@ -15,6 +15,7 @@
 #include "platform/NativeExports.h"
 #include "scenes/RoomLayer.h"
 #include "tests/scenes/room_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/RenderToFile.h"
 #include "ui/Sound.h"
 #include "ui/catalogue/TextCatalogue.h"
@@ -61,7 +62,7 @@ class FeverTest : public MainSceneTest {
         markRoomPagesShown();
         markTutorials({TUTORIAL_HELP});
         seedRandomForTesting(6);
-        gameState()->lastOtaAppearedTime = NOW;
+        startFromSaved(*gameState(), {{"lastOtaAppearedTime", std::to_string(NOW)}});
         gameState()->crowd().setCorridor({0});
     }
 
@@ -124,12 +125,12 @@ class FeverTest : public MainSceneTest {
 TEST_F(FeverTest, TwentyFansRunInEveryHalfSecondAndTheFeverEndsThreeSecondsAfterTheLast) {
     startRoom();
     const float start = room->getClock();
-    gameState()->isFeverReserving = true;
+    startFromSaved(*gameState(), {{"isFeverReserving", true}});
 
     room->feverEffectStart();
 
     EXPECT_TRUE(room->isFevering());
-    EXPECT_FALSE(gameState()->isFeverReserving);
+    EXPECT_FALSE(gameState()->isFeverReserving());
     EXPECT_FALSE(footerEnabled());
     EXPECT_TRUE(musicIs("Fever.ogg"));
     EXPECT_TRUE(audio->getMusic().isLooping());
@@ -150,7 +151,7 @@ TEST_F(FeverTest, TwentyFansRunInEveryHalfSecondAndTheFeverEndsThreeSecondsAfter
     EXPECT_EQ(gameState()->getFeverNum(), 1);
     EXPECT_EQ(room->getBgSprite()->getColor(), engine::Color3B::white());
     EXPECT_TRUE(footerEnabled());
-    EXPECT_TRUE(musicIs(getMainBgmName(gameState()->getCurrentLoveLevel())));
+    EXPECT_TRUE(musicIs(getMainBgmName(gameState()->calendar().getCurrentLoveLevel())));
     EXPECT_EQ(recorder->times.size(), 20u);
 }
 
@@ -159,11 +160,11 @@ TEST_F(FeverTest, ASecondStartDuringFeverKeepsTheRunningTimetable) {
     room->feverEffectStart();
     step(DT, 4 * 5);
     main->setEnableFooter(true);
-    gameState()->isFeverReserving = true;
+    startFromSaved(*gameState(), {{"isFeverReserving", true}});
 
     room->feverEffectStart();
 
-    EXPECT_FALSE(gameState()->isFeverReserving);
+    EXPECT_FALSE(gameState()->isFeverReserving());
     EXPECT_FALSE(footerEnabled());
     step(DT, 4 * 8 - 1);
     EXPECT_TRUE(room->isFevering());
@@ -230,7 +231,7 @@ TEST_F(FeverTest, TheDarkTintSparesTheBrightLives) {
 
 TEST_F(FeverTest, ARandomFeverWaitsForTheSixthMonthAndAnEmptyishCorridor) {
     answerDouble("Native_GetDoublePronounce", 1.0);  // the chance always comes up
-    gameState()->month = 5;
+    startFromSaved(*gameState(), {{"month", 5}});
     startRoom();
     const struct {
         int month;
@@ -238,7 +239,7 @@ TEST_F(FeverTest, ARandomFeverWaitsForTheSixthMonthAndAnEmptyishCorridor) {
         bool arms;
     } cases[] = {{5, 0, false}, {6, 3, false}, {11, 4, false}, {6, 2, true}, {9, 0, true}};
     for (const auto& c : cases) {
-        gameState()->month = c.month;
+        startFromSaved(*gameState(), {{"month", c.month}});
         gameState()->crowd().setCorridor(std::vector<int>(c.waitingFans, 0));
         room->getFever().tryRandomFever();
         EXPECT_EQ(room->getFever().isFeverStartable(), c.arms) << c.month << " " << c.waitingFans;
@@ -282,8 +283,8 @@ TEST_F(FeverTest, TheReviewIsAskedForOnlyWhenTheSettingAllowsIt) {
 }
 
 TEST_F(FeverTest, AFeverEndingDuringALevelUpLeavesTheFooterLocked) {
-    gameState()->progress.setStoryShown(18);
-    gameState()->love = gameState()->getNeedLoveToNextMonth(0) - 1;
+    gameState()->progress().setStoryShown(18);
+    startFromSaved(*gameState(), {{"love", gameState()->calendar().getNeedLoveToNextMonth(0) - 1}});
     startRoom();
     room->feverEffectStart();
     step(DT, 4 * 12);

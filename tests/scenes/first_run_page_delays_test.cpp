@@ -10,6 +10,7 @@
 #include "scenes/LiveLayer.h"
 #include "scenes/SceneManager.h"
 #include "tests/scenes/main_scene_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -32,39 +33,46 @@ void nothing(GameManager&) {}
 const PageDelay PAGE_DELAYS[] = {
     {"the room is shown", TUTORIAL_IDOL_BORN, 1.0f, TAB_ROOM, nothing},
     {"the first love", TUTORIAL_LOVE_INCREASED, 2.0f, TAB_ROOM,
-     [](GameManager& game) { game.love = 10; }},
+     [](GameManager& game) {
+         startFromSaved(game, {{"love", 10}});
+     }},
     {"love for the power-ups", TUTORIAL_POWERUP, 3.0f, TAB_ROOM,
-     [](GameManager& game) { game.love = 160; }},
+     [](GameManager& game) {
+         startFromSaved(game, {{"love", 160}});
+     }},
     {"the power-up screen", TUTORIAL_FAN, 1.0f, TAB_POWERUP, nothing},
     {"fan kind 1 bought", TUTORIAL_POWERUP_VARIETY, 1.0f, TAB_POWERUP,
-     [](GameManager& game) { game.shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true; }},
+     [](GameManager& game) { setSavedFlag(game, "hasBoughtFanType", FAN_GIRL_STUDENT, true); }},
     {"the clear screen", TUTORIAL_MONTH_CLEAR, 3.0f, TAB_CLEAR, nothing},
     {"the room in May", TUTORIAL_GAME_FLOW, 1.0f, TAB_ROOM,
-     [](GameManager& game) { game.month = MONTH_MAY; }},
+     [](GameManager& game) {
+         startFromSaved(game, {{"month", MONTH_MAY}});
+     }},
     {"love for the mini-lives", TUTORIAL_MINI_LIVE, 3.0f, TAB_ROOM,
      [](GameManager& game) {
-         game.month = MONTH_MAY;
-         game.love = 150;
+         startFromSaved(game, {{"month", MONTH_MAY}, {"love", 150}});
      }},
     {"the live screen", TUTORIAL_MINI_LIVE_COUNT, 1.0f, TAB_LIVE, nothing},
     {"a live's result page", TUTORIAL_MINI_LIVE_RESULT, 2.0f, TAB_LIVE, nothing},
     {"a live run and fan kind 1 bought", TUTORIAL_HELP, 2.0f, TAB_ROOM,
      [](GameManager& game) {
-         game.shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true;
-         game.totalLiveExecNum = 1;
+         setSavedFlag(game, "hasBoughtFanType", FAN_GIRL_STUDENT, true);
+         startFromSaved(game, {{"totalLiveExecNum", 1}});
      }},
     {"the first live story seen", TUTORIAL_LIVE, 1.0f, TAB_ROOM,
-     [](GameManager& game) { game.progress.setStoryShown(30); }},
+     [](GameManager& game) { game.progress().setStoryShown(30); }},
     {"the year over", TUTORIAL_RESTART_YEAR, 1.0f, TAB_ROOM,
      [](GameManager& game) {
-         game.month = MONTH_YEAR_OVER;
-         game.progress.setStoryShown(13);
+         startFromSaved(game, {{"month", MONTH_YEAR_OVER}});
+         game.progress().setStoryShown(13);
      }},
     {"the collection", TUTORIAL_ALBUM, 1.0f, TAB_COLLECTION, nothing},
     {"the profile", TUTORIAL_PROFILE, 1.0f, TAB_PROFILE, nothing},
     {"the nickname list", TUTORIAL_NICKNAME, 1.0f, TAB_NICKNAME, nothing},
     {"a rare fan tapped", TUTORIAL_RARE_FAN, 3.0f, TAB_ROOM,
-     [](GameManager& game) { game.totalOtakuTapNum[FAN_TYPE_COUNT] = 1; }},
+     [](GameManager& game) {
+         startFromSaved(game, {{"totalOtakuTapNum" + std::to_string(FAN_TYPE_COUNT), 1}});
+     }},
 };
 
 class FirstRunPageDelaysTest : public MainSceneTest, public testing::WithParamInterface<PageDelay> {
@@ -76,14 +84,14 @@ class FirstRunPageDelaysTest : public MainSceneTest, public testing::WithParamIn
         GameManager& game = *gameState();
         for (int page = TUTORIAL_IDOL_BORN; page < TUTORIAL_TYPE_COUNT; ++page) {
             if (page != GetParam().page) {
-                game.progress.tutorialEnded(page);
+                game.progress().tutorialEnded(page);
             }
         }
         game.pauseOtaAppearing();
         // The months' event stories are behind the player, so the room stays calm.
-        game.progress.setStoryShown(MONTH_APRIL + 18);
-        game.progress.setStoryShown(MONTH_MAY + 18);
-        game.currentLiveType = LIVE_GYMNASIUM;
+        game.progress().setStoryShown(MONTH_APRIL + 18);
+        game.progress().setStoryShown(MONTH_MAY + 18);
+        startFromSaved(game, {{"currentLiveType", LIVE_GYMNASIUM}});
         GetParam().arrange(game);
     }
 

@@ -13,6 +13,7 @@
 #include "scenes/LiveLayer.h"
 #include "scenes/SceneManager.h"
 #include "tests/scenes/main_scene_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TextCatalogue.h"
 
 namespace {
@@ -29,15 +30,15 @@ class LiveLayerTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         setNowProvider([this] { return now; });
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            gameState()->progress.tutorialEnded(tutorial);
+            gameState()->progress().tutorialEnded(tutorial);
         }
         gameState()->pauseOtaAppearing();
         // April's event story is behind the player, so a run only leads back to the selection.
-        gameState()->progress.setStoryShown(MONTH_APRIL + 18);
+        gameState()->progress().setStoryShown(MONTH_APRIL + 18);
         host->answer(ALERT_UTILS, "Native_AlertView",
                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {});
         // The live on offer is set, so that opening the screen draws no random number.
-        gameState()->currentLiveType = LIVE_GYMNASIUM;
+        startFromSaved(*gameState(), {{"currentLiveType", LIVE_GYMNASIUM}});
         startMainScene();
     }
 
@@ -90,9 +91,11 @@ class LiveLayerTest : public MainSceneTest {
 };
 
 TEST_F(LiveLayerTest, WithoutAPointTheCountdownIsRewrittenOnceASecond) {
-    gameState()->livePoint = 0;
-    gameState()->currentLiveType = LIVE_NONE;
-    gameState()->lastLivePointRecoveredTime = NOW - GameManager::LIVE_POINT_RECOVER_SECONDS + 30;
+    startFromSaved(*gameState(),
+                   {{"livePoint", 0},
+                    {"currentLiveType", LIVE_NONE},
+                    {"lastLivePointRecoveredTime",
+                     std::to_string(NOW - GameManager::LIVE_POINT_RECOVER_SECONDS + 30)}});
     LiveLayer* const live = openLive();
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->getLivePointLabel()->getString(),
@@ -117,17 +120,17 @@ TEST_F(LiveLayerTest, WithoutAPointTheCountdownIsRewrittenOnceASecond) {
 }
 
 TEST_F(LiveLayerTest, ARunIsStoredAtThePressAndShownInStepsThenTheSelectionPageReturns) {
-    gameState()->livePoint = 2;
+    startFromSaved(*gameState(), {{"livePoint", 2}});
     LiveLayer* const live = openLive();
     EXPECT_EQ(live->getTitleLabel()->getString(), "体育館ステージ");
     EXPECT_EQ(live->getSuccessRateLabel()->getString(), "成功率 : 50.0％");
     EXPECT_EQ(live->getLivePointLabel()->getString(), "残りミニライブ回数  2/3");
-    const int loveBefore = gameState()->getLove();
+    const int loveBefore = gameState()->calendar().getLove();
 
     live->goButtonCallback(nullptr);
     EXPECT_EQ(live->getPageState(), LiveLayer::PAGE_RUNNING);
-    EXPECT_EQ(gameState()->getLivePoint(), 1) << "run at the press";
-    EXPECT_GT(gameState()->getLove(), loveBefore);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 1) << "run at the press";
+    EXPECT_GT(gameState()->calendar().getLove(), loveBefore);
     EXPECT_EQ(live->getLiveResult(), LIVE_RESULT_SUCCESS) << "the very first live succeeds";
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
     EXPECT_EQ(countAnalytics("MINILIVE", "exec", "0"), 1);
@@ -142,7 +145,7 @@ TEST_F(LiveLayerTest, ARunIsStoredAtThePressAndShownInStepsThenTheSelectionPageR
 
     step(LiveLayer::AMOUNTS_DELAY);
     EXPECT_EQ(live->getLoveAmountLabel()->getString(),
-              "＋" + std::to_string((gameState()->getLove() - loveBefore) / 10));
+              "＋" + std::to_string((gameState()->calendar().getLove() - loveBefore) / 10));
     EXPECT_TRUE(live->getBackMenu()->isVisible());
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer waits for the return";
 
@@ -175,10 +178,11 @@ TEST_F(LiveLayerTest, AFailureTellsTheRaisedRateUntilTheRateIsAtItsMaximum) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.earlierFailures);
-        gameState()->totalLiveExecNum = 1;
-        gameState()->livePoint = 3;
-        gameState()->currentLiveType = LIVE_GYMNASIUM;
-        gameState()->liveFailureNums[LIVE_GYMNASIUM] = c.earlierFailures;
+        startFromSaved(*gameState(),
+                       {{"totalLiveExecNum", 1},
+                        {"livePoint", 3},
+                        {"currentLiveType", LIVE_GYMNASIUM},
+                        {"liveFailureNums" + std::to_string(LIVE_GYMNASIUM), c.earlierFailures}});
         LiveLayer* const live = openLive();
         makeNextLiveFail();
         runLive(live);
@@ -221,9 +225,10 @@ TEST_F(LiveLayerTest, TheVideoIsOfferedOnlyWithoutAPointAReadyVideoAndTheInterva
         host->answer(ACTIVITY, "Native_AdCanGetInsentive", "()Z", c.ready);
         host->answer(HTTP_UTILS, "Native_GetIntPronounce", "(Ljava/lang/String;I)I",
                      c.interval > 0 ? c.interval : 3600);
-        gameState()->livePoint = c.points;
-        gameState()->currentLiveType = c.points > 0 ? LIVE_GYMNASIUM : LIVE_NONE;
-        gameState()->lastLiveAdMoviePlayedTime = NOW - c.sinceLastVideo;
+        startFromSaved(*gameState(),
+                       {{"livePoint", c.points},
+                        {"currentLiveType", c.points > 0 ? LIVE_GYMNASIUM : LIVE_NONE},
+                        {"lastLiveAdMoviePlayedTime", std::to_string(NOW - c.sinceLastVideo)}});
         LiveLayer* const live = openLive();
         EXPECT_EQ(live->getAdMovieMenu()->isVisible(), c.offered);
         EXPECT_EQ(live->getAdMovieCaption()->isVisible(), c.offered);
@@ -233,8 +238,7 @@ TEST_F(LiveLayerTest, TheVideoIsOfferedOnlyWithoutAPointAReadyVideoAndTheInterva
 
 TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
     host->answer(ACTIVITY, "Native_AdCanGetInsentive", "()Z", true);
-    gameState()->livePoint = 0;
-    gameState()->currentLiveType = LIVE_NONE;
+    startFromSaved(*gameState(), {{"livePoint", 0}, {"currentLiveType", LIVE_NONE}});
     LiveLayer* const live = openLive();
     ASSERT_TRUE(live->getAdMovieMenu()->isVisible());
 
@@ -244,8 +248,8 @@ TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
     Java_varnek_lomat_pomerune_MainActivity_incentiveClosedCallbackJni(nullptr, nullptr);
     step(0.0f);
 
-    EXPECT_EQ(gameState()->getLivePoint(), 1);
-    EXPECT_EQ(gameState()->getLastLiveAdMoviePlayedTime(), NOW);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 1);
+    EXPECT_EQ(gameState()->lives().getLastLiveAdMoviePlayedTime(), NOW);
     EXPECT_EQ(countAnalytics("MINILIVE", "ad_watched", "0"), 1);
     EXPECT_EQ(alertMessages(), std::vector<std::string>{"ライブ回数が1回復しました！"});
     EXPECT_TRUE(live->getGoMenu()->isVisible());
@@ -255,13 +259,12 @@ TEST_F(LiveLayerTest, AWatchedVideoGivesAPointBackAndTheScreenShowsALiveAgain) {
 
 TEST_F(LiveLayerTest, AFailedVideoGivesNothingAndAVideoEndingAfterTheTabIsLeftStillCounts) {
     host->answer(ACTIVITY, "Native_AdCanGetInsentive", "()Z", true);
-    gameState()->livePoint = 0;
-    gameState()->currentLiveType = LIVE_NONE;
+    startFromSaved(*gameState(), {{"livePoint", 0}, {"currentLiveType", LIVE_NONE}});
     LiveLayer* live = openLive();
     live->adMovieButtonCallback(nullptr);
     Java_varnek_lomat_pomerune_MainActivity_incentiveFailureCallbackJni(nullptr, nullptr);
     step(0.0f);
-    EXPECT_EQ(gameState()->getLivePoint(), 0);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 0);
     EXPECT_TRUE(live->getAdMovieMenu()->isVisible()) << "offered again";
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
 
@@ -272,7 +275,7 @@ TEST_F(LiveLayerTest, AFailedVideoGivesNothingAndAVideoEndingAfterTheTabIsLeftSt
     Java_varnek_lomat_pomerune_MainActivity_incentiveCallbackJni(nullptr, nullptr, 1);
     Java_varnek_lomat_pomerune_MainActivity_incentiveClosedCallbackJni(nullptr, nullptr);
     step(0.0f);
-    EXPECT_EQ(gameState()->getLivePoint(), 1);
+    EXPECT_EQ(gameState()->lives().getLivePoint(), 1);
 }
 
 // Where the back button of a run leads: the selection page, the month's event story, the live
@@ -294,18 +297,18 @@ TEST_F(LiveLayerTest, TheResultPageLeadsOnByTheMonthAndItsLove) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.month << " " << c.love << " " << c.eventStorySeen);
         GameManager* const model = gameState();
-        model->month = c.month;
-        model->totalLiveExecNum = 0;
-        model->livePoint = 3;
-        model->currentLiveType = LIVE_GYMNASIUM;
-        model->progress.hasStoryShown.fill(false);
+        startFromSaved(*model, {{"month", c.month},
+                                {"totalLiveExecNum", 0},
+                                {"livePoint", 3},
+                                {"currentLiveType", LIVE_GYMNASIUM}});
+        fillSavedFlags(*model, "hasStoryShown", false);
         if (c.eventStorySeen) {
-            model->progress.setStoryShown(c.month + 18);
+            model->progress().setStoryShown(c.month + 18);
         }
-        const int need = model->getNeedLoveToNextMonth(c.month);
+        const int need = model->calendar().getNeedLoveToNextMonth(c.month);
         const int gain = model->getLoveOfLiveWithBonus(LIVE_GYMNASIUM, LIVE_RESULT_SUCCESS);
-        model->love = c.love == REACHES_NEED ? need - 1 : need / 2 - gain / 2;
-        ASSERT_LT(model->love + gain, c.love == REACHES_NEED ? need + gain : need);
+        startFromSaved(*model, {{"love", c.love == REACHES_NEED ? need - 1 : need / 2 - gain / 2}});
+        ASSERT_LT(model->calendar().getLove() + gain, c.love == REACHES_NEED ? need + gain : need);
 
         LiveLayer* const live = openLive();
         runLive(live);

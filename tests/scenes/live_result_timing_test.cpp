@@ -10,6 +10,7 @@
 #include "scenes/SceneManager.h"
 #include "tests/scenes/main_scene_test_support.h"
 #include "tests/support/FrameSteps.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ class LiveResultTimingTest : public MainSceneTest {
         markEveryPageShown();
         model().pauseOtaAppearing();
         // April's event story is behind the player, so a run only leads back to the selection.
-        model().progress.setStoryShown(MONTH_APRIL + 18);
-        model().currentLiveType = LIVE_GYMNASIUM;
+        model().progress().setStoryShown(MONTH_APRIL + 18);
+        startFromSaved(model(), {{"currentLiveType", LIVE_GYMNASIUM}});
         startMainScene();
     }
 
@@ -34,8 +35,9 @@ class LiveResultTimingTest : public MainSceneTest {
     // A first live (which succeeds and asks nothing on the way back) with April's love that
     // short of its need before it, its result waited out, and the back button pressed.
     LiveLayer* runAndPressBack(int loveShortOfTheNeed) {
-        model().totalLiveExecNum = 0;
-        model().love = model().getNeedLoveToNextMonth(MONTH_APRIL) - loveShortOfTheNeed;
+        startFromSaved(model(), {{"totalLiveExecNum", 0},
+                                 {"love", model().calendar().getNeedLoveToNextMonth(MONTH_APRIL) -
+                                              loveShortOfTheNeed}});
         changeTabAndWait(TAB_LIVE);
         auto* const live = static_cast<LiveLayer*>(main->getLayer(TAB_LIVE));
         live->goButtonCallback(nullptr);
@@ -94,8 +96,8 @@ TEST_F(LiveResultTimingTest, TheLastPointLeavesNoLiveOnOffer) {
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(testing::Message() << run.pointsBefore << " points before the run");
-        model().livePoint = run.pointsBefore;
-        model().currentLiveType = LIVE_GYMNASIUM;
+        startFromSaved(model(),
+                       {{"livePoint", run.pointsBefore}, {"currentLiveType", LIVE_GYMNASIUM}});
         LiveLayer* const live = runAndPressBack(400);
         step(FRAME, 2 * 60);
         ASSERT_EQ(live->getPageState(), LiveLayer::PAGE_SELECTION);

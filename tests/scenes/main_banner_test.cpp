@@ -2,6 +2,7 @@
 
 #include "main_scene_test_support.h"
 #include "platform/HostCalls.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(MainSceneBannerTest, ShownTwiceToAPlayerWhoHasTheSiblingAppThenNotAgain) 
         main->setDrovekBanner();
         EXPECT_TRUE(main->isDrovekBannerShown());
         EXPECT_EQ(bannerPicture(), texture("drovek_footer_banner.png"));
-        EXPECT_EQ(gameState()->drovekBannerShowCount, shown);
+        EXPECT_EQ(gameState()->getDrovekBannerShowCount(), shown);
         main->unsetDrovekBanner();
         EXPECT_EQ(bannerPicture(), texture("logo_banner.png"));
     }
@@ -38,13 +39,13 @@ TEST_F(MainSceneBannerTest, ShownTwiceToAPlayerWhoHasTheSiblingAppThenNotAgain) 
 
     EXPECT_FALSE(main->isDrovekBannerShown());
     EXPECT_EQ(bannerPicture(), texture("logo_banner.png"));
-    EXPECT_EQ(gameState()->drovekBannerShowCount, 2);
+    EXPECT_EQ(gameState()->getDrovekBannerShowCount(), 2);
     EXPECT_EQ(countHostCalls("Native_AdBannerSetDisable"), 0);
 }
 
 TEST_F(MainSceneBannerTest, WithoutTheSiblingAppTheAdvertisementAlwaysComes) {
     startMainScene();
-    gameState()->drovekBannerShowCount = 5;
+    startFromSaved(*gameState(), {{"drovekBannerShowCount", 5}});
 
     main->setDrovekBanner();
 
@@ -62,7 +63,7 @@ TEST_F(MainSceneBannerTest, TapOpensTheSiblingAppOrItsStorePageAndRestoresTheLog
          {Case{true, "Native_OpenInstalledApplication"}, Case{false, "Native_OpenStore"}}) {
         SCOPED_TRACE(c.opened);
         siblingInstalled(c.installed);
-        gameState()->drovekBannerShowCount = 0;
+        startFromSaved(*gameState(), {{"drovekBannerShowCount", 0}});
         main->setDrovekBanner();
         host->clearCalls();
         audio->clearCalls();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "main_scene_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(MainSceneTest, FooterButtonsFollowTheTutorialPagesSeen) {
     markNamedUnit();
     startMainScene();
     for (const Case& c : cases) {
-        gameState()->progress.tutorialHasShown.fill(false);
+        fillSavedFlags(*gameState(), "tutorialHasShown", false);
         markTutorials(c.tutorials);
 
         main->setEnableFooter(true);
@@ -53,7 +54,7 @@ TEST_F(MainSceneTest, BadgeShowsNewsOnlyOnceTheCollectionIsOpen) {
     startMainScene();
     GameManager* gameManager = gameState();
 
-    gameManager->newBadgeForCollection = true;
+    startFromSaved(*gameManager, {{"newBadgeForCollection", true}});
     main->drawRefresh();
     EXPECT_FALSE(main->getCollectionBadge()->isVisible()) << "before page 8";
 
@@ -61,7 +62,7 @@ TEST_F(MainSceneTest, BadgeShowsNewsOnlyOnceTheCollectionIsOpen) {
     main->drawRefresh();
     EXPECT_TRUE(main->getCollectionBadge()->isVisible());
 
-    gameManager->newBadgeForCollection = false;
+    startFromSaved(*gameManager, {{"newBadgeForCollection", false}});
     changeTabAndWait(TAB_ROOM);
     EXPECT_FALSE(main->getCollectionBadge()->isVisible()) << "a tab change redraws the badge";
 }

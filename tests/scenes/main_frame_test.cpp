@@ -6,6 +6,7 @@
 #include "platform/HostCalls.h"
 #include "platform/Native.h"
 #include "platform/NativeExports.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_F(MainSceneTest, TheFrameRunsTheHostsAnswersBeforeTheGameModel) {
     GameManager* gameManager = gameState();
     gameManager->clearOtaku();
     gameManager->resumeOtaAppearing();
-    gameManager->lastOtaAppearedTime = NOW - 1000;
+    startFromSaved(*gameManager, {{"lastOtaAppearedTime", std::to_string(NOW - 1000)}});
     host->answer(platform::ALERT_UTILS_CLASS, "Native_AlertView",
                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", std::monostate{});
     std::optional<int> fansSeenByCallback;

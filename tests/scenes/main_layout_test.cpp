@@ -4,6 +4,7 @@
 
 #include "main_scene_test_support.h"
 #include "scenes/BaseLayer.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(MainSceneTest, LaysOutHeaderContentBannerAndFooter) {
     EXPECT_EQ(dim->getBoundingBox(), Rect(0, 0, 640, 1136));
 
     EXPECT_EQ(getSceneManager()->getContext(), main);
-    EXPECT_EQ(gameState()->delegate, main);
+    EXPECT_EQ(gameState()->getDelegate(), main);
     ASSERT_NE(getSceneManager()->getFadeLayer(), nullptr);
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getGlobalZOrder(), 20);
 }
@@ -90,7 +91,7 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
 TEST_F(MainSceneTest, StartInAFinishedYearOffersTheRestartAgain) {
     markNamedUnit();
     GameManager* gameManager = gameState();
-    gameManager->month = MONTH_AFTER_YEAR_OVER;
+    startFromSaved(*gameManager, {{"month", MONTH_AFTER_YEAR_OVER}});
     gameManager->ignoredRestartDialog();
     ASSERT_TRUE(gameManager->isNowMonthAfterClear());
 

@@ -39,7 +39,7 @@ class MainSceneTest : public GameSceneTestFixture {
 
     void markTutorials(std::initializer_list<int> tutorials) {
         for (const int tutorial : tutorials) {
-            gameState()->progress.tutorialEnded(tutorial);
+            gameState()->progress().tutorialEnded(tutorial);
         }
     }
     // A player who has named the unit: the main scene opens on the room.
@@ -53,7 +53,7 @@ class MainSceneTest : public GameSceneTestFixture {
     // Every first-run page is behind the player, on every screen.
     void markEveryPageShown() {
         for (int page = TUTORIAL_IDOL_BORN; page < TUTORIAL_TYPE_COUNT; ++page) {
-            gameState()->progress.tutorialEnded(page);
+            gameState()->progress().tutorialEnded(page);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "main_scene_test_support.h"
 #include "scenes/BaseLayer.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(MainSceneTabsTest, InterstitialOnlyBetweenPlayTabsAfterTheStartTutorial) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " live " << c.pendingLive
                                         << " ended " << c.startTutorialEnded);
-        gameState()->progress.tutorialHasShown[TUTORIAL_HELP] = c.startTutorialEnded;
+        setSavedFlag(*gameState(), "tutorialHasShown", TUTORIAL_HELP, c.startTutorialEnded);
         changeTabAndWait(c.from);
         getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, c.pendingLive);
         host->clearCalls();

@@ -5,6 +5,7 @@
 #include "engine/nodes/Label.h"
 #include "scenes/NicknameLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TextCatalogue.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(NicknameListTest, AtFameZeroOnlyRankOneIsNamedAndThreePercentIsComplete) 
 TEST_F(NicknameListTest, ARefreshShowsNewFameAndRebuildsTheList) {
     NicknameLayer* const layer = openList();
     ASSERT_NE(layer, nullptr);
-    gameState()->fame = 60230;
+    startFromSaved(*gameState(), {{"fame", 60230}});
     layer->drawRefresh();
     EXPECT_EQ(layer->getFameLabel()->getString(), "60,230");
     EXPECT_EQ(layer->getCompleteLabel()->getString(), "37％");

@@ -5,6 +5,7 @@
 #include "game/GameTables.h"
 #include "scenes/UnitLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/Sound.h"
 
 namespace {
@@ -21,7 +22,7 @@ class UnitNamingTest : public BetweenScreensTest {
 };
 
 TEST_F(UnitNamingTest, ShowsTheNameWithTheFooterOffAndStartsTheMonthsMusic) {
-    gameState()->unitName = "ミルキィ組";
+    startFromSaved(*gameState(), {{"unitName", std::string("ミルキィ組")}});
     const UnitLayer* const layer = openUnitNaming();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getNameLabel()->getString(), "ミルキィ組");
@@ -65,7 +66,7 @@ TEST_F(UnitNamingTest, RandomNamesFitTheLabelAndNeverExceedFortyEightBytes) {
 }
 
 TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
-    gameState()->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+    setSavedFlag(*gameState(), "tutorialHasShown", TUTORIAL_UNIT_NAMED, false);
     ASSERT_NE(openUnitNaming(), nullptr);
     const std::string name = gameState()->getUnitName();
     tapButton("unit_ok_button.png");
@@ -81,13 +82,13 @@ TEST_F(UnitNamingTest, NoKeepsTheNameAndTheScreen) {
     step(MainScene::TAB_SHOW_DELAY);
     EXPECT_EQ(main->getCurrentTab(), TAB_UNIT);
     EXPECT_EQ(gameState()->getUnitName(), name);
-    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_EQ(countEffects("se_cancel.ogg"), 1);
 }
 
 TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
     GameManager* const game = gameState();
-    game->progress.tutorialHasShown[TUTORIAL_UNIT_NAMED] = false;
+    setSavedFlag(*game, "tutorialHasShown", TUTORIAL_UNIT_NAMED, false);
     game->crowd().setCorridor({0, 0, 1});
     ASSERT_NE(openUnitNaming(), nullptr);
     tapButton("unit_ok_button.png");
@@ -95,9 +96,9 @@ TEST_F(UnitNamingTest, YesOnTheFirstNamingEmptiesTheCorridorAndPausesTheFans) {
     step(MainScene::TAB_SHOW_DELAY);
 
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
-    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress().hasTutorialShown(TUTORIAL_UNIT_NAMED));
     EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
-    EXPECT_FALSE(game->otaAppearingEnabled);
+    EXPECT_FALSE(game->isOtaAppearingEnabled());
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer is back";
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
 }
@@ -112,7 +113,7 @@ TEST_F(UnitNamingTest, YesAfterARestartLeavesTheCorridorAlone) {
 
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
     EXPECT_GE(game->crowd().getAppearingOtaNum(), 2);
-    EXPECT_TRUE(game->otaAppearingEnabled);
+    EXPECT_TRUE(game->isOtaAppearingEnabled());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/scenes/powerup_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TextCatalogue.h"
 
 namespace {
@@ -25,7 +26,7 @@ class PowerupBuyingTest : public PowerupTest {
 TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) {
     GameManager* const game = gameState();
     game->crowd().setLine({FAN_BOY_STUDENT, FAN_BOY_STUDENT});
-    game->newBadgeForCollection = false;
+    startFromSaved(*game, {{"newBadgeForCollection", false}});
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     ASSERT_FALSE(main->getCollectionBadge()->isVisible());
@@ -43,7 +44,7 @@ TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) 
     }
     EXPECT_EQ(game->crowd().getLine(),
               (std::vector<int>{FAN_BOY_STUDENT, FAN_BOY_STUDENT, FAN_GIRL_STUDENT}));
-    EXPECT_TRUE(game->newBadgeForCollection);
+    EXPECT_TRUE(game->hasNewBadgeForCollection());
     EXPECT_TRUE(main->getCollectionBadge()->isVisible());
 
     // The grey now marks only what is locked.
@@ -56,9 +57,9 @@ TEST_F(PowerupBuyingTest, BuyingTheSecondFanKindSeatsOneAndEndsTheTutorialGrey) 
 
     // Counted at once; the result follows a moment later and holds the tutorial until closed.
     ASSERT_EQ(analyticsCount(), 1);
-    EXPECT_EQ(lastAnalytics(),
-              (std::vector<platform::HostValue>{std::string("POWERUP_FAN"), std::string("1_女生徒"),
-                                                std::string("totalMonth"), game->getTotalMonth()}));
+    EXPECT_EQ(lastAnalytics(), (std::vector<platform::HostValue>{
+                                   std::string("POWERUP_FAN"), std::string("1_女生徒"),
+                                   std::string("totalMonth"), game->calendar().getTotalMonth()}));
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(layer->getIsOnFirstBuyAlertView());
     step(PowerupLayer::RESULT_ALERT_DELAY);
@@ -78,7 +79,7 @@ class PowerupShortageTest : public PowerupBuyingTest,
                             public testing::WithParamInterface<ShortageAnswer> {};
 
 TEST_P(PowerupShortageTest, TooLittleMoneyBuysNothingAndTheShortageAlertOffersTheLives) {
-    gameState()->wallet() = Wallet(150, gameState()->wallet().getTotalMoney());
+    startFromSaved(*gameState(), {{"money", 150}});
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     buy(layer, POWERUP_PAGE_FAN, FAN_GIRL_STUDENT);
@@ -118,9 +119,9 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
     };
     passTutorial();
     GameManager* const game = gameState();
-    game->shop.hasBoughtRoomType[0] = game->shop.hasBoughtRoomType[1] = true;
-    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->wallet() = Wallet(100'000, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"hasBoughtRoomType", savedFlags(ROOM_EXTENSION_COUNT, {0, 1})}});
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTCARD, true);
+    startFromSaved(*game, {{"money", 100'000}});
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getCurrentPage(), POWERUP_PAGE_EVENT);
@@ -143,9 +144,9 @@ TEST_F(PowerupBuyingTest, AfterTheTutorialEachPageRefusesWhatItCannotSellYet) {
 TEST_F(PowerupBuyingTest, APurchaseKeepsTheListWhereItWasScrolled) {
     passTutorial();
     GameManager* const game = gameState();
-    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = game->shop.hasBoughtGoodsType[GOODS_POSTER] =
-        true;
-    game->wallet() = Wallet(5000, game->wallet().getTotalMoney());
+    startFromSaved(*game, {{"hasBoughtGoodsType",
+                            savedFlags(GOODS_TYPE_COUNT, {GOODS_POSTCARD, GOODS_POSTER})}});
+    startFromSaved(*game, {{"money", 5000}});
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     tapNode(layer->getTabMenu(POWERUP_PAGE_GOODS)->getChildren().front());
@@ -178,8 +179,8 @@ TEST_F(PowerupBuyingTest, TheOtherPagesTellAndCountTheirPurchaseTogetherAMomentL
          "POWERUP_ROOM", "1_7人"},
     };
     passTutorial();
-    gameState()->wallet() = Wallet(10'000, gameState()->wallet().getTotalMoney());
-    gameState()->month = MONTH_JUNE;
+    startFromSaved(*gameState(), {{"money", 10'000}});
+    startFromSaved(*gameState(), {{"month", MONTH_JUNE}});
     PowerupLayer* const layer = openPowerup();
     ASSERT_NE(layer, nullptr);
     for (const auto& purchase : purchases) {
@@ -191,9 +192,10 @@ TEST_F(PowerupBuyingTest, TheOtherPagesTellAndCountTheirPurchaseTogetherAMomentL
         step(PowerupLayer::RESULT_ALERT_DELAY);
         EXPECT_EQ(lastAlert(), (std::vector<std::string>{"", purchase.result, "OK"}));
         ASSERT_EQ(analyticsCount(), counted + 1);
-        EXPECT_EQ(lastAnalytics(), (std::vector<platform::HostValue>{
-                                       purchase.category, purchase.action,
-                                       std::string("totalMonth"), gameState()->getTotalMonth()}));
+        EXPECT_EQ(lastAnalytics(),
+                  (std::vector<platform::HostValue>{purchase.category, purchase.action,
+                                                    std::string("totalMonth"),
+                                                    gameState()->calendar().getTotalMonth()}));
         EXPECT_FALSE(layer->getIsOnFirstBuyAlertView());
         closeOneButtonAlert();
     }

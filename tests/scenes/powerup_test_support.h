@@ -8,6 +8,7 @@
 #include "platform/NativeExports.h"
 #include "scenes/PowerupLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/SavedState.h"
 
 // The main scene of a player who has named the unit and may use the power-up tab, on the
 // generated pictures, with a host that shows one- and two-button alerts.
@@ -21,7 +22,7 @@ class PowerupTest : public BetweenScreensTest {
     }
 
     // A player past the tutorial: the second fan kind is bought.
-    void passTutorial() { gameState()->shop.hasBoughtFanType[FAN_GIRL_STUDENT] = true; }
+    void passTutorial() { setSavedFlag(*gameState(), "hasBoughtFanType", FAN_GIRL_STUDENT, true); }
 
     PowerupLayer* openPowerup() {
         startMainScene();

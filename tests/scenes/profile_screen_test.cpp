@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "scenes/RoomLayer.h"
 #include "tests/scenes/album_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/ResourceNames.h"
 #include "ui/catalogue/TextCatalogue.h"
 
@@ -28,25 +29,24 @@ class ProfileScreenTest : public AlbumTest {
 
 TEST_F(ProfileScreenTest, TheStandingReadsTheFameWithSeparatorsTheRankNicknameAndUnit) {
     GameManager* const game = gameState();
-    game->fame = 1234567;
-    game->unitName = "ぽめるね★ガールズ";
+    startFromSaved(*game, {{"fame", 1234567}, {"unitName", std::string("ぽめるね★ガールズ")}});
     const ProfileLayer* const profile = openProfile();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getFameLabel()->getString(), "総合人気 1,234,567");
-    EXPECT_EQ(profile->getRankLabel()->getString(), std::to_string(game->getCurrentRank()));
+    EXPECT_EQ(profile->getRankLabel()->getString(), std::to_string(game->fame().getCurrentRank()));
     EXPECT_EQ(profile->getNicknameLabel()->getString(),
-              getTextNickname(game->getCurrentNicknameType()));
+              getTextNickname(game->fame().getCurrentNicknameType()));
     EXPECT_EQ(profile->getUnitNameLabel()->getString(), "ぽめるね★ガールズ");
-    EXPECT_EQ(profile->getJacketType(), game->getCurrentJacketType());
+    EXPECT_EQ(profile->getJacketType(), game->fame().getCurrentJacketType());
     EXPECT_EQ(profile->getJacketSprite()->getName(),
-              getResourceProfileJacketName(game->getCurrentJacketType()));
+              getResourceProfileJacketName(game->fame().getCurrentJacketType()));
 }
 
 TEST_F(ProfileScreenTest, TheBonusLinesAddTheClearsAndTheGoods) {
     GameManager* const game = gameState();
-    game->shop.hasBoughtGoodsType[GOODS_POSTCARD] = true;
-    game->shop.hasBoughtGoodsType[GOODS_POSTER] = true;
-    game->unitGenerationNum = 1;
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTCARD, true);
+    setSavedFlag(*game, "hasBoughtGoodsType", GOODS_POSTER, true);
+    startFromSaved(*game, {{"unitGenerationNum", 1}});
     const ProfileLayer* const profile = openProfile();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getTotalBonusLabel()->getString(), "人気ボーナス　＋130％");
@@ -85,7 +85,7 @@ TEST_F(ProfileScreenTest, TheEnlargedJacketCarriesItsLabelsAboveTheBackdrop) {
     EXPECT_EQ(backdrop->getGlobalZOrder(), 10.0f);
     const engine::Node* const jacket = backdrop->getChildByTag(ProfileLayer::TAG_ENLARGED_JACKET);
     ASSERT_NE(jacket, nullptr);
-    const std::string nickname = getTextNickname(gameState()->getCurrentNicknameType());
+    const std::string nickname = getTextNickname(gameState()->fame().getCurrentNicknameType());
     const engine::Node* const label = findNode(nickname, const_cast<engine::Node*>(jacket));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getGlobalZOrder(), 11.0f);
@@ -116,17 +116,17 @@ TEST_F(ProfileScreenTest, BackReturnsToWhereTheProfileWasOpenedFrom) {
 
 TEST_F(ProfileScreenTest, ThePostedJacketIsAPngOfTheJacketWithBothLabels) {
     constexpr engine::Color4B GREY{40, 40, 40, 255};
-    const int jacketType = gameState()->getCurrentJacketType();
+    const int jacketType = gameState()->fame().getCurrentJacketType();
     writePicture(getResourceProfileJacketName(jacketType), 640, 640, GREY);
     writePicture(getResourceJacketTitleName(jacketType), 640, 640, {0, 0, 0, 0});
-    gameState()->unitName = "ぽめるね★ガールズ";
+    startFromSaved(*gameState(), {{"unitName", std::string("ぽめるね★ガールズ")}});
     ProfileLayer* const profile = openProfile();
     ASSERT_NE(profile, nullptr);
     tapNode(profile->getTwitterMenu()->getChildren().front());
 
     EXPECT_EQ(lastCallText("Native_TwitterPost", 0),
               getTextShareProfile("ぽめるね★ガールズ",
-                                  getTextNickname(gameState()->getCurrentNicknameType())));
+                                  getTextNickname(gameState()->fame().getCurrentNicknameType())));
     const std::filesystem::path posted = lastCallText("Native_TwitterPost", 1);
     EXPECT_EQ(posted.parent_path(), folder / "data");
     EXPECT_EQ(posted.filename().string().rfind("screenshot_", 0), 0u) << posted;

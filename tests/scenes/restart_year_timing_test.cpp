@@ -7,6 +7,7 @@
 #include "scenes/SceneManager.h"
 #include "tests/scenes/main_scene_test_support.h"
 #include "tests/support/FrameSteps.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ class RestartYearTimingTest : public MainSceneTest {
         markNamedUnit();
         markEveryPageShown();
         model().pauseOtaAppearing();
-        model().month = MONTH_YEAR_OVER;
-        model().progress.setStoryShown(13);
+        startFromSaved(model(), {{"month", MONTH_YEAR_OVER}});
+        model().progress().setStoryShown(13);
     }
 
     GameManager& model() { return *gameState(); }
@@ -44,17 +45,17 @@ TEST_F(RestartYearTimingTest, TheYearRestartsAtFourSecondsAndStorySeventeenComes
     startMainScene();
     engine::Node* const yes = pageButton("tutorialYesButton");
     ASSERT_NE(yes, nullptr);
-    const int generation = model().getUnitGenerationNum();
+    const int generation = model().calendar().getUnitGenerationNum();
     tapNode(yes);
 
     float elapsed = 0;
     runFramesTo(elapsed, 2.0f);
     EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), 127, 8) << "half covered";
     runFramesTo(elapsed, 4.0f - MARGIN);
-    EXPECT_EQ(model().getCurrentMonth(), MONTH_YEAR_OVER) << "the year before 4 s";
+    EXPECT_EQ(model().calendar().getCurrentMonth(), MONTH_YEAR_OVER) << "the year before 4 s";
     runFramesTo(elapsed, 4.0f + MARGIN);
-    EXPECT_EQ(model().getCurrentMonth(), MONTH_APRIL) << "the new year after 4 s";
-    EXPECT_EQ(model().getUnitGenerationNum(), generation + 1);
+    EXPECT_EQ(model().calendar().getCurrentMonth(), MONTH_APRIL) << "the new year after 4 s";
+    EXPECT_EQ(model().calendar().getUnitGenerationNum(), generation + 1);
     runFramesTo(elapsed, 6.0f - MARGIN);
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM) << "story 17 before 6 s";
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255);

@@ -35,14 +35,14 @@ TEST_P(RoomLoveThresholdsTest, TheLastTapLeavesTheRoomFourSecondsAfterThePoseOnl
     const LastTap& tap = GetParam();
     constexpr float MARGIN = 6 * FRAME_SECONDS;
     if (tap.eventStorySeen) {
-        model().progress.setStoryShown(MONTH_APRIL + 18);
+        model().progress().setStoryShown(MONTH_APRIL + 18);
     }
     rebuildRoom(MONTH_APRIL, 1, 0);
-    const int need = model().getNeedLoveToNextMonth(MONTH_APRIL);
-    model().love =
-        need * tap.halves / 2 - tap.shortOfIt - model().getLoveOfOtakuWithBonus(FAN_BOY_STUDENT);
+    const int need = model().calendar().getNeedLoveToNextMonth(MONTH_APRIL);
+    startFromSaved(model(), {{"love", need * tap.halves / 2 - tap.shortOfIt -
+                                          model().getLoveOfOtakuWithBonus(FAN_BOY_STUDENT)}});
     tapNode(corridorFans().front());
-    ASSERT_EQ(model().getLove(), need * tap.halves / 2 - tap.shortOfIt);
+    ASSERT_EQ(model().calendar().getLove(), need * tap.halves / 2 - tap.shortOfIt);
 
     // The pose ends within two seconds; the cover starts to close then.
     float elapsed = 0;

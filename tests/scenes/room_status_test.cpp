@@ -7,6 +7,7 @@
 #include "game/GameTables.h"
 #include "scenes/RoomBalloon.h"
 #include "tests/scenes/room_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TextCatalogue.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(RoomTest, TheGaugeGrowsUpOverHalfASecondAndJumpsDown) {
     GameManager* const game = gameState();
     const engine::Node* const gauge = roomNode(GAUGE);
     ASSERT_NE(gauge, nullptr);
-    game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) / 2;
+    startFromSaved(*game, {{"love", game->calendar().getNeedLoveToNextMonth(MONTH_APRIL) / 2}});
     room->drawRefreshStatus();
     EXPECT_EQ(gauge->getScaleX(), 0.0f);
     step(0.25f);
@@ -80,7 +81,7 @@ TEST_F(RoomTest, TheGaugeGrowsUpOverHalfASecondAndJumpsDown) {
     step(0.3f);
     EXPECT_FLOAT_EQ(gauge->getScaleX(), 0.5f);
 
-    game->love = game->getNeedLoveToNextMonth(MONTH_APRIL) / 10;
+    startFromSaved(*game, {{"love", game->calendar().getNeedLoveToNextMonth(MONTH_APRIL) / 10}});
     room->drawRefreshStatus();
     EXPECT_FLOAT_EQ(gauge->getScaleX(), 0.1f);
 }
@@ -98,15 +99,14 @@ TEST_F(RoomTest, AfterTheYearTheLoveStandsAloneOverAFullGauge) {
     };
     GameManager* const game = gameState();
     for (const Case& c : cases) {
-        game->love = 12340;
-        game->fame = c.fame;
+        startFromSaved(*game, {{"love", 12340}, {"fame", c.fame}});
         rebuildRoom(c.month, 0, 0);
         engine::Node* const gauge = roomNode(GAUGE);
         ASSERT_NE(gauge, nullptr);
         gauge->setScaleX(0.0f);
         room->drawRefreshStatus();
         step(0.5f);
-        const int need = game->getNeedLoveToNextMonth(c.month) / 10;
+        const int need = game->calendar().getNeedLoveToNextMonth(c.month) / 10;
         EXPECT_NE(labelShowing(roomNode(HEADER), c.alone ? getTextStatusLove(1234, -1)
                                                          : getTextStatusLove(1234, need)),
                   nullptr)

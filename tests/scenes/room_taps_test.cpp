@@ -14,7 +14,7 @@ TEST_F(RoomTest, ATapTakesTheFanInEarnsItsLoveAndFreesTheRoomAtItsPoseEnd) {
     rebuildRoom(MONTH_APRIL, 1, 0);
     GameManager* const game = gameState();
     OtakuCharacter* const fan = corridorFans().front();
-    const int loveBefore = game->getLove();
+    const int loveBefore = game->calendar().getLove();
 
     tapNode(fan);
 
@@ -22,7 +22,7 @@ TEST_F(RoomTest, ATapTakesTheFanInEarnsItsLoveAndFreesTheRoomAtItsPoseEnd) {
     EXPECT_EQ(fan->getTag(), RoomLayer::TAG_ROOM_FAN);
     EXPECT_EQ(game->crowd().getAppearingOtaNum(), 0);
     EXPECT_EQ(game->crowd().getOtakuLineSize(), 1);
-    EXPECT_EQ(game->getLove(), loveBefore + game->getLoveOfOtakuWithBonus(0));
+    EXPECT_EQ(game->calendar().getLove(), loveBefore + game->getLoveOfOtakuWithBonus(0));
     EXPECT_TRUE(room->isBusy());
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
     const engine::Node* const profile = roomNode("menustatus_profile_button.png");

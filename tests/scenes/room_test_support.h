@@ -12,6 +12,7 @@
 #include "game/Random.h"
 #include "scenes/RoomLayer.h"
 #include "tests/scenes/main_scene_test_support.h"
+#include "tests/support/SavedState.h"
 
 // The room's fans carrying `tag` (in the corridor or seated), in drawing-list order.
 inline std::vector<OtakuCharacter*> fansInRoomTagged(const RoomLayer* room, int tag) {
@@ -44,7 +45,7 @@ class RoomTest : public MainSceneTest {
         addSearchPath(POMERUNE_GENERATED_ASSETS_DIR);
         seedRandomForTesting(7);
         for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-            gameState()->progress.tutorialEnded(tutorial);
+            gameState()->progress().tutorialEnded(tutorial);
         }
         startMainScene();
         room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
@@ -56,7 +57,7 @@ class RoomTest : public MainSceneTest {
     void rebuildRoom(int month, int corridor, int seated) {
         GameManager* const game = gameState();
         game->pauseOtaAppearing();
-        game->month = month;
+        startFromSaved(*game, {{"month", month}});
         game->crowd().setCorridor(std::vector<int>(static_cast<std::size_t>(corridor), 0));
         game->crowd().setLine(std::vector<int>(static_cast<std::size_t>(seated), 0));
         room->setDrawWithLv(month);

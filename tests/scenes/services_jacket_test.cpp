@@ -112,7 +112,7 @@ TEST_F(JacketLabelTest, OtherJacketsUseTheTopCornerAndTheirColours) {
 }
 
 TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
-    writePicture(getResourceProfileJacketName(gameState()->getCurrentJacketType()), 64, 80);
+    writePicture(getResourceProfileJacketName(gameState()->fame().getCurrentJacketType()), 64, 80);
     std::string savedPath;
     getSceneManager()->takeScreenShotOfJacket(*gameState(),
                                               [&](const std::string& path) { savedPath = path; });

@@ -13,7 +13,7 @@ namespace {
 TEST_F(TutorialTest, SinglePageAppearsAfterTheDelayWithAClosePictureOnADimmedScreen) {
     ASSERT_TRUE(getSceneManager()->showTutorial(scene, TUTORIAL_GATHER_FANS, 0.5f, {}, {}));
     EXPECT_TRUE(getSceneManager()->isTutorialShowing());
-    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_GATHER_FANS))
+    EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_GATHER_FANS))
         << "seen once closed";
     step(0.1f, 4);
     EXPECT_EQ(page(), nullptr);
@@ -72,14 +72,15 @@ TEST_F(TutorialTest, RunOfThreeMarksEachPageAsItClosesTurnsPagesAndClosesOnTheLa
     ASSERT_TRUE(getSceneManager()->showTutorials(
         scene, {TUTORIAL_POWERUP, TUTORIAL_FAN, TUTORIAL_POWERUP_VARIETY}, 0.0f,
         [&](TutorialType type) { closed.push_back(type); }, {}));
-    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_POWERUP));
+    EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_POWERUP));
 
     waitForButtons();
     EXPECT_TRUE(shows(button("tutorialNextButton"), "tutorial_next_button.png"));
     tapButton("tutorialNextButton");
-    EXPECT_TRUE(gameState()->progress.isTutorialPageClosed(TUTORIAL_POWERUP));
-    EXPECT_FALSE(gameState()->progress.isTutorialPageClosed(TUTORIAL_FAN));
-    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_POWERUP)) << "the run is not over";
+    EXPECT_TRUE(gameState()->progress().isTutorialPageClosed(TUTORIAL_POWERUP));
+    EXPECT_FALSE(gameState()->progress().isTutorialPageClosed(TUTORIAL_FAN));
+    EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_POWERUP))
+        << "the run is not over";
     EXPECT_TRUE(shows(page(), getResourceTutorialName(TUTORIAL_FAN)));
     EXPECT_TRUE(shows(button("tutorialNextButton"), "tutorial_next_button.png"));
     EXPECT_FALSE(button("tutorialNextButton")->isVisible());
@@ -94,9 +95,9 @@ TEST_F(TutorialTest, RunOfThreeMarksEachPageAsItClosesTurnsPagesAndClosesOnTheLa
     tapButton("tutorialNextButton");
     EXPECT_FALSE(getSceneManager()->isTutorialShowing());
     EXPECT_EQ(closed, std::vector<TutorialType>{TUTORIAL_POWERUP});
-    EXPECT_TRUE(gameState()->progress.hasTutorialShown(TUTORIAL_POWERUP));
-    EXPECT_TRUE(gameState()->progress.isTutorialPageClosed(TUTORIAL_POWERUP_VARIETY));
-    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_FAN));
+    EXPECT_TRUE(gameState()->progress().hasTutorialShown(TUTORIAL_POWERUP));
+    EXPECT_TRUE(gameState()->progress().isTutorialPageClosed(TUTORIAL_POWERUP_VARIETY));
+    EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_FAN));
 
     waitForClose();
     EXPECT_EQ(page(), nullptr);
@@ -144,12 +145,12 @@ TEST_F(TutorialTest, TapsBesideOrBeforeTheButtonsDoNothing) {
 TEST_F(TutorialTest, SecondRunIsRefusedWhileOneShowsAndAcceptedAfterItCloses) {
     ASSERT_TRUE(getSceneManager()->showTutorial(scene, TUTORIAL_MINI_LIVE, 0.0f, {}, {}));
     EXPECT_FALSE(getSceneManager()->showTutorial(scene, TUTORIAL_MINI_LIVE_COUNT, 0.0f, {}, {}));
-    EXPECT_FALSE(gameState()->progress.hasTutorialShown(TUTORIAL_MINI_LIVE_COUNT));
+    EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_MINI_LIVE_COUNT));
     EXPECT_FALSE(getSceneManager()->showTutorials(scene, {}, 0.0f, {}, {}));
 
     waitForButtons();
     tapButton("tutorialNextButton");
-    EXPECT_TRUE(gameState()->progress.hasTutorialShown(TUTORIAL_MINI_LIVE));
+    EXPECT_TRUE(gameState()->progress().hasTutorialShown(TUTORIAL_MINI_LIVE));
     ASSERT_TRUE(getSceneManager()->showTutorial(scene, TUTORIAL_MINI_LIVE_COUNT, 0.0f, {}, {}));
     waitForButtons();
     ASSERT_NE(page(), nullptr);

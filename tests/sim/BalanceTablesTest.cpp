@@ -50,9 +50,9 @@ TEST(BalanceTablesTest, AnEditedTableChangesThePlayAndTheGameKeepsItsOwn) {
         Simulation simulation(options);
         const std::vector<MonthRecord> edited = simulation.run();
         EXPECT_GT(edited.front().seconds, 5 * builtIn.front().seconds);
-        EXPECT_EQ(GameManager().getNeedLoveToNextMonth(MONTH_APRIL), 5000);
+        EXPECT_EQ(GameManager().calendar().getNeedLoveToNextMonth(MONTH_APRIL), 5000);
     }
-    EXPECT_EQ(GameManager().getNeedLoveToNextMonth(MONTH_APRIL), 500);
+    EXPECT_EQ(GameManager().calendar().getNeedLoveToNextMonth(MONTH_APRIL), 500);
 }
 
 TEST(BalanceTablesTest, ABadTableIsRefusedNamingItsTableRowAndField) {

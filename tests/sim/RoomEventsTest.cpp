@@ -1,3 +1,4 @@
+#include "tests/support/SavedState.h"
 #include "tools/sim/RoomEvents.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ constexpr long START = 1711929600;
 void startGame(GameManager& game, std::uint32_t seed, int month) {
     seedRandomForTesting(seed);
     game.resetToNewGame();
-    game.progress.tutorialEnded(TUTORIAL_HELP);
-    game.month = month;
+    game.progress().tutorialEnded(TUTORIAL_HELP);
+    startFromSaved(game, {{"month", month}});
 }
 
 TEST(RoomEventsTest, AVideoIsOfferedAfterAMinuteOfRoomClockAndPaysMoneyOrAFever) {

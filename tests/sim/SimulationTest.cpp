@@ -48,10 +48,10 @@ TEST(SimulationTest, DefaultYearFinishesEveryMonthThenRestartsKeepingFameAndPurc
     EXPECT_EQ(records.front().purchases.front().item, (ShopItem{ShopItemKind::Fan, 1, 200}));
 
     const GameManager& game = simulation.getGame();
-    EXPECT_EQ(game.getUnitGenerationNum(), 1);
-    EXPECT_EQ(game.getCurrentMonth(), MONTH_APRIL);
-    EXPECT_EQ(game.getLove(), 0);
-    EXPECT_EQ(game.getFame(), 200230);
+    EXPECT_EQ(game.calendar().getUnitGenerationNum(), 1);
+    EXPECT_EQ(game.calendar().getCurrentMonth(), MONTH_APRIL);
+    EXPECT_EQ(game.calendar().getLove(), 0);
+    EXPECT_EQ(game.fame().getFame(), 200230);
     EXPECT_EQ(game.wallet().getMoney(), records.back().money);
     EXPECT_TRUE(game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT));
 }
@@ -67,7 +67,7 @@ TEST(SimulationTest, SecondYearGoesFasterOnTheClearBonus) {
     EXPECT_EQ(records[12].month, MONTH_APRIL);
     EXPECT_TRUE(records.back().finished);
     EXPECT_LT(records.back().yearSeconds, records[11].yearSeconds);
-    EXPECT_EQ(simulation.getGame().getUnitGenerationNum(), 2);
+    EXPECT_EQ(simulation.getGame().calendar().getUnitGenerationNum(), 2);
 }
 
 TEST(SimulationTest, StrategiesBuyDifferentThings) {
@@ -109,7 +109,7 @@ TEST(SimulationTest, MonthThatCannotBeFinishedIsGivenUpAtTheCapAndEndsTheRun) {
     EXPECT_EQ(records[0].month, MONTH_APRIL);
     EXPECT_EQ(records[0].seconds, 3600);
     EXPECT_EQ(records[0].taps, 0);
-    EXPECT_EQ(simulation.getGame().getCurrentMonth(), MONTH_APRIL);
+    EXPECT_EQ(simulation.getGame().calendar().getCurrentMonth(), MONTH_APRIL);
 
     std::ostringstream table;
     writeMonthTable(table, options, records);

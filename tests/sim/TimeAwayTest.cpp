@@ -58,11 +58,12 @@ TEST(TimeAwayTest, ALivePointComesBackPerHourAway) {
         GameManager game;
         game.resetToNewGame();
         for (int point = 0; point < c.spent; ++point) {
-            game.consumeLivePoint(1);
+            game.lives().consumeLivePoint(1);
         }
         spendTimeAway(game, clock, c.away);
         runFramesOfOneSecond(game);
-        EXPECT_EQ(game.getLivePoint(), c.points) << c.spent << " spent, " << c.away << " s away";
+        EXPECT_EQ(game.lives().getLivePoint(), c.points)
+            << c.spent << " spent, " << c.away << " s away";
     }
 }
 

@@ -2,6 +2,7 @@
 // badge, the skip button, and the first run through the real opening and story 1.
 #include "platform/HostCalls.h"
 #include "tests/story/player_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -49,20 +50,20 @@ TEST_F(PlayerEpisodeEndTest, TheCollectionNeverGetsAShareOfferOrAReviewPrompt) {
 TEST_F(PlayerEpisodeEndTest, AnEventSeenForTheFirstTimeMarksTheCollection) {
     play(fadeOutOnlyScript(), 20);
     step(EPISODE_OF_ONE_FADE_SECONDS);
-    EXPECT_TRUE(gameState()->newBadgeForCollection);
+    EXPECT_TRUE(gameState()->hasNewBadgeForCollection());
 
-    gameState()->newBadgeForCollection = false;
+    startFromSaved(*gameState(), {{"newBadgeForCollection", false}});
     step(MainScene::TAB_SHOW_DELAY);
     play(fadeOutOnlyScript(), 20);
     step(EPISODE_OF_ONE_FADE_SECONDS);
-    EXPECT_FALSE(gameState()->newBadgeForCollection) << "seen before";
+    EXPECT_FALSE(gameState()->hasNewBadgeForCollection()) << "seen before";
 }
 
 TEST_F(PlayerEpisodeEndTest, OnlyASeenEpisodeOtherThanTheRestartCanBeSkipped) {
     markNamedUnit();
     startMainScene();
-    gameState()->progress.setStoryShown(5);
-    gameState()->progress.setStoryShown(17);
+    gameState()->progress().setStoryShown(5);
+    gameState()->progress().setStoryShown(17);
     EXPECT_NE(play(threeLinesScript(), 5)->getSkipMenu(), nullptr);
     EXPECT_EQ(play(threeLinesScript(), 17)->getSkipMenu(), nullptr);
     EXPECT_EQ(play(threeLinesScript(), 6)->getSkipMenu(), nullptr);
@@ -71,7 +72,7 @@ TEST_F(PlayerEpisodeEndTest, OnlyASeenEpisodeOtherThanTheRestartCanBeSkipped) {
 TEST_F(PlayerEpisodeEndTest, SkippingCoversTheScreenAndEndsTheEpisode) {
     markNamedUnit();
     startMainScene();
-    gameState()->progress.setStoryShown(5);
+    gameState()->progress().setStoryShown(5);
     play(threeLinesScript(), 5, TAB_COLLECTION);
     step(0.5f);
     ASSERT_TRUE(layer->getEnableTouchToProceed());
@@ -94,8 +95,8 @@ TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheU
     EXPECT_EQ(opening->getEpisode(), 0);
 
     ASSERT_TRUE(tapThroughUntil(
-        [game] { return game->progress.hasTutorialShown(TUTORIAL_OPENING_STORY); }));
-    EXPECT_TRUE(game->progress.isStoryShown(0));
+        [game] { return game->progress().hasTutorialShown(TUTORIAL_OPENING_STORY); }));
+    EXPECT_TRUE(game->progress().isStoryShown(0));
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
     EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255) << "covered in between";
 
@@ -105,9 +106,9 @@ TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheU
     EXPECT_EQ(first->getEpisode(), 1);
 
     ASSERT_TRUE(tapThroughUntil([this] { return main->getCurrentTab() == TAB_UNIT; }));
-    EXPECT_TRUE(game->progress.isStoryShown(1));
-    EXPECT_TRUE(game->progress.hasTutorialShown(TUTORIAL_FIRST_STORY));
-    EXPECT_FALSE(game->progress.hasTutorialShown(TUTORIAL_UNIT_NAMED));
+    EXPECT_TRUE(game->progress().isStoryShown(1));
+    EXPECT_TRUE(game->progress().hasTutorialShown(TUTORIAL_FIRST_STORY));
+    EXPECT_FALSE(game->progress().hasTutorialShown(TUTORIAL_UNIT_NAMED));
 }
 
 }  // namespace

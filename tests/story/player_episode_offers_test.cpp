@@ -5,6 +5,7 @@
 
 #include "platform/HostCalls.h"
 #include "tests/story/player_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class PlayerEpisodeOffersTest : public StoryPlayerTest {
     void playToItsEnd(int episode) {
         play(fadeOutOnlyScript(), episode);
         step(EPISODE_OF_ONE_FADE_SECONDS);
-        ASSERT_TRUE(model().progress.isStoryShown(episode));
+        ASSERT_TRUE(model().progress().isStoryShown(episode));
     }
 };
 
@@ -43,10 +44,10 @@ TEST_F(PlayerEpisodeOffersTest, EachEpisodeOffersSharingAReviewOrTheBadgeAsItsLi
                          << (startTutorialEnded ? ", start tutorial over" : ", during it"));
             getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY);
             host->clearCalls();
-            model().newBadgeForCollection = false;
+            startFromSaved(model(), {{"newBadgeForCollection", false}});
             playToItsEnd(episode);
             // The events, 17 to 29, seen for the first time.
-            EXPECT_EQ(model().newBadgeForCollection, episode >= 17 && episode <= 29);
+            EXPECT_EQ(model().hasNewBadgeForCollection(), episode >= 17 && episode <= 29);
             const bool offered = startTutorialEnded && shared.count(episode) == 1;
             EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY),
                       offered ? episode : 0);

@@ -1,5 +1,6 @@
 // Reading a script: the typewriter and taps, fades, layouts, speakers and the unit's name.
 #include "tests/story/player_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ TEST_F(PlayerReadingTest, AFadeOutAsTheLastRecordEndsTheEpisodeWhenTheFadeIsDone
     play(fadeOutOnlyScript(), 2);
     step(1.0f);
     EXPECT_EQ(layer->getCover()->getOpacity(), 255);
-    EXPECT_FALSE(gameState()->progress.isStoryShown(2)) << "the end waits another 0.5 s";
+    EXPECT_FALSE(gameState()->progress().isStoryShown(2)) << "the end waits another 0.5 s";
     step(0.5f);
-    EXPECT_TRUE(gameState()->progress.isStoryShown(2));
+    EXPECT_TRUE(gameState()->progress().isStoryShown(2));
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled()) << "the footer is usable again";
 }
 
@@ -88,7 +89,7 @@ TEST_F(PlayerReadingTest, LocationZeroMovesTheCharactersHomeAndANonNumberChanges
 }
 
 TEST_F(PlayerReadingTest, AUnitNameHoldingThePlaceholderIsInsertedOncePerPlaceholder) {
-    gameState()->unitName = "<UNIT>ズ";
+    startFromSaved(*gameState(), {{"unitName", std::string("<UNIT>ズ")}});
     play(unitNameScript());
     EXPECT_EQ(layer->getCurrentText(), "<UNIT>ズです！よろしく、<UNIT>ズ！");
 }

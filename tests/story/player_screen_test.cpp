@@ -204,7 +204,7 @@ TEST_F(PlayerScreenTest, TheTypewriterShowsACharacterEveryThreeHundredthsOfASeco
 TEST_F(PlayerScreenTest, SkippingClosesTheCoverOverASecondThenEndsTheEpisode) {
     markNamedUnit();
     startMainScene();
-    gameState()->progress.setStoryShown(5);
+    gameState()->progress().setStoryShown(5);
     play(threeLinesScript(), 5, TAB_COLLECTION);
     runFor(0.5f);
     layer->skipButtonCallback(nullptr);

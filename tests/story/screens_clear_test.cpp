@@ -8,6 +8,7 @@
 #include "story/ClearLayer.h"
 #include "story/EyeCatchLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TextCatalogue.h"
 
 namespace {
@@ -17,9 +18,9 @@ class ClearTest : public BetweenScreensTest {
     // Opens the clear screen at the end of `month`, with the month's love collected.
     ClearLayer* finishMonth(int month, int fame) {
         GameManager* const game = gameState();
-        game->month = month;
-        game->fame = fame;
-        game->love = game->getNeedLoveToNextMonth(month);
+        startFromSaved(*game, {{"month", month},
+                               {"fame", fame},
+                               {"love", game->calendar().getNeedLoveToNextMonth(month)}});
         startMainScene();
         changeTabAndWait(TAB_CLEAR);
         return currentLayer<ClearLayer>();
@@ -42,8 +43,9 @@ TEST_F(ClearTest, FinishingJuneShowsItsRewardsThenTheJulyEyeCatchAndEpisodeFour)
     ClearLayer* const layer = finishMonth(MONTH_JUNE, 1000);
     ASSERT_NE(layer, nullptr);
     const GameManager* const game = gameState();
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_JUNE) << "the month closes when the player taps OK";
-    EXPECT_EQ(game->getMonthEndStep(), MONTH_END_CLEAR);
+    EXPECT_EQ(game->calendar().getCurrentMonth(), MONTH_JUNE)
+        << "the month closes when the player taps OK";
+    EXPECT_EQ(game->calendar().getMonthEndStep(), MONTH_END_CLEAR);
     EXPECT_EQ(labelText("clearFame"), "+600");
     EXPECT_EQ(labelText("clearMoney"), "+800");
     EXPECT_EQ(countEffects("se_success.ogg"), 1);
@@ -55,9 +57,9 @@ TEST_F(ClearTest, FinishingJuneShowsItsRewardsThenTheJulyEyeCatchAndEpisodeFour)
     step(0.1f);
     tapNode(findNode("clear_go_button.png"));
     tapNode(findNode("clear_go_button.png"));
-    EXPECT_EQ(game->getCurrentMonth(), MONTH_JULY);
+    EXPECT_EQ(game->calendar().getCurrentMonth(), MONTH_JULY);
     EXPECT_EQ(game->wallet().getMoney(), GameManager::NEW_GAME_MONEY + 800);
-    EXPECT_EQ(game->getMonthEndStep(), MONTH_END_NEW_MONTH);
+    EXPECT_EQ(game->calendar().getMonthEndStep(), MONTH_END_NEW_MONTH);
     step(ClearLayer::NEXT_LAYER_FADE);
     step(MainScene::TAB_SHOW_DELAY);
 
@@ -88,11 +90,11 @@ class ClearYearEndTest : public ClearTest, public ::testing::WithParamInterface<
 
 TEST_P(ClearYearEndTest, LeadsToTheEndingThatTheFameEarned) {
     const YearEndCase& c = GetParam();
-    const int gained = gameState()->getNeedLoveToNextMonth(c.month) / 10;
+    const int gained = gameState()->calendar().getNeedLoveToNextMonth(c.month) / 10;
     ClearLayer* const layer = finishMonth(c.month, c.fameAfter - gained);
     ASSERT_NE(layer, nullptr);
     layer->okButtonCallback(nullptr);
-    EXPECT_EQ(gameState()->getFame(), c.fameAfter);
+    EXPECT_EQ(gameState()->fame().getFame(), c.fameAfter);
     layer->gotoNextLayer();
     step(ClearLayer::NEXT_LAYER_FADE);
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
@@ -131,7 +133,7 @@ TEST_F(ClearTest, TheTrueEndIsFollowedByTheYearOverCardAndThenTheRoomUncovered) 
 }
 
 TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
-    gameState()->newBadgeForCollection = false;
+    startFromSaved(*gameState(), {{"newBadgeForCollection", false}});
     ClearLayer* const layer = finishMonth(MONTH_JULY, 0);
     ASSERT_NE(layer, nullptr);
 
@@ -139,7 +141,7 @@ TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
     tapNode(findNode("clear_go_button.png"));
     ASSERT_TRUE(layer->hasNicknameGoneUp());
     ASSERT_TRUE(layer->hasJacketGoneUp());
-    EXPECT_TRUE(gameState()->newBadgeForCollection) << "news from the month's close";
+    EXPECT_TRUE(gameState()->hasNewBadgeForCollection()) << "news from the month's close";
     EXPECT_FALSE(layer->getOkButton()->isVisible());
     EXPECT_EQ(layer->getPopup(), nullptr);
     step(ClearLayer::POPUP_DELAY);
@@ -152,11 +154,12 @@ TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {
     const auto* const nickname =
         dynamic_cast<engine::Label*>(nicknameLine->getChildByName(ClearLayer::NICKNAME_LABEL_NAME));
     ASSERT_NE(nickname, nullptr);
-    EXPECT_EQ(nickname->getString(),
-              "新しい称号「" + getTextNickname(gameState()->getCurrentNicknameType()) + "」");
+    EXPECT_EQ(
+        nickname->getString(),
+        "新しい称号「" + getTextNickname(gameState()->fame().getCurrentNicknameType()) + "」");
     EXPECT_FLOAT_EQ(popup->getChildByName("fame_popup_jacket.png")->getPositionY(),
                     ClearLayer::POPUP_JACKET_LINE_Y);
-    EXPECT_TRUE(gameState()->newBadgeForCollection);
+    EXPECT_TRUE(gameState()->hasNewBadgeForCollection());
     EXPECT_EQ(countEffects("se_unlock.ogg"), 1);
 
     step(0.3f);

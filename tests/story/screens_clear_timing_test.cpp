@@ -7,6 +7,7 @@
 
 #include "story/ClearLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ class ClearTimingTest : public BetweenScreensTest {
 
 TEST_F(ClearTimingTest, OkPopupAndTheNextScreenComeAtTheirInstants) {
     // July cleared with no fame: both the nickname and the jacket go up.
-    model().month = MONTH_JULY;
-    model().fame = 0;
-    model().love = model().getNeedLoveToNextMonth(MONTH_JULY);
+    startFromSaved(model(), {{"month", MONTH_JULY},
+                             {"fame", 0},
+                             {"love", model().calendar().getNeedLoveToNextMonth(MONTH_JULY)}});
     startMainScene();
     main->changeTab(TAB_CLEAR);
     ClearLayer* layer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "story/EyeCatchLayer.h"
 #include "tests/story/screens_test_support.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class EyeCatchTest : public BetweenScreensTest {
 };
 
 TEST_F(EyeCatchTest, AMonthCardOpensTheNextMonthsEpisodeAfterFiveSecondsAndATenth) {
-    gameState()->month = 3;
+    startFromSaved(*gameState(), {{"month", 3}});
     EyeCatchLayer* const layer = openEyeCatch(3);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(sceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 0) << "the value is taken";
@@ -55,7 +56,7 @@ TEST_F(EyeCatchTest, ALiveCardPlaysTheLiveStoryWithTheRoomsLiveDueAfterIt) {
 }
 
 TEST_F(EyeCatchTest, AfterTheTrueEndTheCardLeadsToTheRoomWithTheFadeRemoved) {
-    gameState()->month = 12;
+    startFromSaved(*gameState(), {{"month", 12}});
     EyeCatchLayer* const layer = openEyeCatch(12);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getTitleCard()->getName(), "eyecatch_13.png");

@@ -6,6 +6,7 @@
 #include "story/EyeCatchLayer.h"
 #include "tests/story/screens_test_support.h"
 #include "tests/support/FrameSteps.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(EyeCatchTimingTest, TheCardRisesInAndOutAtItsInstants) {
         {3.15f, 0, 510, true, 13, TAB_EYE_CATCH},   {3.6f, 0, 510, true, 127, TAB_EYE_CATCH},
         {5.05f, 0, 510, true, 255, TAB_EYE_CATCH},
     };
-    gameState()->month = MONTH_JULY;
+    startFromSaved(*gameState(), {{"month", MONTH_JULY}});
     startMainScene();
     getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, MONTH_JULY);
     main->changeTab(TAB_EYE_CATCH);

@@ -19,27 +19,28 @@ constexpr int LOVE_TO_OPEN_LIVE_TAB = 150;
 FirstRunTutorial::FirstRunTutorial(GameManager& game) : game_(game) {}
 
 void FirstRunTutorial::update() {
-    if (!isPowerupTabOpen() && game_.getCurrentMonth() == MONTH_APRIL &&
-        game_.getLove() >=
+    if (!isPowerupTabOpen() && game_.calendar().getCurrentMonth() == MONTH_APRIL &&
+        game_.calendar().getLove() >=
             game_.getFanInfo(FAN_BOY_STUDENT)->lovePerTap * (game_.getMaxOtaNum() + 2)) {
-        game_.progress.tutorialEnded(TUTORIAL_OPENS_POWERUP_TAB);
+        game_.progress().tutorialEnded(TUTORIAL_OPENS_POWERUP_TAB);
     }
-    if (!isLiveTabOpen() && game_.getCurrentMonth() == MONTH_MAY &&
-        game_.getLove() >= LOVE_TO_OPEN_LIVE_TAB) {
-        game_.progress.tutorialEnded(TUTORIAL_OPENS_LIVE_TAB);
+    if (!isLiveTabOpen() && game_.calendar().getCurrentMonth() == MONTH_MAY &&
+        game_.calendar().getLove() >= LOVE_TO_OPEN_LIVE_TAB) {
+        game_.progress().tutorialEnded(TUTORIAL_OPENS_LIVE_TAB);
     }
-    if (!game_.progress.hasStartTutorialEnded() &&
-        game_.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT) && game_.getTotalLiveExecNum() > 0) {
-        game_.progress.tutorialEnded(TUTORIAL_ENDS_START);
+    if (!game_.progress().hasStartTutorialEnded() &&
+        game_.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT) &&
+        game_.lives().getTotalLiveExecNum() > 0) {
+        game_.progress().tutorialEnded(TUTORIAL_ENDS_START);
     }
 }
 
 bool FirstRunTutorial::isPowerupTabOpen() const {
-    return game_.progress.hasTutorialShown(TUTORIAL_OPENS_POWERUP_TAB);
+    return game_.progress().hasTutorialShown(TUTORIAL_OPENS_POWERUP_TAB);
 }
 
 bool FirstRunTutorial::isLiveTabOpen() const {
-    return game_.progress.hasTutorialShown(TUTORIAL_OPENS_LIVE_TAB);
+    return game_.progress().hasTutorialShown(TUTORIAL_OPENS_LIVE_TAB);
 }
 
 }  // namespace sim

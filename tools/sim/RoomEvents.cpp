@@ -69,7 +69,7 @@ bool RoomEvents::update(MonthRecord& record) {
 void RoomEvents::updateOffer(MonthRecord& record) {
     if (!offerShowing_) {
         const bool offered = game_.crowd().getAppearingOtaNum() == 0 && !fevering_ &&
-                             videoEndsAt_ < 0 && game_.progress.hasStartTutorialEnded() &&
+                             videoEndsAt_ < 0 && game_.progress().hasStartTutorialEnded() &&
                              !feverStartable_ && clock_ >= lastAdTime_ + AD_OFFER_INTERVAL;
         if (offered) {
             offerShowing_ = true;
@@ -83,12 +83,13 @@ void RoomEvents::updateOffer(MonthRecord& record) {
         return;
     }
     offerShowing_ = false;
-    const int months = std::min(game_.getCurrentMonth() + 12 * game_.getUnitGenerationNum(), 12);
+    const int months = std::min(
+        game_.calendar().getCurrentMonth() + 12 * game_.calendar().getUnitGenerationNum(), 12);
     const int threshold =
         static_cast<int>(AD_FEVER_THRESHOLD_FIRST +
                          (AD_FEVER_THRESHOLD_LAST - AD_FEVER_THRESHOLD_FIRST) / 12.0 * months);
     videoIsFever_ = getIntRand(0, 100) >= threshold;
-    videoMoney_ = game_.getTotalMonth() * 20 + 100;
+    videoMoney_ = game_.calendar().getTotalMonth() * 20 + 100;
     videoEndsAt_ = clock_ + VIDEO_SECONDS;
     ++record.videos;
 }
@@ -99,10 +100,10 @@ void RoomEvents::onFanTapped(int kind) {
     if (runner != runners_.end()) {
         runners_.erase(runner);
     }
-    const bool arms = !feverStartable_ && game_.progress.hasStartTutorialEnded() && !fevering_ &&
+    const bool arms = !feverStartable_ && game_.progress().hasStartTutorialEnded() && !fevering_ &&
                       !offerShowing_ &&
                       game_.crowd().getAppearingOtaNum() < RANDOM_FEVER_MAX_CORRIDOR &&
-                      game_.getCurrentMonth() >= RANDOM_FEVER_START_MONTH;
+                      game_.calendar().getCurrentMonth() >= RANDOM_FEVER_START_MONTH;
     if (arms && RANDOM_FEVER_RATE > getRand()) {
         feverStartable_ = true;
     }

@@ -85,9 +85,9 @@ bool ScriptedPlayer::runLives(MonthRecord& record, bool& levelUp) {
         return false;
     }
     bool ran = false;
-    while (!levelUp && game_.getLivePoint() > 0) {
+    while (!levelUp && game_.lives().getLivePoint() > 0) {
         const LiveInfo* const live =
-            game_.isLiveOccuring() ? game_.getCurrentLiveInfo() : game_.occurLive();
+            game_.lives().isLiveOccuring() ? game_.lives().getCurrentLiveInfo() : game_.occurLive();
         if (live == nullptr) {
             return ran;
         }

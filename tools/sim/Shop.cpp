@@ -22,7 +22,8 @@ std::vector<ShopItem> Shop::getOffers() const {
     }
     for (int live = 0; live < LIVE_TYPE_COUNT; ++live) {
         if (game_.getShop().isBuyable(SHOP_LIVE, LiveType(live))) {
-            offers.push_back({ShopItemKind::Live, live, game_.getLiveInfo(LiveType(live))->price});
+            offers.push_back(
+                {ShopItemKind::Live, live, game_.lives().getLiveInfo(LiveType(live))->price});
             break;
         }
     }

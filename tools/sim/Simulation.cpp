@@ -57,7 +57,7 @@ bool Simulation::playYear(int year, std::vector<MonthRecord>& records) {
 MonthRecord Simulation::playMonth(int year, const PlayMoment& yearStart) {
     MonthRecord record;
     record.year = year;
-    record.month = game_.getCurrentMonth();
+    record.month = game_.calendar().getCurrentMonth();
     const PlayMoment monthStart = now();
     const int totalMoneyAtStart = game_.wallet().getTotalMoney();
     while (playSeconds_ - monthStart.playSeconds < options_.monthTimeCapSeconds) {
@@ -79,9 +79,9 @@ MonthRecord Simulation::playMonth(int year, const PlayMoment& yearStart) {
     record.yearCalendarSeconds = clock_.now() - yearStart.calendarSeconds;
     record.moneyEarned = static_cast<long>(game_.wallet().getTotalMoney()) - totalMoneyAtStart;
     record.money = game_.wallet().getMoney();
-    record.fame = game_.getFame();
-    record.rank = game_.getCurrentRank();
-    record.nickname = game_.getCurrentNicknameType();
+    record.fame = game_.fame().getFame();
+    record.rank = game_.fame().getCurrentRank();
+    record.nickname = game_.fame().getCurrentNicknameType();
     return record;
 }
 

@@ -14,7 +14,8 @@ constexpr float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
 // What a frame of the model's tick can change.
 auto getTickState(const GameManager& game) {
     return std::make_tuple(game.crowd().getAppearingOtaNum(), game.getLastOtaAppearedTime(),
-                           game.getLivePoint(), game.getLastLivePointRecoveredTime());
+                           game.lives().getLivePoint(),
+                           game.lives().getLastLivePointRecoveredTime());
 }
 
 }  // namespace
