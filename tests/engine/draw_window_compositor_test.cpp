@@ -48,6 +48,12 @@ void paint(Texture& frame, const PixelRect& area, std::mt19937& random) {
     }
 }
 
+RefPtr<Texture> randomFrame(std::mt19937& random) {
+    RefPtr<Texture> frame = Texture::create(kFrameWidth, kFrameHeight);
+    paint(*frame, {0, 0, kFrameWidth, kFrameHeight}, random);
+    return frame;
+}
+
 PixelRect randomRect(std::mt19937& random) {
     const int x = static_cast<int>(random() % kFrameWidth);
     const int y = static_cast<int>(random() % kFrameHeight);
@@ -70,8 +76,7 @@ TEST(WindowCompositorTest, PartialFramesLeaveTheWindowAWholeComposeOfTheLastFram
     for (const WindowCase& size : kWindows) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         std::mt19937 random(7);
-        RefPtr<Texture> frame = Texture::create(kFrameWidth, kFrameHeight);
-        paint(*frame, {0, 0, kFrameWidth, kFrameHeight}, random);
+        RefPtr<Texture> frame = randomFrame(random);
         WindowBuffer window(size.width, size.height, size.blueFirst);
         WindowCompositor compositor;
         compositor.composeAll(*frame, window.pixels);
@@ -118,8 +123,7 @@ TEST(WindowCompositorTest, EachWindowPixelIsTheFrameSampledAtItsCentre) {
     for (const WindowCase& size : kWindows) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         std::mt19937 random(11);
-        RefPtr<Texture> frame = Texture::create(kFrameWidth, kFrameHeight);
-        paint(*frame, {0, 0, kFrameWidth, kFrameHeight}, random);
+        RefPtr<Texture> frame = randomFrame(random);
         WindowBuffer window(size.width, size.height, size.blueFirst);
         WindowCompositor().composeAll(*frame, window.pixels);
         const float scale = std::min(static_cast<float>(size.width) / kFrameWidth,
@@ -163,8 +167,7 @@ TEST(WindowCompositorTest, EachWindowPixelIsTheFrameSampledAtItsCentre) {
 
 TEST(WindowCompositorTest, AChangeInOneRectangleComposesOnlyTheWindowPixelsNearIt) {
     std::mt19937 random(3);
-    RefPtr<Texture> frame = Texture::create(kFrameWidth, kFrameHeight);
-    paint(*frame, {0, 0, kFrameWidth, kFrameHeight}, random);
+    RefPtr<Texture> frame = randomFrame(random);
     // Twice the frame's size, no bars: frame pixel p covers window pixels 2p and 2p + 1.
     WindowBuffer window(2 * kFrameWidth, 2 * kFrameHeight, false);
     WindowCompositor compositor;
@@ -180,8 +183,7 @@ TEST(WindowCompositorTest, AChangeInOneRectangleComposesOnlyTheWindowPixelsNearI
 
 TEST(WindowCompositorTest, TheFrameAtItsOwnSizeIsCopiedAsItIsAndTheBarsAreBlack) {
     std::mt19937 random(5);
-    RefPtr<Texture> frame = Texture::create(kFrameWidth, kFrameHeight);
-    paint(*frame, {0, 0, kFrameWidth, kFrameHeight}, random);
+    RefPtr<Texture> frame = randomFrame(random);
     // As wide again as the picture: bars of half its width each side.
     WindowBuffer window(2 * kFrameWidth, kFrameHeight, true);
     WindowCompositor compositor;
