@@ -20,7 +20,6 @@
 #include "platform/Host.h"
 #include "scenes/MainScene.h"
 #include "scenes/RoomLayer.h"
-#include "scenes/SceneManager.h"
 #include "story/StoryLayer.h"
 #include "ui/catalogue/TutorialType.h"
 
@@ -64,7 +63,6 @@ class DemoRun {
         loop_.reset();
         director().reset();
         overlay_ = nullptr;
-        getSceneManager()->setContext(nullptr);
         platform::setHost(nullptr);
     }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Director.h"
 #include "platform/Native.h"
 #include "scenes/SceneContentLayers.h"
-#include "scenes/SceneManager.h"
 #include "story/StoryContentLayers.h"
 #include "ui/Sound.h"
 #include "ui/TouchRipple.h"
@@ -37,7 +36,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The engine always stretches the design area to the window exactly.
     director.setDesignResolutionSize(getDesignSize());
 
-    getSceneManager();
     registerSceneContentLayers();
     registerStoryContentLayers();
 

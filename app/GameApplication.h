@@ -3,10 +3,11 @@
 #include "engine/app/Application.h"
 #include "game/Game.h"
 
-// The game's side of the engine's life cycle: start-up (the rendering settings, the scene
-// services, the platform bridge, the saved game and the title), the background sequence that
-// pauses and saves, and the foreground sequence that reloads the save. The save store lives in
-// the engine's writable directory. Owns the game and hands it to the title and the main scene.
+// The game's side of the engine's life cycle: start-up (the rendering settings, the platform
+// bridge, the saved game and the title), the background sequence that pauses and saves, and the
+// foreground sequence that reloads the save. The save store lives in the engine's writable
+// directory. Owns the game and hands it to the title and the main scene, which keeps the scene
+// services its screens share.
 class GameApplication : public engine::Application {
   public:
     static constexpr double FRAME_INTERVAL = 1.0 / 60.0;

@@ -63,11 +63,12 @@ class ConcertFrame {
         arrangeGame();
 
         director().setRenderer(nullptr);
-        director().runWithScene(MainScene::createScene(game));
+        const engine::RefPtr<engine::Scene> scene = MainScene::createScene(game);
+        auto* const main = static_cast<MainScene*>(scene->getChildren().front().get());
+        director().runWithScene(scene);
         stepSeconds(0.5f);
-        auto* const main = static_cast<MainScene*>(getSceneManager()->getContext());
-        getSceneManager()->preloadLive(LAST_LIVE);
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, LAST_LIVE + 1);
+        main->getScenes().preloadLive(LAST_LIVE);
+        main->getScenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, LAST_LIVE + 1);
         main->gotoLayer(TAB_LIVE);
         stepSeconds(0.5f);
         main->gotoLayer(TAB_ROOM);

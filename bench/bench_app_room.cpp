@@ -7,28 +7,19 @@
 // Counters: medians, 99th percentiles and the largest, in milliseconds. Run from the release build:
 //   build/release/bench/bench_app_room
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "ProgramServices.h"
 #include "SavedStart.h"
-#include "app/DesktopHostOverlay.h"
 #include "app/GameApplication.h"
 #include "app/TitleScene.h"
 #include "engine/app/HeadlessLoop.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/backend/SoftwareRenderer.h"
 #include "engine/core/Director.h"
-#include "game/Game.h"
-#include "platform/Host.h"
-#include "platform/desktop/DesktopHost.h"
-#include "scenes/SceneManager.h"
-#include "ui/catalogue/TutorialType.h"
 
 namespace {
 
@@ -39,31 +30,13 @@ constexpr int kCorridor = 18;
 constexpr int kFrames = 600;
 constexpr float kFrame = static_cast<float>(GameApplication::FRAME_INTERVAL);
 
-std::filesystem::path makeDataFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pomerune-room-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-}
-
 bool writeBusiestSave(const std::filesystem::path& folder) {
-    Game arranged;
-    GameManager* const game = &arranged.state();
-    SaveManager* const saves = &arranged.store();
-    if (!saves->openStore(folder)) {
-        return false;
-    }
-    game->resetToNewGame();
-    for (int tutorial = 0; tutorial < TUTORIAL_TYPE_COUNT; ++tutorial) {
-        game->progress().tutorialEnded(tutorial);
-    }
-    startFromSaved(*game, [](MemoryStore& keys) { keys.setInt("month", kMarch); });
-    game->progress().setStoryShown(kMarch + 18);
-    game->crowd().setCorridor(std::vector<int>(kCorridor, FAN_BOY_STUDENT));
-    game->crowd().setLine(std::vector<int>(kSeated, FAN_GIRL_STUDENT));
-    game->setFeverReserving(true);
-    const bool saved = saves->saveAll();
-    saves->closeStore();
-    return saved;
+    return writeSavedGame(folder, kMarch, [](GameManager& game) {
+        game.progress().setStoryShown(kMarch + 18);
+        game.crowd().setCorridor(std::vector<int>(kCorridor, FAN_BOY_STUDENT));
+        game.crowd().setLine(std::vector<int>(kSeated, FAN_GIRL_STUDENT));
+        game.setFeverReserving(true);
+    });
 }
 
 double milliseconds(std::chrono::steady_clock::duration d) {
@@ -77,19 +50,12 @@ double percentile(std::vector<double> values, double share) {
 
 void BM_BusiestRoomFrame(benchmark::State& state) {
     engine::Director& director = engine::Director::getInstance();
-    const std::filesystem::path data = makeDataFolder();
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(data.string());
-    files.setSearchPaths({POMERUNE_GENERATED_ASSETS_DIR});
+    const std::filesystem::path data = makeDataFolder("room");
     if (!writeBusiestSave(data)) {
         state.SkipWithError("the saved game could not be written");
         return;
     }
-    engine::setAudioEngine(std::make_unique<engine::SilentAudio>(false));
-    const auto host = std::make_shared<platform::DesktopHost>(data, [](const std::string&) {});
-    platform::setHost(host);
-    const engine::RefPtr<DesktopHostOverlay> overlay = DesktopHostOverlay::create(host);
-    director.setNotificationNode(overlay.get());
+    const engine::RefPtr<DesktopHostOverlay> overlay = startProgramServices(data);
 
     GameApplication application;
     std::vector<double> updates;
@@ -120,12 +86,7 @@ void BM_BusiestRoomFrame(benchmark::State& state) {
     state.counters["draw_p99_ms"] = percentile(draws, 0.99);
     state.counters["draw_max_ms"] = percentile(draws, 1.0);
 
-    director.reset();
-    getSceneManager()->setContext(nullptr);
-    platform::setHost(nullptr);
-    engine::setAudioEngine(nullptr);
-    std::error_code error;
-    std::filesystem::remove_all(data, error);
+    stopProgramServices(data);
 }
 
 }  // namespace

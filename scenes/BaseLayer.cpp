@@ -38,6 +38,10 @@ GameManager* BaseLayer::getGameState() const {
     return &getGame().state();
 }
 
+SceneManager& BaseLayer::getScenes() const {
+    return context->getScenes();
+}
+
 void BaseLayer::drawRefresh() {}
 
 bool BaseLayer::onTouchBegan(engine::Touch*, engine::Event*) {

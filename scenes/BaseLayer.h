@@ -12,6 +12,7 @@
 class Game;
 class GameManager;
 class MainScene;
+class SceneManager;
 
 class BaseLayer : public engine::Layer {
   public:
@@ -29,6 +30,8 @@ class BaseLayer : public engine::Layer {
     // The game the context plays; a layer is only asked for it once it has its context.
     Game& getGame() const;
     GameManager* getGameState() const;
+    // The context's scene services, under the same condition.
+    SceneManager& getScenes() const;
     // Redraws the layer's labels from the game state; nothing in the base.
     virtual void drawRefresh();
 

@@ -134,8 +134,8 @@ bool CollectionLayer::stripClaims(const engine::Touch* touch) const {
 }
 
 void CollectionLayer::openStartPage() {
-    SceneManager* const scenes = getSceneManager();
-    switch (scenes->popSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE)) {
+    SceneManager& scenes = getScenes();
+    switch (scenes.popSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE)) {
         case COLLECTION_PAGE_FAN:
             currentPage = COLLECTION_PAGE_FAN;
             break;
@@ -144,7 +144,7 @@ void CollectionLayer::openStartPage() {
             break;
         case COLLECTION_PAGE_EVENT: {
             currentPage = COLLECTION_PAGE_EVENT;
-            const int offset = scenes->popSceneValue(SceneManager::SCENE_FLAG_COLLECTION_OFFSET);
+            const int offset = scenes.popSceneValue(SceneManager::SCENE_FLAG_COLLECTION_OFFSET);
             eventScrollView->setContentOffset({0, static_cast<float>(offset)});
             break;
         }
@@ -160,7 +160,7 @@ void CollectionLayer::finLayer() {
         destroySingleTouchListener(touchStripListener, touchStrip);
         touchStripListener = nullptr;
     }
-    getSceneManager()->restartTouchEvent(this);
+    getScenes().restartTouchEvent(this);
     viewer.hide();
 }
 

@@ -182,7 +182,7 @@ void CollectionLayer::setHideDialog() {
             idolScrollView->setTouchEnabled(true);
         }
         // A change of look cut short by the close leaves nothing blocked.
-        getSceneManager()->restartTouchEvent(this);
+        getScenes().restartTouchEvent(this);
     }
     dialogBackground = nullptr;
     portrait = nullptr;
@@ -211,13 +211,13 @@ void CollectionLayer::changeButtonCallback(engine::MenuItem* /*sender*/) {
     const std::string picture = dialogPortraitPicture();
     engine::Sprite* const shown = portrait;
     shown->runAction(engine::Sequence::create(
-        engine::CallFunc::create([this] { getSceneManager()->stopTouchEvent(this); }),
+        engine::CallFunc::create([this] { getScenes().stopTouchEvent(this); }),
         engine::FadeOut::create(PORTRAIT_FADE_SECONDS), engine::CallFunc::create([shown, picture] {
             shown->setTexture(picture);
             cutPortrait(shown);
         }),
         engine::FadeIn::create(PORTRAIT_FADE_SECONDS),
-        engine::CallFunc::create([this] { getSceneManager()->restartTouchEvent(this); })));
+        engine::CallFunc::create([this] { getScenes().restartTouchEvent(this); })));
 }
 
 std::string CollectionLayer::dialogPortraitPicture() const {

@@ -322,9 +322,8 @@ void CollectionLayer::himeIconCallback(engine::MenuItem* sender) {
     const GameManager* const game = getGameState();
     if (tag == TAG_PROFILE_ICON) {
         playEffect("se_ok.ogg");
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, TAB_COLLECTION);
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE,
-                                         COLLECTION_PAGE_IDOL);
+        getScenes().setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, TAB_COLLECTION);
+        getScenes().setSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE, COLLECTION_PAGE_IDOL);
         if (context) {
             context->gotoLayer(TAB_PROFILE);
         }
@@ -406,10 +405,10 @@ void CollectionLayer::eventIconCallback(engine::MenuItem* sender) {
     }
     playEffect("se_tap.ogg");
     stopBgm();
-    SceneManager* const scenes = getSceneManager();
-    scenes->setSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE, COLLECTION_PAGE_EVENT);
-    scenes->setSceneValue(SceneManager::SCENE_FLAG_COLLECTION_OFFSET,
-                          static_cast<int>(eventScrollView->getContentOffset().y));
+    SceneManager& scenes = getScenes();
+    scenes.setSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE, COLLECTION_PAGE_EVENT);
+    scenes.setSceneValue(SceneManager::SCENE_FLAG_COLLECTION_OFFSET,
+                         static_cast<int>(eventScrollView->getContentOffset().y));
     if (context) {
         context->gotoStoryLayer(story, TAB_COLLECTION);
     }

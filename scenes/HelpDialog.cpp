@@ -41,18 +41,19 @@ engine::RefPtr<engine::FiniteTimeAction> shrinkAway() {
 
 }  // namespace
 
-engine::RefPtr<HelpDialog> HelpDialog::create() {
-    return engine::makeRef<HelpDialog>();
+engine::RefPtr<HelpDialog> HelpDialog::create(SceneManager& scenes) {
+    return engine::makeRef<HelpDialog>(scenes);
 }
 
 HelpDialog::~HelpDialog() {
     fin();
 }
 
-bool HelpDialog::init(const engine::InitKey& key) {
+bool HelpDialog::init(const engine::InitKey& key, SceneManager& pageServices) {
     if (!engine::Layer::init(key)) {
         return false;
     }
+    scenes = &pageServices;
     dialogSprite = createSprite(this, "help_bg.png", 0, {0.5f, 0.5f}, {0, 0});
     dialogSprite->setName("helpDialog");
     const engine::Size dialogSize = dialogSprite->getContentSize();
@@ -160,12 +161,12 @@ void HelpDialog::helpButtonCallback(engine::MenuItem* plate) {
         return;
     }
     playEffect("se_ok.ogg");
-    engine::Node* mainScene = getSceneManager()->getContext();
+    engine::Node* mainScene = scenes->getContext();
     if (!mainScene) {
         mainScene = getScene();
     }
     const engine::RefPtr<engine::Sprite> dialog = dialogSprite;
-    const bool shown = getSceneManager()->showTutorial(
+    const bool shown = scenes->showTutorial(
         mainScene, getTutorialTypeFromHelpIndex(plate->getTag()), PAGE_OPEN_DELAY,
         [dialog](TutorialType) {
             dialog->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),

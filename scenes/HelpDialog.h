@@ -14,6 +14,7 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/BaseLayer.h"
+#include "scenes/SceneManager.h"
 #include "ui/catalogue/TutorialType.h"
 
 class HelpDialog : public engine::Layer {
@@ -21,11 +22,12 @@ class HelpDialog : public engine::Layer {
     // The help pages run from help index 0 to 23; index 17 has no page.
     static constexpr int HELP_INDEX_COUNT = 24;
 
-    static engine::RefPtr<HelpDialog> create();
+    // A dialog whose pages come from `scenes`, on their context (the main scene).
+    static engine::RefPtr<HelpDialog> create(SceneManager& scenes);
     ~HelpDialog() override;
 
     // Builds the dialog and opens it.
-    bool init(const engine::InitKey& key) override;
+    bool init(const engine::InitKey& key, SceneManager& pageServices);
     // Removes the dialog's touch blocker; also run when the dialog is destroyed.
     void fin();
 
@@ -57,5 +59,6 @@ class HelpDialog : public engine::Layer {
     engine::RefPtr<engine::ScrollView> scrollView;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchBlocker;
     BaseLayer* context = nullptr;
+    SceneManager* scenes = nullptr;
     std::function<void()> closeProc;
 };

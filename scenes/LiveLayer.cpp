@@ -104,7 +104,7 @@ void LiveLayer::buildNodes() {
 }
 
 void LiveLayer::finLayer() {
-    getSceneManager()->restartTouchEvent(this);
+    getScenes().restartTouchEvent(this);
 }
 
 void LiveLayer::drawRefresh() {
@@ -194,8 +194,8 @@ void LiveLayer::setEnableAll(bool enable) {
         context->setEnableFooter(enable);
     }
     if (enable) {
-        getSceneManager()->restartTouchEvent(this);
+        getScenes().restartTouchEvent(this);
     } else {
-        getSceneManager()->stopTouchEvent(this);
+        getScenes().stopTouchEvent(this);
     }
 }

@@ -56,9 +56,9 @@ void LiveLayer::goButtonCallback(engine::MenuItem*) {
     pageState = PAGE_RUNNING;
 
     runAction(engine::Sequence::create(
-        engine::DelayTime::create(CHOOSING_DELAY), engine::CallFunc::create([] {
+        engine::DelayTime::create(CHOOSING_DELAY), engine::CallFunc::create([this] {
             playEffect("se_chosing.ogg");
-            getSceneManager()->fadeOut(RUN_FADE_SECONDS, engine::Color3B::black());
+            getScenes().fadeOut(RUN_FADE_SECONDS, engine::Color3B::black());
         }),
         engine::DelayTime::create(RUN_SECONDS - CHOOSING_DELAY),
         engine::CallFunc::create([this, love, money] {
@@ -85,7 +85,7 @@ void LiveLayer::showResultEffects(LiveResult result, int love, int money) {
     adMovieCaption->setVisible(false);
     livePointLabel->setString("");
 
-    getSceneManager()->fadeOff();
+    getScenes().fadeOff();
     playEffect(result == LIVE_RESULT_FAILURE ? "se_failure.ogg" : "se_success.ogg");
     Native_AdBannerShow();
     delayedExecution(this, AMOUNTS_DELAY, [this, love, money] { showAmounts(love, money); });
@@ -113,7 +113,7 @@ void LiveLayer::showAmounts(int love, int money) {
     loveAmountLabel->setString(plusAmount(love / 10));
     moneyAmountLabel->setString(plusAmount(money));
     backMenu->setVisible(true);
-    getSceneManager()->restartTouchEvent(this);
+    getScenes().restartTouchEvent(this);
 }
 
 void LiveLayer::backButtonCallback(engine::MenuItem*) {
@@ -142,9 +142,9 @@ void LiveLayer::gotoNextPage() {
 }
 
 void LiveLayer::returnToSelectionPage() {
-    SceneManager* const scenes = getSceneManager();
-    scenes->fadeOut(RETURN_SECONDS, engine::Color3B::black());
-    scenes->stopTouchEvent(this);
+    SceneManager& scenes = getScenes();
+    scenes.fadeOut(RETURN_SECONDS, engine::Color3B::black());
+    scenes.stopTouchEvent(this);
     delayedExecution(this, RETURN_SECONDS, [this] {
         pageState = PAGE_SELECTION;
         for (engine::Node* node :
@@ -158,7 +158,7 @@ void LiveLayer::returnToSelectionPage() {
         failureReasonLabel->setString("");
         drawRefresh();
         delayedExecution(this, RETURN_REST_SECONDS, [this] {
-            getSceneManager()->fadeOff();
+            getScenes().fadeOff();
             playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
             setEnableAll(true);
         });
@@ -169,7 +169,7 @@ void LiveLayer::leaveScreen(bool storyDue) {
     const int month = getGameState()->calendar().getCurrentMonth();
     context->setEnableFooter(false);
     backMenu->setEnabled(false);
-    getSceneManager()->fadeOut(LEAVE_SECONDS, engine::Color3B::black());
+    getScenes().fadeOut(LEAVE_SECONDS, engine::Color3B::black());
     fadeOutBgm(context, LEAVE_SECONDS);
     delayedExecution(this, LEAVE_SECONDS, [this, month, storyDue] {
         if (storyDue) {

@@ -19,6 +19,7 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "game/GameManagerDelegate.h"
+#include "scenes/SceneManager.h"
 #include "ui/catalogue/TabType.h"
 
 class BaseLayer;
@@ -45,13 +46,17 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     // outlives it).
     static engine::RefPtr<engine::Scene> createScene(Game& game);
     static engine::RefPtr<MainScene> create(Game& game);
-    // Lets go of the game model and the scene services when it goes after all (tests).
+    // Lets go of the game model when it goes after all (tests); its scene services go with it.
     ~MainScene() override;
     bool init(const engine::InitKey& key, Game& played);
 
     // The game this scene plays, handed to every layer and screen in it.
     Game& getGame() const { return *game; }
     GameManager* getGameState() const;
+    // The services its screens share (scene values, fade, touch blocking, tutorial pages), with
+    // this scene as their context; handed to every layer like the game.
+    SceneManager& getScenes() { return scenes; }
+    const SceneManager& getScenes() const { return scenes; }
 
     // Each tab's content layer comes from the factory registered for it, so the main scene never
     // names a screen: add one in registerSceneContentLayers (or registerStoryContentLayers) as
@@ -152,6 +157,7 @@ class MainScene : public engine::Layer, public GameManagerDelegate {
     void setBannerPictures(const char* normal, const char* selected);
 
     Game* game = nullptr;
+    SceneManager scenes;
     TabType currentTab = TAB_NONE;
     float elapsedTime = 0.0f;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;

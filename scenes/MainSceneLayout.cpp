@@ -63,11 +63,6 @@ GameManager* MainScene::getGameState() const {
 
 MainScene::~MainScene() {
     getGameState()->unsetDelegate(this);
-    SceneManager* const sceneManager = getSceneManager();
-    if (sceneManager->getContext() == this) {
-        sceneManager->setContext(nullptr);
-        sceneManager->setTutorialPageClosedCallback(nullptr);
-    }
 }
 
 bool MainScene::init(const engine::InitKey& key, Game& played) {
@@ -77,10 +72,10 @@ bool MainScene::init(const engine::InitKey& key, Game& played) {
     game = &played;
 
     getGameState()->setDelegate(this);
-    getSceneManager()->setContext(this);
-    getSceneManager()->setTutorialPageClosedCallback(
+    scenes.setContext(this);
+    scenes.setTutorialPageClosedCallback(
         [this](TutorialType page, int endedRun) { game->closeTutorialPage(page, endedRun); });
-    getSceneManager()->registerFade(this, FADE_GLOBAL_Z);
+    scenes.registerFade(this, FADE_GLOBAL_Z);
     currentTab = TAB_NONE;
     tabChanging = false;
 
@@ -169,14 +164,13 @@ void MainScene::initDimLayer() {
 
 void MainScene::chooseFirstTab() {
     const GameManager* const gameManager = getGameState();
-    SceneManager* const sceneManager = getSceneManager();
     if (!gameManager->progress().hasTutorialShown(TUTORIAL_OPENING_STORY)) {
-        sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 0);
-        sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 0);
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
         changeTab(TAB_STORY);
     } else if (!gameManager->progress().hasTutorialShown(TUTORIAL_FIRST_STORY)) {
-        sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 1);
-        sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_UNIT);
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 1);
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_UNIT);
         changeTab(TAB_STORY);
     } else if (!gameManager->progress().hasTutorialShown(TUTORIAL_UNIT_NAMED)) {
         changeTab(TAB_UNIT);

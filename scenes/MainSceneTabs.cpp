@@ -19,7 +19,7 @@ void showRoom(RoomLayer* room) {
     const GameManager* const game = room->getGameState();
     room->setDrawWithLv(game->calendar().getCurrentMonth());
     room->drawRefreshStatus();
-    const int pendingLive = getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
+    const int pendingLive = room->getScenes().getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
     if (pendingLive >= 1) {
         room->liveEffectStart(pendingLive - 1);
     } else if (game->isFeverReserving()) {
@@ -50,7 +50,7 @@ void MainScene::changeTab(TabType tab) {
     currentTab = tab;
     engine::TextureCache::getInstance().enterScreen("tab " + std::to_string(tab));
     const int pendingLive =
-        tab == TAB_ROOM ? getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) : 0;
+        tab == TAB_ROOM ? scenes.getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) : 0;
 
     delayedExecution(this, TAB_SHOW_DELAY, [this] { showCurrentLayer(); });
 
@@ -66,9 +66,8 @@ void MainScene::gotoLayer(TabType tab) {
 }
 
 void MainScene::gotoStoryLayer(int story, TabType after) {
-    SceneManager* const sceneManager = getSceneManager();
-    sceneManager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, after);
-    sceneManager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, story);
+    scenes.setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, after);
+    scenes.setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, story);
     gotoLayer(TAB_STORY);
 }
 

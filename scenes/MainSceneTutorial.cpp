@@ -39,8 +39,8 @@ struct Situation {
     bool inRoom() const { return tab == TAB_ROOM; }
     bool roomCalm() const {
         return room && !room->isFevering() &&
-               getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) == 0 &&
-               getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH) == 0;
+               main.getScenes().getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) == 0 &&
+               main.getScenes().getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH) == 0;
     }
     bool fanKindOneBought() const { return game.getShop().isBought(SHOP_FAN, FAN_GIRL_STUDENT); }
     bool liveRun() const { return game.lives().getTotalLiveExecNum() > 0; }
@@ -211,17 +211,17 @@ void fillCorridor(MainScene& main) {
 
 void restartYear(MainScene& main) {
     GameManager* const game = main.getGameState();
-    SceneManager* const scenes = getSceneManager();
+    SceneManager& scenes = main.getScenes();
     const int generation = game->calendar().getUnitGenerationNum();
-    scenes->fadeOut(RESTART_FADE_SECONDS, engine::Color3B::black());
-    scenes->stopTouchEvent(&main);
+    scenes.fadeOut(RESTART_FADE_SECONDS, engine::Color3B::black());
+    scenes.stopTouchEvent(&main);
     fadeOutBgm(&main, RESTART_FADE_SECONDS);
     delayedExecution(&main, RESTART_FADE_SECONDS, [&main] {
         main.getGame().restart();
         delayedExecution(&main, RESTART_STORY_DELAY, [&main] {
             main.gotoStoryLayer(STORY_AFTER_RESTART, TAB_UNIT);
-            getSceneManager()->fadeOff();
-            getSceneManager()->restartTouchEvent(&main);
+            main.getScenes().fadeOff();
+            main.getScenes().restartTouchEvent(&main);
         });
     });
     Native_Analytics("RESTART", "", "", generation);
@@ -254,8 +254,8 @@ bool showFirstDuePage(MainScene& main, const Situation& now, const std::vector<P
                 main.setEnableFooter(true);
             }
         };
-        getSceneManager()->showTutorials(&main, rest, page.delay, onClosed, nullptr,
-                                         page.run.front());
+        main.getScenes().showTutorials(&main, rest, page.delay, onClosed, nullptr,
+                                       page.run.front());
         return true;
     }
     return false;
@@ -268,7 +268,7 @@ bool offerRestartIfDue(MainScene& main, const Situation& now) {
     const TutorialType page = now.game.progress().isStoryShown(STORY_FINAL_END)
                                   ? TUTORIAL_RESTART_YEAR_AFTER_TRUE_END
                                   : TUTORIAL_RESTART_YEAR;
-    getSceneManager()->showTutorial(&main, page, 1.0f, nullptr, [&main](int answer) {
+    main.getScenes().showTutorial(&main, page, 1.0f, nullptr, [&main](int answer) {
         if (answer == 0) {
             restartYear(main);
         }
@@ -284,7 +284,7 @@ void MainScene::updateTutorial(float) {
     // Halfway through a tab change the new tab is set but its layer not yet shown: the room
     // coming back for a concert is not in its live yet, and a page due "in the room" would come
     // over the concert.
-    if (getSceneManager()->isTutorialShowing() || isTabChanging()) {
+    if (scenes.isTutorialShowing() || isTabChanging()) {
         return;
     }
     const RoomLayer* const room = roomOf(*this);

@@ -27,7 +27,7 @@ int getRoomLiveValue(int month) {
 
 void openNewMonth(MainScene& main, const GameManager& game) {
     const int month = game.calendar().getCurrentMonth();
-    SceneManager* const scenes = getSceneManager();
+    SceneManager& scenes = main.getScenes();
     if (month == MONTH_AFTER_YEAR_OVER) {
         const bool finalEnd = game.fame().getFame() >= FAME_OF_FINAL_END;
         main.gotoStoryLayer(finalEnd ? STORY_FINAL_END : STORY_AFTER_YEAR_END, TAB_ROOM);
@@ -35,18 +35,18 @@ void openNewMonth(MainScene& main, const GameManager& game) {
         if (game.fame().getFame() < FAME_OF_TRUE_END) {
             main.gotoStoryLayer(STORY_NORMAL_END, TAB_ROOM);
         } else {
-            scenes->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
+            scenes.setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
             main.gotoStoryLayer(STORY_TRUE_END, TAB_EYE_CATCH);
         }
     } else {
-        scenes->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, month);
         main.gotoLayer(TAB_EYE_CATCH);
     }
 }
 
 bool resumeMonthEnd(MainScene& main, const GameManager& game) {
     const int month = game.calendar().getCurrentMonth();
-    SceneManager* const scenes = getSceneManager();
+    SceneManager& scenes = main.getScenes();
     const MonthEndStep step = game.calendar().getMonthEndStep();
     // The love that completed the month may have passed the half that brings the month's story
     // event: the event comes first, as it does in the room.
@@ -56,11 +56,11 @@ bool resumeMonthEnd(MainScene& main, const GameManager& game) {
     }
     switch (step) {
         case MONTH_END_LIVE_STORY:
-            scenes->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, getLiveEyeCatchValue(month));
+            scenes.setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, getLiveEyeCatchValue(month));
             main.gotoLayer(TAB_EYE_CATCH);
             return true;
         case MONTH_END_CONCERT:
-            scenes->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, getRoomLiveValue(month));
+            scenes.setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, getRoomLiveValue(month));
             main.gotoLayer(TAB_ROOM);
             return true;
         case MONTH_END_CLEAR:

@@ -116,9 +116,8 @@ void ProfileLayer::addJacket() {
     jacketSprite = createSprite(this, getResourceProfileJacketName(jacketType), Z_PLATE,
                                 {0.5f, 0.5f}, JACKET_POSITION);
     jacketSprite->setScale(JACKET_SCALE);
-    getSceneManager()->createJacketLabel(jacketSprite, jacketType,
-                                         currentNicknameText(*getGameState()), game->getUnitName(),
-                                         Z_JACKET_BAND, Z_JACKET_LABEL);
+    getScenes().createJacketLabel(jacketSprite, jacketType, currentNicknameText(*getGameState()),
+                                  game->getUnitName(), Z_JACKET_BAND, Z_JACKET_LABEL);
     const engine::Rect box = jacketSprite->getBoundingBox();
     twitterMenu = createOneMenu(this, getResourceTwitterIconName(),
                                 [this](engine::MenuItem* sender) { twitterButtonCallback(sender); },
@@ -154,7 +153,7 @@ void ProfileLayer::update(float /*dt*/) {}
 
 void ProfileLayer::backButtonCallback(engine::MenuItem* /*sender*/) {
     playEffect("se_cancel.ogg");
-    const int from = getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM);
+    const int from = getScenes().popSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM);
     if (context) {
         context->gotoLayer(from == TAB_COLLECTION ? TAB_COLLECTION : TAB_ROOM);
     }
@@ -173,7 +172,7 @@ void ProfileLayer::twitterButtonCallback(engine::MenuItem* /*sender*/) {
     const GameManager* const game = getGameState();
     const std::string text =
         getTextShareProfile(game->getUnitName(), currentNicknameText(*getGameState()));
-    getSceneManager()->takeScreenShotOfJacket(*getGameState(), [&text](const std::string& path) {
+    getScenes().takeScreenShotOfJacket(*getGameState(), [&text](const std::string& path) {
         Native_TwitterPost(text, path, "", {}, {}, {}, {});
     });
 }
@@ -182,9 +181,9 @@ void ProfileLayer::enlargeButtonCallback() {
     showPortrait(getResourceProfileJacketName(jacketType));
     auto* const jacket =
         dynamic_cast<engine::Sprite*>(viewer.getBackdrop()->getChildByTag(TAG_ENLARGED_JACKET));
-    getSceneManager()->createJacketLabel(jacket, jacketType, currentNicknameText(*getGameState()),
-                                         getGameState()->getUnitName(), Z_JACKET_BAND,
-                                         Z_ENLARGED_JACKET_LABEL);
+    getScenes().createJacketLabel(jacket, jacketType, currentNicknameText(*getGameState()),
+                                  getGameState()->getUnitName(), Z_JACKET_BAND,
+                                  Z_ENLARGED_JACKET_LABEL);
     setGlobalZRecursive(jacket, ENLARGED_JACKET_GLOBAL_Z);
 }
 

@@ -60,7 +60,7 @@ engine::Sprite* RoomAdOffer::openAdWindow(bool isFever, int amount) {
     label->setTextColor(MESSAGE_COLOR);
     label->setWidth(MESSAGE_WIDTH);
 
-    window->runAction(getSceneManager()->getDialogOpenScaleAction(window));
+    window->runAction(room.getScenes().getDialogOpenScaleAction(window));
     dimLayer->setOpacity(DIM_OPACITY);
     adWindowListener = stopTouchEventListenerUnder(window, 0);
     room.getContext()->setEnableFooter(false);

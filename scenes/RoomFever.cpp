@@ -254,7 +254,7 @@ void RoomFever::tryRandomFever() {
 }
 
 void RoomFever::offerShareForFever() {
-    if (getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY) <= 0) {
+    if (room.getScenes().popSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY) <= 0) {
         return;
     }
     Native_AlertView("シェアしてフィーバー！", "シェアすると、たくさんのファンが押し寄せてきます！",
@@ -268,7 +268,7 @@ void RoomFever::offerShareForFever() {
                          const std::string text = getTextShareProfile(
                              game->getUnitName(),
                              getTextNickname(game->fame().getCurrentNicknameType()));
-                         getSceneManager()->takeScreenShotOfJacket(
+                         room.getScenes().takeScreenShotOfJacket(
                              *room.getGameState(), [this, text](const std::string& path) {
                                  Native_TwitterPost(
                                      text, path, "",

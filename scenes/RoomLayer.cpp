@@ -178,7 +178,7 @@ void RoomLayer::setVisible(bool visible) {
 
 void RoomLayer::playRoomBgmIfSilent() {
     if (isBgmPlaying() || live.isInLive() || isFevering() ||
-        getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
+        getScenes().getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE) != 0) {
         return;
     }
     playBgm(getMainBgmName(getGameState()->calendar().getCurrentLoveLevel()), true);
@@ -202,7 +202,7 @@ bool RoomLayer::canOtakuPoseToHime() const {
 }
 
 bool RoomLayer::isOtakuTouchEnabled() const {
-    return canOtakuPoseToHime() && !getSceneManager()->isTutorialShowing() && !live.isInLive();
+    return canOtakuPoseToHime() && !getScenes().isTutorialShowing() && !live.isInLive();
 }
 
 void RoomLayer::endBusy() {

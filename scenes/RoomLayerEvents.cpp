@@ -24,12 +24,12 @@ bool RoomLayer::checkStoryEventEffect() const {
 
 void RoomLayer::eventButtonCallback(engine::MenuItem*) {
     playEffect("se_unlock.ogg");
-    SceneManager* const scenes = getSceneManager();
-    scenes->stopTouchEvent(this);
-    scenes->fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
+    SceneManager& scenes = getScenes();
+    scenes.stopTouchEvent(this);
+    scenes.fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
     fadeOutBgm(this, LEAVE_FADE_SECONDS);
     delayedExecution(this, LEAVE_SECONDS, [this] {
-        getSceneManager()->restartTouchEvent(this);
+        getScenes().restartTouchEvent(this);
         busy = false;
         context->gotoStoryLayer(
             getGameState()->calendar().getCurrentMonth() + EVENT_STORY_MONTH_OFFSET, TAB_ROOM);
@@ -38,7 +38,7 @@ void RoomLayer::eventButtonCallback(engine::MenuItem*) {
 
 void RoomLayer::levelUpEffect() {
     context->setEnableFooter(false);
-    getSceneManager()->fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
+    getScenes().fadeOut(LEAVE_FADE_SECONDS, engine::Color3B::black());
     fadeOutBgm(context, LEAVE_FADE_SECONDS);
     delayedExecution(this, LEAVE_SECONDS, [this] {
         // The month's close begins: the live's eye-catch, or the clear screen.
@@ -53,7 +53,7 @@ void RoomLayer::levelUpEffect() {
 
 void RoomLayer::helpButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
-    const engine::RefPtr<HelpDialog> dialog = HelpDialog::create();
+    const engine::RefPtr<HelpDialog> dialog = HelpDialog::create(getScenes());
     dialog->setContext(this);
     HelpDialog* const shown = dialog.get();
     dialog->setCloseProc([this, shown] { context->unsetOverLayer(shown); });
@@ -62,6 +62,6 @@ void RoomLayer::helpButtonCallback(engine::MenuItem*) {
 
 void RoomLayer::profileButtonCallback(engine::MenuItem*) {
     playEffect("se_ok.ogg");
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, TAB_ROOM);
+    getScenes().setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, TAB_ROOM);
     context->gotoLayer(TAB_PROFILE);
 }

@@ -62,7 +62,7 @@ void RoomLive::leaveEndScreen() {
     playEffect("se_unlock.ogg");
     finishTextSprite->removeFromParent();
     finishTextSprite = nullptr;
-    getSceneManager()->fadeOut(END_FADE_SECONDS, engine::Color3B::black());
+    room.getScenes().fadeOut(END_FADE_SECONDS, engine::Color3B::black());
     fadeOutBgm(&room, END_FADE_SECONDS);
     destroySingleTouchListener(endListener.get(), liveFrontNode);
     endListener = nullptr;
@@ -92,7 +92,7 @@ void RoomLive::liveEffectEnd_inner() {
     currentLive = 0;
     inLive = false;
     songRunning = false;
-    getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
+    room.getScenes().unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
 }
 
 void RoomLive::removeStageNodes() {

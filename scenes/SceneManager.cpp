@@ -3,6 +3,7 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "ui/NodeCreation.h"
+#include "ui/TouchListeners.h"
 
 namespace {
 
@@ -14,24 +15,15 @@ constexpr std::uint8_t FULL_OPACITY = 255;
 
 }  // namespace
 
-SceneManager* SceneManager::getInstance() {
-    static SceneManager* const instance = new SceneManager();
-    return instance;
-}
-
-SceneManager* getSceneManager() {
-    return SceneManager::getInstance();
-}
-
-void SceneManager::resetForTesting() {
-    context = nullptr;
-    sceneValues.fill(0);
-    fadeLayer = nullptr;
-    touchBlockers.clear();
-    tutorialShowing = false;
-    tutorialWaitBlocker = nullptr;
-    tutorialPageClosed = nullptr;
-    forgetTutorialRun();
+SceneManager::~SceneManager() {
+    for (const auto& [node, blocker] : touchBlockers) {
+        restartTouchEventListenerUnder(node, blocker);
+    }
+    restartTouchEventListenerUnder(context, tutorialWaitBlocker);
+    destroySingleTouchListener(tutorialPageListener, tutorialPage);
+    for (const auto& listener : closingPageListeners) {
+        destroySingleTouchListener(listener, nullptr);
+    }
 }
 
 void SceneManager::setSceneValue(SceneFlag flag, int value) {

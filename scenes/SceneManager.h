@@ -5,7 +5,8 @@
 // jacket and its screenshot, preloading before a live, blocking every touch under a node, and the
 // tutorial pages.
 //
-// A singleton created on first use and never destroyed. Only the game thread uses it.
+// The main scene owns one and hands it to its layers, as it hands them the game: a second main
+// scene starts with services of its own. Only the game thread uses it.
 
 #include <array>
 #include <functional>
@@ -59,14 +60,13 @@ class SceneManager {
     using TutorialPageClosedCallback = std::function<void(TutorialType page, int endedRun)>;
     using TutorialSelectCallback = std::function<void(int)>;
 
-    static SceneManager* getInstance();
-
+    // No context, every value 0, no fade, nothing blocked, no tutorial run.
+    SceneManager() = default;
+    // Takes its touch blockers and the listeners of its tutorial pages out of the event
+    // dispatcher, which outlives it: they would block or call into services that are gone.
+    ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-
-    // Forgets everything (context, values, fade, blockers, tutorial run) without touching any
-    // node: the state of a fresh process, for tests that reset the director between cases.
-    void resetForTesting();
 
     // The running main scene; not owned.
     void setContext(engine::Node* node) { context = node; }
@@ -155,8 +155,6 @@ class SceneManager {
         TUTORIAL_BUTTON_NO = 2,
     };
 
-    SceneManager() = default;
-
     static bool isSceneFlag(SceneFlag flag) { return flag >= 0 && flag < SCENE_FLAG_COUNT; }
 
     void showFirstTutorialPage(engine::Node* node);
@@ -187,7 +185,7 @@ class SceneManager {
     engine::RefPtr<engine::Sprite> tutorialYesButton;
     engine::RefPtr<engine::Sprite> tutorialNoButton;
     engine::RefPtr<engine::EventListenerTouchOneByOne> tutorialPageListener;
+    // The listeners of pages still shrinking away after their run closed.
+    std::vector<engine::RefPtr<engine::EventListenerTouchOneByOne>> closingPageListeners;
     engine::RefPtr<engine::EventListenerTouchOneByOne> tutorialWaitBlocker;
 };
-
-SceneManager* getSceneManager();

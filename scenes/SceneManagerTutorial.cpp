@@ -178,10 +178,12 @@ void SceneManager::closeTutorialRun() {
     setTutorialButtonsVisible(false);
     const engine::RefPtr<engine::Sprite> page = tutorialPage;
     const engine::RefPtr<engine::EventListenerTouchOneByOne> listener = tutorialPageListener;
+    closingPageListeners.push_back(listener);
     page->runAction(engine::Sequence::create(engine::ScaleTo::create(0.13f, 1.08f),
                                              engine::ScaleTo::create(0.13f, 0.05f),
                                              engine::CallFunc::create([this, page, listener] {
                                                  destroySingleTouchListener(listener, page);
+                                                 std::erase(closingPageListeners, listener);
                                                  page->removeFromParent();
                                                  // A run that started meanwhile keeps its dimmed
                                                  // screen.

@@ -49,7 +49,7 @@ bool ClearLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     GameManager* const game = getGameState();
     const LevelInfo* const finished =
         game->calendar().getLevelInfo(game->calendar().getCurrentMonth());
-    getSceneManager()->fadeOff();
+    getScenes().fadeOff();
 
     addPictures();
     addRewardLabels(finished ? finished->needLove : 0, finished ? finished->money : 0);
@@ -142,7 +142,7 @@ void ClearLayer::openPopup() {
     createOneMenu(popup, "clear_go_button.png",
                   [this](engine::MenuItem* item) { closePopupButtonCallback(item); }, 1,
                   {0.5f, 0.5f}, {popup->getContentSize().width / 2, POPUP_BUTTON_Y});
-    popup->runAction(getSceneManager()->getDialogOpenScaleAction(popup).get());
+    popup->runAction(getScenes().getDialogOpenScaleAction(popup).get());
     playEffect("se_unlock.ogg");
 }
 
@@ -172,7 +172,7 @@ void ClearLayer::closePopupButtonCallback(engine::MenuItem* /*sender*/) {
         return;
     }
     playEffect("se_ok.ogg");
-    popup->runAction(engine::Sequence::create(getSceneManager()->getDialogCloseScaleAction(popup),
+    popup->runAction(engine::Sequence::create(getScenes().getDialogCloseScaleAction(popup),
                                               engine::CallFunc::create([this] {
                                                   popup->removeFromParent();
                                                   popup = nullptr;
@@ -185,7 +185,7 @@ void ClearLayer::gotoNextLayer() {
         return;
     }
     leaving = true;
-    getSceneManager()->fadeOut(NEXT_LAYER_FADE, engine::Color3B::black());
+    getScenes().fadeOut(NEXT_LAYER_FADE, engine::Color3B::black());
     delayedExecution(this, NEXT_LAYER_FADE, [this] { openNextScreen(); });
 }
 

@@ -35,7 +35,7 @@ engine::RefPtr<EyeCatchLayer> EyeCatchLayer::create() {
 
 bool EyeCatchLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
-    const int value = getSceneManager()->popSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH);
+    const int value = getScenes().popSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH);
     monthCard = value < LIVE_CARD_OFFSET;
     month = value;
     liveNumber = value - LIVE_CARD_OFFSET;
@@ -56,7 +56,7 @@ bool EyeCatchLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
 void EyeCatchLayer::runTitleCard() {
     const engine::Color3B black = engine::Color3B::black();
     titleCard->runAction(engine::Sequence::create(
-        engine::CallFunc::create([black] { getSceneManager()->fadeIn(FADE_SECONDS, black); }),
+        engine::CallFunc::create([this, black] { getScenes().fadeIn(FADE_SECONDS, black); }),
         engine::DelayTime::create(WAIT_BEFORE_CARD),
         engine::Spawn::create(engine::FadeIn::create(CARD_MOVE_SECONDS),
                               engine::MoveBy::create(CARD_MOVE_SECONDS, {0, CARD_RISE})),
@@ -64,7 +64,7 @@ void EyeCatchLayer::runTitleCard() {
         engine::DelayTime::create(CARD_SHOWN_SECONDS),
         engine::Spawn::create(engine::FadeOut::create(CARD_MOVE_SECONDS),
                               engine::MoveBy::create(CARD_MOVE_SECONDS, {0, CARD_RISE})),
-        engine::CallFunc::create([black] { getSceneManager()->fadeOut(FADE_SECONDS, black); }),
+        engine::CallFunc::create([this, black] { getScenes().fadeOut(FADE_SECONDS, black); }),
         engine::DelayTime::create(FADE_SECONDS), engine::DelayTime::create(WAIT_AFTER_FADE),
         engine::CallFunc::create([this] { gotoNextScreen(); })));
 }
@@ -82,11 +82,11 @@ void EyeCatchLayer::gotoNextScreen() {
             context->gotoStoryLayer(month + 1, TAB_ROOM);
         } else {
             context->gotoLayer(TAB_ROOM);
-            getSceneManager()->fadeOff();
+            getScenes().fadeOff();
         }
     } else {
         context->gotoStoryLayer(liveNumber + STORY_LIVE_1, TAB_ROOM);
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, liveNumber + 1);
+        getScenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, liveNumber + 1);
     }
     finLayer();
 }

@@ -61,8 +61,8 @@ bool StoryLayer::initLayerWithStoryData(MainScene* scene, const engine::Rect& la
 bool StoryLayer::start(MainScene* scene, const engine::Rect& layerRect, const StoryData* data,
                        int recordCount) {
     BaseLayer::initLayer(scene, layerRect);
-    getSceneManager()->fadeOff();
-    episode = getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX);
+    getScenes().fadeOff();
+    episode = getScenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX);
     initNodes();
     setEnableTouchToProceed(true);
     proceedPending = false;

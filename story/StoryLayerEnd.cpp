@@ -59,7 +59,7 @@ void StoryLayer::endStory() {
     stopAllEffects();
     fadeOutBgm(context, END_MUSIC_FADE_SECONDS);
     if (isLiveStory(episode)) {
-        getSceneManager()->preloadLive(episode - STORY_LIVE_1);
+        getScenes().preloadLive(episode - STORY_LIVE_1);
     }
     if (episode == STORY_EVENT_12) {
         context->setDrovekBanner();
@@ -86,16 +86,16 @@ void StoryLayer::finishEpisode() {
 
 TabType StoryLayer::chooseNextTab(int* endedStep) {
     const GameManager* const game = getGameState();
-    SceneManager* const scenes = getSceneManager();
+    SceneManager& scenes = getScenes();
     if (!game->progress().hasTutorialShown(TUTORIAL_OPENING_STORY)) {
         if (episode != STORY_OPENING) {
             return TAB_ROOM;
         }
         // Story 1 follows at once, under a covered screen.
         *endedStep = TUTORIAL_OPENING_STORY;
-        scenes->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, STORY_1);
-        scenes->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
-        scenes->fadeOn();
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, STORY_1);
+        scenes.setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, TAB_STORY);
+        scenes.fadeOn();
         return TAB_STORY;
     }
     if (!game->progress().hasTutorialShown(TUTORIAL_FIRST_STORY)) {
@@ -105,7 +105,7 @@ TabType StoryLayer::chooseNextTab(int* endedStep) {
         *endedStep = TUTORIAL_FIRST_STORY;
         return TAB_UNIT;
     }
-    return static_cast<TabType>(scenes->popSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY));
+    return static_cast<TabType>(scenes.popSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY));
 }
 
 bool StoryLayer::offerShare(TabType tab) const {
@@ -113,7 +113,7 @@ bool StoryLayer::offerShare(TabType tab) const {
         !isShareable(episode)) {
         return false;
     }
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY, episode);
+    getScenes().setSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY, episode);
     return true;
 }
 

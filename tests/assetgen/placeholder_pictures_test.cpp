@@ -128,7 +128,7 @@ TEST(PlaceholderPicturesTest, LiveResultPicturesMoveAndTellTheOutcomeApart) {
 // stand on a ground that contrasts with them, except on sleeves 2, 3 and 6, which lay their own
 // band under the labels.
 TEST(PlaceholderPicturesTest, JacketLabelsReadOnTheSleevesGround) {
-    SceneManager* const scenes = getSceneManager();
+    const SceneManager scenes;
     for (int jacket = 0; jacket < RESOURCE_JACKET_COUNT; ++jacket) {
         if (jacket == 2 || jacket == 3 || jacket == 6) {
             continue;
@@ -138,13 +138,13 @@ TEST(PlaceholderPicturesTest, JacketLabelsReadOnTheSleevesGround) {
         ASSERT_TRUE(sleeve);
         const int height = sleeve->getHeight();
         // Label positions are bottom-left anchored, counted from the sleeve's bottom edge.
-        const int nicknameBottom = height - static_cast<int>(scenes->getNicknameLabelPos(jacket).y);
-        const int unitBottom = height - static_cast<int>(scenes->getUnitNameLabelPos(jacket).y);
+        const int nicknameBottom = height - static_cast<int>(scenes.getNicknameLabelPos(jacket).y);
+        const int unitBottom = height - static_cast<int>(scenes.getUnitNameLabelPos(jacket).y);
         const int nicknameTop =
-            nicknameBottom - static_cast<int>(scenes->getNicknameLabelFontSize(jacket));
-        const int unitTop = unitBottom - static_cast<int>(scenes->getUnitNameLabelFontSize(jacket));
-        const engine::Color3B nickname = scenes->getNicknameLabelColor(jacket);
-        const engine::Color3B unit = scenes->getUnitNameLabelColor(jacket);
+            nicknameBottom - static_cast<int>(scenes.getNicknameLabelFontSize(jacket));
+        const int unitTop = unitBottom - static_cast<int>(scenes.getUnitNameLabelFontSize(jacket));
+        const engine::Color3B nickname = scenes.getNicknameLabelColor(jacket);
+        const engine::Color3B unit = scenes.getUnitNameLabelColor(jacket);
         EXPECT_GE(contrast(luminance(nickname.r, nickname.g, nickname.b),
                            meanLuminance(*sleeve, 12, nicknameTop, 400, nicknameBottom)),
                   4.5)

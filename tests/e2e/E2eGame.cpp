@@ -59,7 +59,6 @@ void E2eGame::TearDown() {
     director().reset();
     gameClock.reset();
     overlay = nullptr;
-    getSceneManager()->resetForTesting();
     platform::setHost(nullptr);
     engine::setAudioEngine(nullptr);
     engine::FileUtils::getInstance().setWritablePath("");

@@ -2,7 +2,6 @@
 
 #include "app/ScriptDriver.h"
 #include "characters/OtakuCharacter.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/MainScene.h"
 #include "scenes/PowerupLayer.h"
@@ -66,11 +65,12 @@ void JourneyGame::keepPageScreenshot() const {
     }
 }
 
+// By the name of the page's picture: loading every page's picture to compare would hold them all
+// in the picture cache for the rest of the screen, far more than the game itself holds.
 bool JourneyGame::showsTutorialPage(TutorialType type) {
     const auto* const page = dynamic_cast<const engine::Sprite*>(tutorialPageOnScreen());
-    return page &&
-           page->getTexture() ==
-               engine::TextureCache::getInstance().addImage(getResourceTutorialName(type)).get();
+    return page && page->getTexture() &&
+           page->getTexture()->getSourceName() == getResourceTutorialName(type);
 }
 
 void JourneyGame::answerTutorialPage(TutorialType type, const std::string& button) {
@@ -201,8 +201,8 @@ void JourneyGame::buyFanKind(int kind) {
 void JourneyGame::runMiniLive() {
     // Back from a result, the selection page takes touches once the screen is uncovered.
     ASSERT_TRUE(runUntil(
-        [] {
-            return shows(LIVE_START_BUTTON) && getSceneManager()->getFadeLayer()->getOpacity() == 0;
+        [this] {
+            return shows(LIVE_START_BUTTON) && main->getScenes().getFadeLayer()->getOpacity() == 0;
         },
         SCREEN_LIMIT_SECONDS));
     ASSERT_EQ(drive({ScriptStep::tapNode(LIVE_START_BUTTON)}), "");

@@ -240,32 +240,36 @@ TEST_F(DesktopKeysTest, EnterPressesTheDefaultButtonOfTheAlertAndOfTheDialog) {
 TEST_F(DesktopKeysTest, SpaceTurnsATutorialPageAndEscapeClosesTheLastOne) {
     saveRoomGame(MONTH_APRIL, 3, 3, 0);
     std::optional<TutorialType> closed;
+    MainScene* main = nullptr;
     playInWindow({
         {1.0f, tapTitle},
         {INTO_MAIN_SCENE,
          [&] {
-             MainScene* main = runningMainScene();
+             main = runningMainScene();
              ASSERT_NE(main, nullptr);
-             ASSERT_TRUE(getSceneManager()->showTutorials(
+             ASSERT_TRUE(main->getScenes().showTutorials(
                  main, {TUTORIAL_UNIT_NAMED, TUTORIAL_IDOL_BORN}, 0.0f,
                  [&closed](TutorialType first) { closed = first; }, {}));
          }},
         {1.5f, [] { pushKey(SDLK_ESCAPE); }},
         {0.5f,
          [&] {
-             EXPECT_TRUE(getSceneManager()->isTutorialShowing())
+             ASSERT_NE(main, nullptr);
+             EXPECT_TRUE(main->getScenes().isTutorialShowing())
                  << "a page with 次へ has nothing to close";
              pushKey(SDLK_SPACE);
          }},
         {1.0f,
          [&] {
-             ASSERT_TRUE(getSceneManager()->isTutorialShowing());
+             ASSERT_NE(main, nullptr);
+             ASSERT_TRUE(main->getScenes().isTutorialShowing());
              EXPECT_FALSE(closed);
              pushKey(SDLK_ESCAPE);
          }},
         {1.5f,
          [&] {
-             EXPECT_FALSE(getSceneManager()->isTutorialShowing()) << "Escape is the 閉じる";
+             ASSERT_NE(main, nullptr);
+             EXPECT_FALSE(main->getScenes().isTutorialShowing()) << "Escape is the 閉じる";
              EXPECT_EQ(closed, TUTORIAL_UNIT_NAMED);
          }},
     });

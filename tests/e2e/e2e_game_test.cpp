@@ -54,7 +54,7 @@ TEST_F(GameE2eTest, BackgroundAndForegroundReloadTheSaveAndKeepTheScreen) {
 TEST_F(GameE2eTest, AHelpPageOpensFromTheHelpDialogAndTheDialogComesBack) {
     MainScene* main = reachMainScene();
     ASSERT_NE(main, nullptr);
-    const engine::RefPtr<HelpDialog> dialog = HelpDialog::create();
+    const engine::RefPtr<HelpDialog> dialog = HelpDialog::create(main->getScenes());
     ASSERT_TRUE(dialog);
     dialog->setCloseProc([main, shown = dialog.get()] { main->unsetOverLayer(shown); });
     main->setOverLayer(dialog.get(), OVER_LAYER_ORDER_DIALOG);
@@ -62,12 +62,12 @@ TEST_F(GameE2eTest, AHelpPageOpensFromTheHelpDialogAndTheDialogComesBack) {
     keepScreenshot("help_dialog.png");
 
     ASSERT_EQ(drive({ScriptStep::tapNode("help_plate.png"), ScriptStep::wait(1.0f)}), "");
-    EXPECT_TRUE(getSceneManager()->isTutorialShowing());
+    EXPECT_TRUE(main->getScenes().isTutorialShowing());
     EXPECT_LT(dialog->getDialogSprite()->getScale(), 0.1f);
     keepScreenshot("tutorial_page.png");
 
     ASSERT_EQ(drive({ScriptStep::tapNode("tutorialNextButton"), ScriptStep::wait(1.0f)}), "");
-    EXPECT_FALSE(getSceneManager()->isTutorialShowing());
+    EXPECT_FALSE(main->getScenes().isTutorialShowing());
     EXPECT_FLOAT_EQ(dialog->getDialogSprite()->getScale(), 1.0f);
     EXPECT_TRUE(main->isOverLayerShown());
 

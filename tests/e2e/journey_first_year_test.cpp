@@ -49,7 +49,8 @@ class JourneyFirstYearTest : public JourneyGame {
         const int needed =
             game->getFanInfo(FAN_BOY_STUDENT)->lovePerTap * (game->getMaxOtaNum() + 2);
         EXPECT_EQ(needed, 160);
-        ASSERT_TRUE(playRoomUntil([] { return getSceneManager()->isTutorialShowing(); }, 600.0f));
+        ASSERT_TRUE(
+            playRoomUntil([this] { return main->getScenes().isTutorialShowing(); }, 600.0f));
         EXPECT_EQ(game->calendar().getLove(), needed) << "page 8 comes as soon as love reaches 16";
         readTutorialRun({TUTORIAL_POWERUP});
         EXPECT_TRUE(footerEnabled(TAB_POWERUP)) << "once page 8 is closed";
@@ -78,7 +79,8 @@ class JourneyFirstYearTest : public JourneyGame {
         readTutorialRun({TUTORIAL_GAME_FLOW});
 
         EXPECT_FALSE(footerEnabled(TAB_LIVE)) << "the live button waits for page 14";
-        ASSERT_TRUE(playRoomUntil([] { return getSceneManager()->isTutorialShowing(); }, 3600.0f));
+        ASSERT_TRUE(
+            playRoomUntil([this] { return main->getScenes().isTutorialShowing(); }, 3600.0f));
         EXPECT_GE(game->calendar().getLove(), 150);
         readTutorialRun({TUTORIAL_MINI_LIVE});
         EXPECT_TRUE(footerEnabled(TAB_LIVE)) << "once page 14 is closed";

@@ -102,7 +102,7 @@ TEST_F(JourneyFurtherYearTest, TheRestartOfferWaitsWhileTheHelpDialogIsOpen) {
     loop->enterForeground();
     EXPECT_FALSE(game->getIgnoredRestartDialog()) << "the return made the offer possible again";
     runSeconds(10.0f);
-    EXPECT_FALSE(getSceneManager()->isTutorialShowing()) << "not over the help dialog";
+    EXPECT_FALSE(main->getScenes().isTutorialShowing()) << "not over the help dialog";
 
     ASSERT_EQ(drive({ScriptStep::tapNode("dialog_close_button.png"), ScriptStep::wait(1.0f)}), "");
     EXPECT_FALSE(main->isOverLayerShown());

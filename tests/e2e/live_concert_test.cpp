@@ -91,7 +91,7 @@ class LiveE2eTest : public E2eGame {
         EXPECT_TRUE(runUntil([&] { return isOnTab(main, TAB_EYE_CATCH); }, SCREEN_LIMIT_SECONDS));
         EXPECT_TRUE(
             runUntil([&] { return main->getCurrentTab() == TAB_STORY; }, SCREEN_LIMIT_SECONDS));
-        EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 30);
+        EXPECT_EQ(main->getScenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 30);
         auto* const room = static_cast<RoomLayer*>(main->getLayer(TAB_ROOM));
         EXPECT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
         EXPECT_TRUE(room->isInLive());
@@ -234,8 +234,8 @@ TEST_F(LiveE2eTest, TheLastConcertHasSpotlightsGoodsShoutsAndLyrics) {
     MainScene* const main = reachMainScene();
     ASSERT_NE(main, nullptr);
     // What live story 36 leaves behind it.
-    getSceneManager()->preloadLive(6);
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 7);
+    main->getScenes().preloadLive(6);
+    main->getScenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 7);
     main->gotoLayer(TAB_LIVE);
     runSeconds(0.5f);
     main->gotoLayer(TAB_ROOM);

@@ -62,7 +62,7 @@ TEST_F(MonthE2eTest, ClosingJuneLeadsThroughTheClearScreenAndEpisodeFourToJulySa
     keepScreenshot("eye_catch_card.png");
     ASSERT_TRUE(
         runUntil([&] { return main->getCurrentTab() == TAB_STORY; }, EyeCatchLayer::CARD_SECONDS));
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 4);
+    EXPECT_EQ(main->getScenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 4);
 
     ASSERT_TRUE(readStoryUntil([&] { return isOnTab(main, TAB_ROOM); }, READING_LIMIT_SECONDS));
     EXPECT_TRUE(game->progress().isStoryShown(4));

@@ -27,7 +27,8 @@ std::string nameOf(Close close) {
 class ResumeTest : public JourneyGame {
   protected:
     // Closes the running game as the player or the system does, then starts it again from its
-    // data folder and taps the title: the scene services start afresh, as in a new process.
+    // data folder and taps the title: a new main scene with services of its own, as in a new
+    // process.
     void closeAndStartAgain(Close close) {
         if (close == Close::NormalExit) {
             loop->enterBackground();
@@ -35,7 +36,6 @@ class ResumeTest : public JourneyGame {
         loop.reset();
         engine::Director::getInstance().reset();
         application.getGame().store().closeStore();
-        getSceneManager()->resetForTesting();
         restarted.emplace();
         loop.emplace(*restarted, drawing());
         if (gameClock) {
@@ -61,7 +61,7 @@ class ResumeTest : public JourneyGame {
     }
     bool storyPlays(int episode) const {
         return isOnTab(TAB_STORY) &&
-               getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX) == episode;
+               main->getScenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX) == episode;
     }
 
     std::optional<GameApplication> restarted;

@@ -65,7 +65,7 @@ TEST_F(ScreenOverlapE2eTest, TheProfileButtonLeavesTheGaugeAndTheTutorialButtonT
     ASSERT_TRUE(gauge && profile);
     EXPECT_FALSE(overlap(worldBox(*gauge), worldBox(*profile)));
 
-    ASSERT_TRUE(getSceneManager()->showTutorial(main, TUTORIAL_GATHER_FANS, 0.0f, {}, {}));
+    ASSERT_TRUE(main->getScenes().showTutorial(main, TUTORIAL_GATHER_FANS, 0.0f, {}, {}));
     runSeconds(1.0f);
     const engine::Node* const page = findNamed(main, "tutorialPage");
     const engine::Node* const button = findNamed(main, "tutorialNextButton");

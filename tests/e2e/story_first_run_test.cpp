@@ -34,10 +34,10 @@ TEST_F(StoryFirstRunE2eTest, TheOpeningAndStoryOneLeadThroughNamingTheUnitToTheR
 
     ASSERT_TRUE(
         readStoryUntil([this] { return game->progress().isStoryShown(0); }, READING_LIMIT_SECONDS));
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255)
+    EXPECT_EQ(main->getScenes().getFadeLayer()->getOpacity(), 255)
         << "story 1 comes under a covered screen";
     ASSERT_TRUE(runUntil([&episode] { return episode() == 1; }, 1.0f));
-    EXPECT_LT(getSceneManager()->getFadeLayer()->getOpacity(), 255);
+    EXPECT_LT(main->getScenes().getFadeLayer()->getOpacity(), 255);
     ASSERT_TRUE(readStoryUntil(
         [main] {
             const StoryLayer* story = storyOnScreen(main);

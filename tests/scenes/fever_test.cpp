@@ -75,6 +75,13 @@ class FeverTest : public MainSceneTest {
         gameState()->setDelegate(&*recorder);
     }
 
+    // The room entered again from a story just read, which hands its episode over.
+    void startRoomAfterAStory() {
+        startRoom();
+        scenes().setSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY, 1);
+        room->setDrawWithLv(gameState()->calendar().getCurrentMonth());
+    }
+
     std::vector<OtakuCharacter*> fans(int tag) const { return fansInRoomTagged(room, tag); }
     int runners() const {
         int count = 0;
@@ -301,8 +308,7 @@ TEST_F(FeverTest, AFeverEndingDuringALevelUpLeavesTheFooterLocked) {
 
 TEST_F(FeverTest, ASharedRoomPictureStartsAFever) {
     answerAlerts();
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY, 1);
-    startRoom();
+    startRoomAfterAStory();
     ASSERT_EQ(countHostCalls("Native_AlertView"), 1);
     const std::vector<platform::HostValue> offer = lastCall("Native_AlertView").args;
     const std::vector<platform::HostValue> expected = {
@@ -310,7 +316,7 @@ TEST_F(FeverTest, ASharedRoomPictureStartsAFever) {
         std::string("シェアすると、たくさんのファンが押し寄せてきます！"),
         std::string("シェアしない"), std::string("Twitterでシェア")};
     EXPECT_EQ(offer, expected);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY), 0);
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY), 0);
 
     Java_varnek_lomat_util_AlertUtils_alertCallbackJni(nullptr, nullptr, 1);
     step(DT);
@@ -337,8 +343,7 @@ TEST_F(FeverTest, ASharedRoomPictureStartsAFever) {
 
 TEST_F(FeverTest, DecliningTheShareStartsNothing) {
     answerAlerts();
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY, 1);
-    startRoom();
+    startRoomAfterAStory();
 
     Java_varnek_lomat_util_AlertUtils_alertCallbackJni(nullptr, nullptr, 0);
     step(DT);

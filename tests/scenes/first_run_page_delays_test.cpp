@@ -111,10 +111,10 @@ TEST_P(FirstRunPageDelaysTest, ThePageComesItsDelayAfterItIsCalledFor) {
     if (page.page == TUTORIAL_MINI_LIVE_RESULT) {
         static_cast<LiveLayer*>(main->getLayer(TAB_LIVE))->goButtonCallback(nullptr);
     }
-    for (int frame = 0; frame < 600 && !getSceneManager()->isTutorialShowing(); ++frame) {
+    for (int frame = 0; frame < 600 && !scenes().isTutorialShowing(); ++frame) {
         step(FRAME);
     }
-    ASSERT_TRUE(getSceneManager()->isTutorialShowing()) << "never called for";
+    ASSERT_TRUE(scenes().isTutorialShowing()) << "never called for";
     ASSERT_EQ(pageOnScreen(), nullptr);
     step(FRAME, static_cast<int>((page.delay - MARGIN) / FRAME));
     EXPECT_EQ(pageOnScreen(), nullptr) << "early";

@@ -38,7 +38,7 @@ class HelpDialogTest : public TutorialTest {
         writePicture("help_plate.png", 480, 60);
         writePicture("drovek_banner.png", 480, 120);
         writePicture("dialog_close_button.png", 60, 60);
-        dialog = HelpDialog::create();
+        dialog = HelpDialog::create(scenes());
         ASSERT_NE(dialog, nullptr);
         dialog->setCloseProc([this] {
             ++closeProcRuns;

@@ -317,16 +317,14 @@ TEST_F(LiveLayerTest, TheResultPageLeadsOnByTheMonthAndItsLove) {
         EXPECT_EQ(main->getCurrentTab(), TAB_LIVE);
         step(0.01f);
         EXPECT_EQ(main->getCurrentTab(), c.next);
-        EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH),
-                  c.eyeCatchValue);
+        EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), c.eyeCatchValue);
         if (c.next == TAB_STORY) {
-            EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX),
-                      c.month + 18);
+            EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), c.month + 18);
         }
         for (const SceneManager::SceneFlag flag :
              {SceneManager::SCENE_FLAG_EYE_CATCH, SceneManager::SCENE_FLAG_STORY_INDEX,
               SceneManager::SCENE_FLAG_TAB_AFTER_STORY}) {
-            getSceneManager()->unsetSceneValue(flag);
+            scenes().unsetSceneValue(flag);
         }
         changeTabAndWait(TAB_ROOM);
     }

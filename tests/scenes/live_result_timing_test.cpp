@@ -74,7 +74,7 @@ TEST_F(LiveResultTimingTest, ThePagesOfARunComeAtTheirInstantsAndNotBefore) {
         runFramesTo(elapsed, sample.secondsAfterPress);
         EXPECT_EQ(live->getPageState(), sample.page);
         EXPECT_EQ(countEffects("se_chosing.ogg") == 1, sample.runningSoundPlayed);
-        EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), sample.fadeOpacity, 8);
+        EXPECT_NEAR(scenes().getFadeLayer()->getOpacity(), sample.fadeOpacity, 8);
         EXPECT_EQ(countEffects("se_success.ogg") == 1, sample.resultSoundPlayed);
         EXPECT_EQ(live->getLoveAmountLabel()->getString().empty(), !sample.amountsShown);
         EXPECT_EQ(live->getMoneyAmountLabel()->getString().empty(), !sample.amountsShown);
@@ -121,10 +121,10 @@ TEST_F(LiveResultTimingTest, TheSelectionPageReturnsASecondAfterTheBackButton) {
     EXPECT_EQ(live->getPageState(), LiveLayer::PAGE_SELECTION);
     runFramesTo(elapsed, 1.5f - MARGIN);
     EXPECT_FALSE(main->getTabItem(TAB_ROOM)->isEnabled());
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 255);
     runFramesTo(elapsed, 1.5f + MARGIN);
     EXPECT_TRUE(main->getTabItem(TAB_ROOM)->isEnabled());
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 0);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 0);
 }
 
 // The back button of a run that finished April: the clear screen three seconds after it.

@@ -148,7 +148,7 @@ TEST_F(RoomLiveTest, TheSongsEndAndSkipBuildTheEndScreenOnce) {
 }
 
 TEST_F(RoomLiveTest, TheEndScreensTapFadesToTheClearScreenAndTheRoomIsItselfAgain) {
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 1);
+    scenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 1);
     startSong(0);
     live().skipButtonCallback(nullptr);
     step(0.1f);
@@ -159,7 +159,7 @@ TEST_F(RoomLiveTest, TheEndScreensTapFadesToTheClearScreenAndTheRoomIsItselfAgai
     step(0.1f);
     EXPECT_FALSE(room->isInLive());
     EXPECT_EQ(main->getCurrentTab(), TAB_CLEAR);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE), 0);
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE), 0);
     EXPECT_EQ(live().getLiveFrontNode(), nullptr);
     for (const OtakuCharacter* fan : corridorFans()) {
         EXPECT_TRUE(fan->isVisible());
@@ -187,7 +187,7 @@ TEST_F(RoomLiveTest, LyricsShowAndHideAtTheSheetsTimes) {
     }
 
     // On stage: lyric 1 of live 6 from 4.8 s to 9.5 s, nothing between 12.8 s and 19.5 s.
-    getSceneManager()->preloadLive(6);
+    scenes().preloadLive(6);
     startSong(6);
     engine::Sprite* const lyric = live().getLyricSprite();
     step(4.9f);

@@ -50,7 +50,7 @@ class LiveSongTimingTest : public RoomTest {
 
     // Sets the stage, taps it and runs until the song begins.
     void startSong(int liveNumber) {
-        getSceneManager()->preloadLive(liveNumber);
+        scenes().preloadLive(liveNumber);
         room->liveEffectStart(liveNumber);
         step(FRAME);
         tap({320, 600});
@@ -105,7 +105,7 @@ TEST_F(LiveSongTimingTest, LiveFiveSingsItsShiftedPartOfTheTable) {
 }
 
 TEST_F(LiveSongTimingTest, TheSongBeginsASecondAfterTheTapAndTheClearScreenComesTwoAfterTheEnd) {
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 1);
+    scenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 1);
     room->liveEffectStart(0);
     step(FRAME);
     tap({320, 600});

@@ -45,10 +45,10 @@ TEST_F(MainSceneTest, LaysOutHeaderContentBannerAndFooter) {
     EXPECT_EQ(dim->getOpacity(), 127);
     EXPECT_EQ(dim->getBoundingBox(), Rect(0, 0, 640, 1136));
 
-    EXPECT_EQ(getSceneManager()->getContext(), main);
+    EXPECT_EQ(scenes().getContext(), main);
     EXPECT_EQ(gameState()->getDelegate(), main);
-    ASSERT_NE(getSceneManager()->getFadeLayer(), nullptr);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getGlobalZOrder(), 20);
+    ASSERT_NE(scenes().getFadeLayer(), nullptr);
+    EXPECT_EQ(scenes().getFadeLayer()->getGlobalZOrder(), 20);
 }
 
 // The first run goes through the opening, episode 1 and naming the unit before the room: the scene
@@ -65,7 +65,6 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
                           Case{{0, 1}, TAB_UNIT, 0, 0}, Case{{0, 1, 2}, TAB_ROOM, 0, 0}}) {
         SCOPED_TRACE(c.tab);
         gameState()->resetToNewGame();
-        getSceneManager()->resetForTesting();
         markTutorials(c.tutorials);
         startMainScene();
 
@@ -78,9 +77,8 @@ TEST_F(MainSceneTest, StartsOnTheFirstStepOfTheFirstRunNotYetDone) {
         const BaseLayer* const room = main->getLayer(TAB_ROOM);
         ASSERT_NE(room, nullptr);
         EXPECT_EQ(room->isVisible(), c.tab == TAB_ROOM);
-        EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX),
-                  c.storyValue);
-        EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY),
+        EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), c.storyValue);
+        EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY),
                   c.tabAfterStoryValue);
         main = nullptr;
         scene = nullptr;

@@ -93,6 +93,9 @@ class MainSceneTest : public GameSceneTestFixture {
         return engine::TextureCache::getInstance().addImage(picture).get();
     }
 
+    // The running main scene's services.
+    SceneManager& scenes() const { return main->getScenes(); }
+
     MainScene* main = nullptr;
 
   private:

@@ -84,7 +84,7 @@ TEST_F(MainSceneTabsTest, ASecondChangeWithinTheChangeIsDropped) {
 TEST_F(MainSceneTabsTest, RoomWithAPendingLiveShowsTheLiveHeader) {
     startMainScene();
     changeTabAndWait(TAB_LIVE);
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 3);
+    scenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, 3);
 
     changeTabAndWait(TAB_ROOM);
 
@@ -98,8 +98,8 @@ TEST_F(MainSceneTabsTest, GotoStoryLayerHandsTheEpisodeAndTheNextTabOver) {
     step(MainScene::TAB_SHOW_DELAY);
 
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 17);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_UNIT);
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 17);
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_UNIT);
 }
 
 // A screen joins the main scene by registering its factory: its layer is made on the content rect
@@ -148,13 +148,13 @@ TEST_F(MainSceneTabsTest, InterstitialOnlyBetweenPlayTabsAfterTheStartTutorial) 
                                         << " ended " << c.startTutorialEnded);
         setSavedFlag(*gameState(), "tutorialHasShown", TUTORIAL_HELP, c.startTutorialEnded);
         changeTabAndWait(c.from);
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, c.pendingLive);
+        scenes().setSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE, c.pendingLive);
         host->clearCalls();
 
         changeTabAndWait(c.to);
 
         EXPECT_EQ(countHostCalls(INTERSTITIAL), c.shown ? 1 : 0);
-        getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
+        scenes().unsetSceneValue(SceneManager::SCENE_FLAG_ROOM_LIVE);
     }
 }
 

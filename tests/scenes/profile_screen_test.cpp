@@ -21,7 +21,7 @@ class ProfileScreenTest : public AlbumTest {
   protected:
     ProfileLayer* openProfile(TabType from = TAB_ROOM) {
         startMainScene();
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, from);
+        scenes().setSceneValue(SceneManager::SCENE_FLAG_PROFILE_FROM, from);
         changeTabAndWait(TAB_PROFILE);
         return currentLayer<ProfileLayer>();
     }

@@ -50,7 +50,7 @@ TEST_F(RestartYearTimingTest, TheYearRestartsAtFourSecondsAndStorySeventeenComes
 
     float elapsed = 0;
     runFramesTo(elapsed, 2.0f);
-    EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), 127, 8) << "half covered";
+    EXPECT_NEAR(scenes().getFadeLayer()->getOpacity(), 127, 8) << "half covered";
     runFramesTo(elapsed, 4.0f - MARGIN);
     EXPECT_EQ(model().calendar().getCurrentMonth(), MONTH_YEAR_OVER) << "the year before 4 s";
     runFramesTo(elapsed, 4.0f + MARGIN);
@@ -58,11 +58,11 @@ TEST_F(RestartYearTimingTest, TheYearRestartsAtFourSecondsAndStorySeventeenComes
     EXPECT_EQ(model().calendar().getUnitGenerationNum(), generation + 1);
     runFramesTo(elapsed, 6.0f - MARGIN);
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM) << "story 17 before 6 s";
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 255);
     runFramesTo(elapsed, 6.0f + MARGIN);
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY) << "story 17 after 6 s";
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 17);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_UNIT);
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 17);
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_UNIT);
 }
 
 }  // namespace

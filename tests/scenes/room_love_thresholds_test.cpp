@@ -46,7 +46,7 @@ TEST_P(RoomLoveThresholdsTest, TheLastTapLeavesTheRoomFourSecondsAfterThePoseOnl
 
     // The pose ends within two seconds; the cover starts to close then.
     float elapsed = 0;
-    while (elapsed < 2.0f && getSceneManager()->getFadeLayer()->getOpacity() == 0) {
+    while (elapsed < 2.0f && scenes().getFadeLayer()->getOpacity() == 0) {
         runFramesTo(elapsed, elapsed + FRAME_SECONDS);
     }
     elapsed = 0;
@@ -55,8 +55,7 @@ TEST_P(RoomLoveThresholdsTest, TheLastTapLeavesTheRoomFourSecondsAfterThePoseOnl
     runFramesTo(elapsed, 4.0f + MARGIN);
     EXPECT_EQ(main->getCurrentTab(), tap.next);
     if (tap.next == TAB_STORY) {
-        EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX),
-                  MONTH_APRIL + 18);
+        EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), MONTH_APRIL + 18);
     }
 }
 

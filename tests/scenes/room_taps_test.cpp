@@ -76,7 +76,7 @@ TEST_F(RoomTest, TapsDoNothingOnAnotherTabOrDuringATutorialPage) {
     OtakuCharacter* const fan = corridorFans().front();
     fan->stopAllActions();
 
-    ASSERT_TRUE(getSceneManager()->showTutorial(main, TUTORIAL_GATHER_FANS, 0.0f, {}, {}));
+    ASSERT_TRUE(scenes().showTutorial(main, TUTORIAL_GATHER_FANS, 0.0f, {}, {}));
     step(0.1f);
     EXPECT_FALSE(room->isOtakuTouchEnabled());
     tapNode(fan);

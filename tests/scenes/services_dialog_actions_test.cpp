@@ -20,7 +20,7 @@ class DialogActionsTest : public ScenesServicesTest {
 };
 
 TEST_F(DialogActionsTest, OpenPopsUpFromAlmostNothingToExactlyFullSize) {
-    dialog->runAction(getSceneManager()->getDialogOpenScaleAction(dialog));
+    dialog->runAction(scenes().getDialogOpenScaleAction(dialog));
     EXPECT_FLOAT_EQ(dialog->getScale(), 0.01f);
     stepMilliseconds(80);
     EXPECT_NEAR(dialog->getScale(), 1.12f, 1e-4);
@@ -32,7 +32,7 @@ TEST_F(DialogActionsTest, OpenPopsUpFromAlmostNothingToExactlyFullSize) {
 }
 
 TEST_F(DialogActionsTest, CloseShrinksAndHidesAfterItsTime) {
-    dialog->runAction(getSceneManager()->getDialogCloseScaleAction(dialog));
+    dialog->runAction(scenes().getDialogCloseScaleAction(dialog));
     stepMilliseconds(130);
     EXPECT_NEAR(dialog->getScale(), 1.08f, 1e-4);
     stepMilliseconds(120);
@@ -47,7 +47,7 @@ TEST_F(DialogActionsTest, OpenPassesEachOfItsScalesAtItsInstant) {
         int ms;
         float scale;
     } keys[] = {{0, 0.01f}, {80, 1.12f}, {160, 0.9f}, {210, 1.05f}, {250, 0.98f}, {280, 1.0f}};
-    dialog->runAction(getSceneManager()->getDialogOpenScaleAction(dialog));
+    dialog->runAction(scenes().getDialogOpenScaleAction(dialog));
     int elapsed = 0;
     for (const auto& key : keys) {
         stepMilliseconds(key.ms - elapsed);

@@ -21,7 +21,7 @@ class JacketLabelTest : public ScenesServicesTest {
         writePicture(getResourceJacketTitleName(jacketType), 640, 640);
         engine::RefPtr<engine::Sprite> jacket = engine::Sprite::create();
         jacket->setContentSize({640, 640});
-        EXPECT_EQ(getSceneManager()->createJacketLabel(jacket, jacketType, "nick", "unit", 2, 3),
+        EXPECT_EQ(scenes().createJacketLabel(jacket, jacketType, "nick", "unit", 2, 3),
                   jacket.get());
         return jacket;
     }
@@ -96,7 +96,7 @@ TEST_F(JacketLabelTest, OtherJacketsUseTheTopCornerAndTheirColours) {
         {8, {0, 255, 255}, {68, 69, 115}},   {10, {0, 255, 255}, {255, 255, 255}},
         {11, {27, 27, 27}, {255, 255, 255}},
     };
-    const SceneManager* const manager = getSceneManager();
+    const SceneManager* const manager = &scenes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jacket);
         EXPECT_EQ(manager->getNicknameLabelColor(c.jacket), c.nickname);
@@ -114,8 +114,8 @@ TEST_F(JacketLabelTest, OtherJacketsUseTheTopCornerAndTheirColours) {
 TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
     writePicture(getResourceProfileJacketName(gameState()->fame().getCurrentJacketType()), 64, 80);
     std::string savedPath;
-    getSceneManager()->takeScreenShotOfJacket(*gameState(),
-                                              [&](const std::string& path) { savedPath = path; });
+    scenes().takeScreenShotOfJacket(*gameState(),
+                                    [&](const std::string& path) { savedPath = path; });
 
     ASSERT_FALSE(savedPath.empty());
     const std::filesystem::path file(savedPath);
@@ -129,8 +129,8 @@ TEST_F(JacketLabelTest, ScreenshotOfTheCurrentJacketIsWrittenAndReported) {
 // Nothing to draw writes no file, and the post of the path fails as a post of a missing picture.
 TEST_F(JacketLabelTest, ScreenshotWithoutAJacketPictureHandsOnAPathWithNoFile) {
     std::string savedPath;
-    getSceneManager()->takeScreenShotOfJacket(*gameState(),
-                                              [&](const std::string& path) { savedPath = path; });
+    scenes().takeScreenShotOfJacket(*gameState(),
+                                    [&](const std::string& path) { savedPath = path; });
     ASSERT_FALSE(savedPath.empty());
     EXPECT_EQ(std::filesystem::path(savedPath).parent_path(), folder / "data");
     EXPECT_FALSE(std::filesystem::exists(savedPath));

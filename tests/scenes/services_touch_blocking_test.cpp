@@ -29,28 +29,28 @@ TEST_F(TouchBlockingTest, BlockedButtonsComeBackAfterRestart) {
     tap(buttonCentre);
     ASSERT_EQ(presses, 1);
 
-    getSceneManager()->stopTouchEvent(layer);
+    scenes().stopTouchEvent(layer);
     tap(buttonCentre);
     EXPECT_EQ(presses, 1);
 
-    getSceneManager()->restartTouchEvent(layer);
+    scenes().restartTouchEvent(layer);
     tap(buttonCentre);
     EXPECT_EQ(presses, 2);
 }
 
 TEST_F(TouchBlockingTest, OneRestartUndoesRepeatedStops) {
-    getSceneManager()->stopTouchEvent(layer);
-    getSceneManager()->stopTouchEvent(layer);
-    getSceneManager()->restartTouchEvent(layer);
+    scenes().stopTouchEvent(layer);
+    scenes().stopTouchEvent(layer);
+    scenes().restartTouchEvent(layer);
     tap(buttonCentre);
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(TouchBlockingTest, RestartOfAnotherNodeLeavesTheBlockInPlace) {
     const engine::RefPtr<engine::Node> other = engine::Node::create();
-    getSceneManager()->restartTouchEvent(other);
-    getSceneManager()->stopTouchEvent(layer);
-    getSceneManager()->restartTouchEvent(other);
+    scenes().restartTouchEvent(other);
+    scenes().stopTouchEvent(layer);
+    scenes().restartTouchEvent(other);
     tap(buttonCentre);
     EXPECT_EQ(presses, 0);
 }

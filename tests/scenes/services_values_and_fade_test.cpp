@@ -9,7 +9,7 @@ namespace {
 using SceneValuesTest = ScenesServicesTest;
 
 TEST_F(SceneValuesTest, PopYieldsTheValueOnceThenZero) {
-    SceneManager* const manager = getSceneManager();
+    SceneManager* const manager = &scenes();
     manager->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, 103);
     EXPECT_EQ(manager->getSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 103);
     EXPECT_EQ(manager->popSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH), 103);
@@ -17,7 +17,7 @@ TEST_F(SceneValuesTest, PopYieldsTheValueOnceThenZero) {
 }
 
 TEST_F(SceneValuesTest, FlagsAreIndependentAndUnsetReadsZero) {
-    SceneManager* const manager = getSceneManager();
+    SceneManager* const manager = &scenes();
     EXPECT_EQ(manager->getSceneValue(SceneManager::SCENE_FLAG_COLLECTION_PAGE), 0);
     manager->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 5);
     manager->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, 8);
@@ -34,8 +34,8 @@ class FadeTest : public ScenesServicesTest {
   protected:
     void SetUp() override {
         ScenesServicesTest::SetUp();
-        getSceneManager()->registerFade(scene, 20);
-        fade = getSceneManager()->getFadeLayer();
+        scenes().registerFade(scene, 20);
+        fade = scenes().getFadeLayer();
         ASSERT_NE(fade, nullptr);
     }
     engine::LayerColor* fade = nullptr;
@@ -49,15 +49,15 @@ TEST_F(FadeTest, RegisteredLayerCoversTheScreenTransparently) {
     EXPECT_TRUE(box.containsPoint({0, 0}));
     EXPECT_TRUE(box.containsPoint({640, 1136}));
 
-    getSceneManager()->unregisterFade();
-    EXPECT_EQ(getSceneManager()->getFadeLayer(), nullptr);
+    scenes().unregisterFade();
+    EXPECT_EQ(scenes().getFadeLayer(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(FadeTest, FadeInFromCoveredScreenTakesOneSecond) {
-    getSceneManager()->fadeOn();
+    scenes().fadeOn();
     EXPECT_EQ(fade->getOpacity(), 255);
-    getSceneManager()->fadeIn(1.0f, engine::Color3B::black());
+    scenes().fadeIn(1.0f, engine::Color3B::black());
     step(0.5f);
     EXPECT_NEAR(fade->getOpacity(), 127, 1);
     step(0.5f);
@@ -65,7 +65,7 @@ TEST_F(FadeTest, FadeInFromCoveredScreenTakesOneSecond) {
 }
 
 TEST_F(FadeTest, FadeOutEndsFullyCoveredInTheColour) {
-    getSceneManager()->fadeOut(4.0f, engine::Color3B::red());
+    scenes().fadeOut(4.0f, engine::Color3B::red());
     EXPECT_EQ(fade->getOpacity(), 0);
     step(1.0f, 4);
     EXPECT_EQ(fade->getOpacity(), 255);
@@ -73,9 +73,9 @@ TEST_F(FadeTest, FadeOutEndsFullyCoveredInTheColour) {
 }
 
 TEST_F(FadeTest, ImmediateFadeStopsARunningOne) {
-    getSceneManager()->fadeOut(2.0f, engine::Color3B::black());
+    scenes().fadeOut(2.0f, engine::Color3B::black());
     step(1.0f);
-    getSceneManager()->fadeOff();
+    scenes().fadeOff();
     step(2.0f);
     EXPECT_EQ(fade->getOpacity(), 0);
 }
@@ -84,13 +84,13 @@ TEST_F(FadeTest, ImmediateFadeStopsARunningOne) {
 // on the screen.
 TEST_F(FadeTest, FadesWithoutAFadeLayerDoNothing) {
     const engine::RefPtr<engine::LayerColor> former(fade);
-    getSceneManager()->unregisterFade();
-    getSceneManager()->fadeOut(1.0f, engine::Color3B::red());
-    getSceneManager()->fadeIn(1.0f, engine::Color3B::red());
-    getSceneManager()->fadeOn();
+    scenes().unregisterFade();
+    scenes().fadeOut(1.0f, engine::Color3B::red());
+    scenes().fadeIn(1.0f, engine::Color3B::red());
+    scenes().fadeOn();
     step(0.5f);
 
-    EXPECT_EQ(getSceneManager()->getFadeLayer(), nullptr);
+    EXPECT_EQ(scenes().getFadeLayer(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_EQ(former->getOpacity(), 0);
     EXPECT_EQ(former->getColor(), engine::Color3B::black());

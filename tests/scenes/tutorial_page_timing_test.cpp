@@ -19,8 +19,7 @@ class TutorialPageTimingTest : public TutorialTest {
 };
 
 TEST_F(TutorialPageTimingTest, GrowTurnAndCloseTakeTheirTimes) {
-    ASSERT_TRUE(
-        getSceneManager()->showTutorials(scene, {TUTORIAL_POWERUP, TUTORIAL_FAN}, 0.0f, {}, {}));
+    ASSERT_TRUE(scenes().showTutorials(scene, {TUTORIAL_POWERUP, TUTORIAL_FAN}, 0.0f, {}, {}));
     step(0.0f);
     ASSERT_NE(page(), nullptr);
     float elapsed = 0;
@@ -50,7 +49,7 @@ TEST_F(TutorialPageTimingTest, GrowTurnAndCloseTakeTheirTimes) {
     EXPECT_NE(page(), nullptr) << "the page before 0.26 s";
     runFramesTo(elapsed, 0.26f + MARGIN);
     EXPECT_EQ(page(), nullptr) << "the page after 0.26 s";
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 0);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 0);
 }
 
 }  // namespace

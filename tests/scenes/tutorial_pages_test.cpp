@@ -11,8 +11,8 @@
 namespace {
 
 TEST_F(TutorialTest, SinglePageAppearsAfterTheDelayWithAClosePictureOnADimmedScreen) {
-    ASSERT_TRUE(getSceneManager()->showTutorial(scene, TUTORIAL_GATHER_FANS, 0.5f, {}, {}));
-    EXPECT_TRUE(getSceneManager()->isTutorialShowing());
+    ASSERT_TRUE(scenes().showTutorial(scene, TUTORIAL_GATHER_FANS, 0.5f, {}, {}));
+    EXPECT_TRUE(scenes().isTutorialShowing());
     EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_GATHER_FANS))
         << "seen once closed";
     step(0.1f, 4);
@@ -22,7 +22,7 @@ TEST_F(TutorialTest, SinglePageAppearsAfterTheDelayWithAClosePictureOnADimmedScr
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(shows(page(), getResourceTutorialName(TUTORIAL_GATHER_FANS)));
     EXPECT_EQ(page()->getGlobalZOrder(), 10000.0f);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 127);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 127);
     engine::Sprite* const close = button("tutorialNextButton");
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(shows(close, "tutorial_close_button.png"));
@@ -39,7 +39,7 @@ TEST_F(TutorialTest, ScreenIsBlockedWhileThePageWaitsToAppear) {
     int presses = 0;
     createOneMenu(scene, "button.png", [&](engine::MenuItem*) { ++presses; }, 1, {0.5f, 0.5f},
                   {50, 50});
-    getSceneManager()->showTutorial(scene, TUTORIAL_FAN, 1.0f, {}, {});
+    scenes().showTutorial(scene, TUTORIAL_FAN, 1.0f, {}, {});
     tap({50, 50});
     EXPECT_EQ(presses, 0);
 }
@@ -53,7 +53,7 @@ TEST_F(TutorialTest, PageStillComesWhenTheCallersNodeLeavesDuringTheWait) {
     engine::RefPtr<engine::Node> dialog = engine::Node::create();
     dialog->setContentSize(scene->getContentSize());
     scene->addChild(dialog);
-    ASSERT_TRUE(getSceneManager()->showTutorial(dialog, TUTORIAL_FAN, 0.5f, {}, {}));
+    ASSERT_TRUE(scenes().showTutorial(dialog, TUTORIAL_FAN, 0.5f, {}, {}));
     dialog->removeFromParent();
     dialog = nullptr;
 
@@ -62,16 +62,16 @@ TEST_F(TutorialTest, PageStillComesWhenTheCallersNodeLeavesDuringTheWait) {
     waitForButtons();
     tapButton("tutorialNextButton");
     waitForClose();
-    EXPECT_FALSE(getSceneManager()->isTutorialShowing());
+    EXPECT_FALSE(scenes().isTutorialShowing());
     tap({50, 50});
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(TutorialTest, RunOfThreeMarksEachPageAsItClosesTurnsPagesAndClosesOnTheLast) {
     std::vector<TutorialType> closed;
-    ASSERT_TRUE(getSceneManager()->showTutorials(
-        scene, {TUTORIAL_POWERUP, TUTORIAL_FAN, TUTORIAL_POWERUP_VARIETY}, 0.0f,
-        [&](TutorialType type) { closed.push_back(type); }, {}));
+    ASSERT_TRUE(
+        scenes().showTutorials(scene, {TUTORIAL_POWERUP, TUTORIAL_FAN, TUTORIAL_POWERUP_VARIETY},
+                               0.0f, [&](TutorialType type) { closed.push_back(type); }, {}));
     EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_POWERUP));
 
     waitForButtons();
@@ -93,7 +93,7 @@ TEST_F(TutorialTest, RunOfThreeMarksEachPageAsItClosesTurnsPagesAndClosesOnTheLa
 
     step(0.1f, 2);
     tapButton("tutorialNextButton");
-    EXPECT_FALSE(getSceneManager()->isTutorialShowing());
+    EXPECT_FALSE(scenes().isTutorialShowing());
     EXPECT_EQ(closed, std::vector<TutorialType>{TUTORIAL_POWERUP});
     EXPECT_TRUE(gameState()->progress().hasTutorialShown(TUTORIAL_POWERUP));
     EXPECT_TRUE(gameState()->progress().isTutorialPageClosed(TUTORIAL_POWERUP_VARIETY));
@@ -101,7 +101,7 @@ TEST_F(TutorialTest, RunOfThreeMarksEachPageAsItClosesTurnsPagesAndClosesOnTheLa
 
     waitForClose();
     EXPECT_EQ(page(), nullptr);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 0);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 0);
 }
 
 TEST_F(TutorialTest, YesAndNoAnswerAfterTheRunHasClosed) {
@@ -112,7 +112,7 @@ TEST_F(TutorialTest, YesAndNoAnswerAfterTheRunHasClosed) {
     for (const Case c : {Case{"tutorialYesButton", 0}, Case{"tutorialNoButton", 1}}) {
         SCOPED_TRACE(c.button);
         std::vector<std::string> calls;
-        ASSERT_TRUE(getSceneManager()->showTutorial(
+        ASSERT_TRUE(scenes().showTutorial(
             scene, TUTORIAL_RESTART_YEAR, 0.0f,
             [&](TutorialType type) { calls.push_back("closed " + std::to_string(type)); },
             [&](int answer) { calls.push_back("select " + std::to_string(answer)); }));
@@ -127,8 +127,7 @@ TEST_F(TutorialTest, YesAndNoAnswerAfterTheRunHasClosed) {
 
 TEST_F(TutorialTest, TapsBesideOrBeforeTheButtonsDoNothing) {
     bool closed = false;
-    getSceneManager()->showTutorial(scene, TUTORIAL_MONEY, 0.0f,
-                                    [&](TutorialType) { closed = true; }, {});
+    scenes().showTutorial(scene, TUTORIAL_MONEY, 0.0f, [&](TutorialType) { closed = true; }, {});
     step(0.1f, 2);
     ASSERT_NE(button("tutorialNextButton"), nullptr);
     tap(centreOf(button("tutorialNextButton")));
@@ -138,26 +137,26 @@ TEST_F(TutorialTest, TapsBesideOrBeforeTheButtonsDoNothing) {
     tap(centreOf(page()));
     tap({10, 10});
     EXPECT_FALSE(closed);
-    EXPECT_TRUE(getSceneManager()->isTutorialShowing());
+    EXPECT_TRUE(scenes().isTutorialShowing());
     EXPECT_EQ(page()->getScale(), 1.0f);
 }
 
 TEST_F(TutorialTest, SecondRunIsRefusedWhileOneShowsAndAcceptedAfterItCloses) {
-    ASSERT_TRUE(getSceneManager()->showTutorial(scene, TUTORIAL_MINI_LIVE, 0.0f, {}, {}));
-    EXPECT_FALSE(getSceneManager()->showTutorial(scene, TUTORIAL_MINI_LIVE_COUNT, 0.0f, {}, {}));
+    ASSERT_TRUE(scenes().showTutorial(scene, TUTORIAL_MINI_LIVE, 0.0f, {}, {}));
+    EXPECT_FALSE(scenes().showTutorial(scene, TUTORIAL_MINI_LIVE_COUNT, 0.0f, {}, {}));
     EXPECT_FALSE(gameState()->progress().hasTutorialShown(TUTORIAL_MINI_LIVE_COUNT));
-    EXPECT_FALSE(getSceneManager()->showTutorials(scene, {}, 0.0f, {}, {}));
+    EXPECT_FALSE(scenes().showTutorials(scene, {}, 0.0f, {}, {}));
 
     waitForButtons();
     tapButton("tutorialNextButton");
     EXPECT_TRUE(gameState()->progress().hasTutorialShown(TUTORIAL_MINI_LIVE));
-    ASSERT_TRUE(getSceneManager()->showTutorial(scene, TUTORIAL_MINI_LIVE_COUNT, 0.0f, {}, {}));
+    ASSERT_TRUE(scenes().showTutorial(scene, TUTORIAL_MINI_LIVE_COUNT, 0.0f, {}, {}));
     waitForButtons();
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(shows(page(), getResourceTutorialName(TUTORIAL_MINI_LIVE_COUNT)));
     // The first page has shrunk away without lifting the second one's dim.
     EXPECT_EQ(scene->getChildrenCount(), 2u);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 127);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 127);
 }
 
 }  // namespace

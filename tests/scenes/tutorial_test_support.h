@@ -25,10 +25,10 @@ class TutorialTest : public ScenesServicesTest {
                                    "tutorial_yes_button.png", "tutorial_no_button.png"}) {
             writePicture(button, 90, 40);
         }
-        getSceneManager()->setContext(scene);
-        getSceneManager()->setTutorialPageClosedCallback(
+        scenes().setContext(scene);
+        scenes().setTutorialPageClosedCallback(
             [this](TutorialType page, int endedRun) { game().closeTutorialPage(page, endedRun); });
-        getSceneManager()->registerFade(scene, 20);
+        scenes().registerFade(scene, 20);
     }
 
     engine::Sprite* page() const {

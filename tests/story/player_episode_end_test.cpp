@@ -28,7 +28,9 @@ TEST_F(PlayerEpisodeEndTest, TheCollectionNeverGetsAShareOfferOrAReviewPrompt) {
     host->answer(platform::HTTP_UTILS_CLASS, "Native_GetIntPronounce", "(Ljava/lang/String;I)I", 1);
     for (const ReturnCase& test : cases) {
         SCOPED_TRACE(testing::Message() << "tab " << test.after << ", episode " << test.episode);
-        getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY);
+        if (main) {
+            scenes().unsetSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY);
+        }
         host->clearCalls();
         if (test.startTutorialEnded) {
             markTutorials({TUTORIAL_HELP});
@@ -39,8 +41,7 @@ TEST_F(PlayerEpisodeEndTest, TheCollectionNeverGetsAShareOfferOrAReviewPrompt) {
         play(fadeOutOnlyScript(), test.episode, test.after);
         step(EPISODE_OF_ONE_FADE_SECONDS);
         // Read before the next screen shows: the room takes the offer up at once.
-        EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY),
-                  test.shareOffer);
+        EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY), test.shareOffer);
         step(MainScene::TAB_SHOW_DELAY);
         EXPECT_EQ(main->getCurrentTab(), test.after);
         EXPECT_EQ(countHostCalls("Native_ReviewPromptShow"), test.reviewPrompts);
@@ -98,7 +99,7 @@ TEST_F(PlayerEpisodeEndTest, OnAFirstRunStoryOneFollowsTheOpeningCoveredThenTheU
         [game] { return game->progress().hasTutorialShown(TUTORIAL_OPENING_STORY); }));
     EXPECT_TRUE(game->progress().isStoryShown(0));
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255) << "covered in between";
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 255) << "covered in between";
 
     step(MainScene::TAB_SHOW_DELAY, 2);
     const auto* first = dynamic_cast<StoryLayer*>(main->getCurrentLayer());

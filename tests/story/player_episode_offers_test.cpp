@@ -42,14 +42,16 @@ TEST_F(PlayerEpisodeOffersTest, EachEpisodeOffersSharingAReviewOrTheBadgeAsItsLi
             SCOPED_TRACE(testing::Message()
                          << "episode " << episode
                          << (startTutorialEnded ? ", start tutorial over" : ", during it"));
-            getSceneManager()->unsetSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY);
+            if (main) {
+                scenes().unsetSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY);
+            }
             host->clearCalls();
             startFromSaved(model(), {{"newBadgeForCollection", false}});
             playToItsEnd(episode);
             // The events, 17 to 29, seen for the first time.
             EXPECT_EQ(model().hasNewBadgeForCollection(), episode >= 17 && episode <= 29);
             const bool offered = startTutorialEnded && shared.count(episode) == 1;
-            EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY),
+            EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_FINISHED_STORY),
                       offered ? episode : 0);
             EXPECT_EQ(countHostCalls("Native_ReviewPromptShow"),
                       !offered && reviewed.count(episode) == 1 ? 1 : 0);

@@ -127,7 +127,7 @@ TEST_F(PlayerReadingTest, TheSpeakerGetsPlateWindowAndLightAndTheNextSpeakerIsRe
 TEST_F(PlayerReadingTest, AnEpisodeWithoutAScriptIsReportedAndTheRoomFollows) {
     markNamedUnit();
     startMainScene();
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 37);
+    scenes().setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, 37);
     changeTabAndWait(TAB_STORY);
     int reports = 0;
     for (const platform::RecordedCall& call : host->calls()) {

@@ -215,11 +215,10 @@ TEST_F(PlayerScreenTest, SkippingClosesTheCoverOverASecondThenEndsTheEpisode) {
     }
     EXPECT_EQ(layer->getCover()->getOpacity(), 255);
     runFor(0.5f - 2 * FRAME);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY),
-              TAB_COLLECTION)
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), TAB_COLLECTION)
         << "the end waits half a second";
     runFor(3 * FRAME);
-    EXPECT_EQ(getSceneManager()->getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), 0)
+    EXPECT_EQ(scenes().getSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY), 0)
         << "the end has taken the tab to return to";
 }
 

@@ -40,8 +40,8 @@ class StoryPlayerTest : public MainSceneTest {
             markNamedUnit();
             startMainScene();
         }
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, episode);
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, after);
+        scenes().setSceneValue(SceneManager::SCENE_FLAG_STORY_INDEX, episode);
+        scenes().setSceneValue(SceneManager::SCENE_FLAG_TAB_AFTER_STORY, after);
         layer = StoryLayer::create();
         main->addChild(layer, 2);
         layer->initLayerWithStoryData(main, main->getContentRect(), script.records, script.count);

@@ -129,7 +129,7 @@ TEST_F(ClearTest, TheTrueEndIsFollowedByTheYearOverCardAndThenTheRoomUncovered) 
     step(EyeCatchLayer::CARD_SECONDS);
     step(MainScene::TAB_SHOW_DELAY);
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 0);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 0);
 }
 
 TEST_F(ClearTest, ANewNicknameAndJacketShareThePopupAndMarkTheCollection) {

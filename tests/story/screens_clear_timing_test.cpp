@@ -62,7 +62,7 @@ TEST_F(ClearTimingTest, OkPopupAndTheNextScreenComeAtTheirInstants) {
     tapNode(findNode("clear_go_button.png", popup));
     ASSERT_TRUE(runUntil([&] { return layer->getPopup() == nullptr; }));
     runFor(0.5f);
-    EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), 127, 8) << "half faded";
+    EXPECT_NEAR(scenes().getFadeLayer()->getOpacity(), 127, 8) << "half faded";
     runFor(0.5f - MARGIN);
     EXPECT_EQ(main->getCurrentTab(), TAB_CLEAR) << "the next screen before 1 s";
     runFor(2 * MARGIN);

@@ -10,7 +10,7 @@ class EyeCatchTest : public BetweenScreensTest {
   protected:
     EyeCatchLayer* openEyeCatch(int value) {
         startMainScene();
-        getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, value);
+        scenes().setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, value);
         changeTabAndWait(TAB_EYE_CATCH);
         return currentLayer<EyeCatchLayer>();
     }
@@ -32,7 +32,7 @@ TEST_F(EyeCatchTest, AMonthCardOpensTheNextMonthsEpisodeAfterFiveSecondsAndATent
     EXPECT_EQ(countEffects("se_eyecatch.ogg"), 1);
     step(2.5f);
     EXPECT_EQ(main->getCurrentTab(), TAB_EYE_CATCH) << "the card still runs at 5.0 s";
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 255);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 255);
 
     step(0.1f);
     EXPECT_EQ(main->getCurrentTab(), TAB_STORY);
@@ -65,7 +65,7 @@ TEST_F(EyeCatchTest, AfterTheTrueEndTheCardLeadsToTheRoomWithTheFadeRemoved) {
     step(MainScene::TAB_SHOW_DELAY);
     EXPECT_EQ(main->getCurrentTab(), TAB_ROOM);
     EXPECT_EQ(sceneValue(SceneManager::SCENE_FLAG_STORY_INDEX), 0);
-    EXPECT_EQ(getSceneManager()->getFadeLayer()->getOpacity(), 0);
+    EXPECT_EQ(scenes().getFadeLayer()->getOpacity(), 0);
 }
 
 }  // namespace

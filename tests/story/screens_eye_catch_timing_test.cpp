@@ -34,7 +34,7 @@ TEST_F(EyeCatchTimingTest, TheCardRisesInAndOutAtItsInstants) {
     };
     startFromSaved(*gameState(), {{"month", MONTH_JULY}});
     startMainScene();
-    getSceneManager()->setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, MONTH_JULY);
+    scenes().setSceneValue(SceneManager::SCENE_FLAG_EYE_CATCH, MONTH_JULY);
     main->changeTab(TAB_EYE_CATCH);
     EyeCatchLayer* layer = nullptr;
     for (int frame = 0; frame < 600 && !layer; ++frame) {
@@ -50,7 +50,7 @@ TEST_F(EyeCatchTimingTest, TheCardRisesInAndOutAtItsInstants) {
         EXPECT_NEAR(card->getOpacity(), sample.cardOpacity, 16);
         EXPECT_NEAR(card->getPositionY(), sample.cardY, 5);
         EXPECT_EQ(countEffects("se_eyecatch.ogg") == 1, sample.soundPlayed);
-        EXPECT_NEAR(getSceneManager()->getFadeLayer()->getOpacity(), sample.screenCover, 8);
+        EXPECT_NEAR(scenes().getFadeLayer()->getOpacity(), sample.screenCover, 8);
         EXPECT_EQ(main->getCurrentTab(), sample.tab);
     }
     runFramesTo(cardTime, 5.15f);

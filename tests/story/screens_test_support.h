@@ -44,7 +44,5 @@ class BetweenScreensTest : public MainSceneTest {
     Layer* currentLayer() const {
         return dynamic_cast<Layer*>(main->getCurrentLayer());
     }
-    int sceneValue(SceneManager::SceneFlag flag) const {
-        return getSceneManager()->getSceneValue(flag);
-    }
+    int sceneValue(SceneManager::SceneFlag flag) const { return scenes().getSceneValue(flag); }
 };

@@ -7,13 +7,12 @@
 #include "game/Game.h"
 #include "platform/Host.h"
 #include "platform/RecordingHost.h"
-#include "scenes/SceneManager.h"
 #include "tests/support/SceneTestFixture.h"
 
-// The scene test engine with the game around it: a new game of the test's own and a SceneManager
-// without state, set up after the director and reset again before the asset folder goes. A suite
-// may fix the clock (from before the new game is made, which reads it) and install a recording
-// host.
+// The scene test engine with the game around it: a new game of the test's own, set up after the
+// director; the scene services come with the test's own main scene, or its own SceneManager. A
+// suite may fix the clock (from before the new game is made, which reads it) and install a
+// recording host.
 class GameSceneTestFixture : public SceneTestFixture {
   protected:
     GameSceneTestFixture() = default;
@@ -25,12 +24,10 @@ class GameSceneTestFixture : public SceneTestFixture {
         if (fixedNow_) {
             setNowProvider([now = *fixedNow_] { return now; });
         }
-        getSceneManager()->resetForTesting();
         gameState()->resetToNewGame();
     }
     void TearDown() override {
         stopDirector();
-        getSceneManager()->resetForTesting();
         if (fixedNow_) {
             resetNowProvider();
         }

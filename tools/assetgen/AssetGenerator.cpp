@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -72,36 +71,28 @@ bool writeWholeFile(const std::string& bytes, const fs::path& path, std::string&
     return engine::writeOutputFile(path.string(), bytes, error);
 }
 
-// A sprite sheet whose frames are painted by separate jobs and then copied into the atlas.
+// A sprite sheet whose frames are painted by separate jobs, then trimmed and copied into the
+// atlas.
 struct SheetWork {
     SpriteSheet contents;
-    AtlasLayout layout;
     std::vector<engine::RefPtr<engine::Texture>> frames;
 };
 
 bool assembleSheet(const SheetWork& sheet, const fs::path& directory, std::string& error) {
-    engine::RefPtr<engine::Texture> atlas =
-        engine::Texture::create(sheet.layout.width(), sheet.layout.height());
+    const AtlasLayout layout =
+        AtlasLayout::pack(sheet.frames, kMaxAtlasWidth, kMaxAtlasHeight, error);
+    if (!error.empty()) {
+        error = sheet.contents.plistName + ": " + error;
+        return false;
+    }
+    const engine::RefPtr<engine::Texture> atlas = layout.paint(sheet.frames);
     if (!atlas) {
         error = sheet.contents.plistName + ": empty atlas";
         return false;
     }
-    const auto& placements = sheet.layout.placements();
-    for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
-        const engine::Texture& frame = *sheet.frames[i];
-        const AtlasLayout::Placement& at = placements[i];
-        for (int row = 0; row < frame.getHeight(); ++row) {
-            std::memcpy(
-                atlas->getData() + (static_cast<std::size_t>(at.y + row) * atlas->getWidth() +
-                                    static_cast<std::size_t>(at.x)) *
-                                       4,
-                frame.getData() + static_cast<std::size_t>(row) * frame.getPitch(),
-                static_cast<std::size_t>(frame.getPitch()));
-        }
-    }
     return savePicture(*atlas, directory / sheet.contents.textureName, error) &&
-           writeWholeFile(sheet.layout.plistText(sheet.contents),
-                          directory / sheet.contents.plistName, error);
+           writeWholeFile(layout.plistText(sheet.contents), directory / sheet.contents.plistName,
+                          error);
 }
 
 fs::path siblingPath(const fs::path& target, const std::string& tag) {
@@ -164,15 +155,8 @@ bool AssetGenerator::writeInto(const fs::path& directory) {
     }
     std::vector<SheetWork> sheets;
     for (SpriteSheet& contents : sheetContents) {
-        std::string error;
-        AtlasLayout layout = AtlasLayout::pack(contents.frames, kMaxAtlasWidth, error);
-        if (!error.empty() || layout.height() > kMaxAtlasHeight) {
-            errors_.push_back(contents.plistName + ": " +
-                              (error.empty() ? "frames do not fit one atlas" : error));
-            return false;
-        }
         const std::size_t count = contents.frames.size();
-        sheets.push_back({std::move(contents), std::move(layout), {}});
+        sheets.push_back({std::move(contents), {}});
         sheets.back().frames.resize(count);
     }
     const std::vector<FontFile> fonts = fontFiles();
