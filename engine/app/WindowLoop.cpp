@@ -158,7 +158,7 @@ int WindowLoop::run(Application& application, const std::string& programName,
         if (frameEnded) {
             frameEnded(timing);
         }
-        // Frames keep their cadence even when presenting waited for the display, and a frame
+        // Frames keep their cadence even when a frame took long to present, and a frame
         // that input brought sooner leaves it as it is; after a stall the cadence starts again
         // from now instead of catching up.
         if (frameStart >= due) {

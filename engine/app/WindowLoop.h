@@ -43,8 +43,9 @@ struct WindowHooks {
 // paced in real time at the director's animation interval (the loop sleeps between them, woken
 // early by input), drawn by the software renderer into a design-size frame buffer and presented
 // at the design aspect between bars (a click in the bars is no touch). Only what changed since
-// the frame before is drawn and uploaded; a frame in which nothing changed draws and presents
-// nothing. A frame's draw time counts its draws, not the upload and the wait for the display. M
+// the frame before is drawn, composed into the window's pixels and shown; a frame in which
+// nothing changed draws and presents nothing. The window gives no vsync: the loop's own pacing
+// is the frame rate. A frame's draw time counts its draws, not composing them into the window. M
 // mutes and unmutes all sound; F11 and Alt+Enter toggle full screen; the other keys go to the
 // hooks. Minimising or losing the focus sends the background notification, coming back the
 // foreground one; closing the window (or Director::end) sends the background notification and ends

@@ -51,6 +51,33 @@ bool isOnSomeDisplay(const WindowPlacement& placement) {
     return false;
 }
 
+// Where SDL can hand the window's pixels to the display itself (X11 shared memory, the invisible
+// drivers), it is asked to: its default there puts them in a GL texture and copies the whole
+// window at every update. Elsewhere (Wayland, phones) that texture is its only way. A hint in
+// the environment still wins.
+void preferNativeWindowPixels() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (name == "x11" || name == "offscreen" || name == "dummy") {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
+}
+
+// Whether the compositor writes pixels of this format with blue first (or in the frame's order);
+// none when it cannot write them.
+std::optional<bool> composedBlueFirst(Uint32 format) {
+    constexpr bool littleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    if (format == SDL_PIXELFORMAT_RGBA32 ||
+        format == (littleEndian ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBX8888)) {
+        return false;
+    }
+    if (littleEndian &&
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888)) {
+        return true;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string SdlWindow::whyNoDisplay() {
@@ -88,6 +115,7 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
         where = *placement;
     }
 
+    preferNativeWindowPixels();
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     window->designSize_ = designSize;
     window->window_ = SDL_CreateWindow(title.c_str(), where.x, where.y, where.width, where.height,
@@ -96,18 +124,9 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
         result.error = std::string("no display: ") + SDL_GetError();
         return result;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window->renderer_ == nullptr) {
-        window->renderer_ = SDL_CreateRenderer(window->window_, -1,
-                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-    }
-    if (window->renderer_ == nullptr) {
-        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (window->renderer_ == nullptr) {
-        result.error = std::string("no display: ") + SDL_GetError();
+    if (SDL_GetWindowSurface(window->window_) == nullptr) {
+        result.error =
+            std::string("no display: the window has no pixels to draw into: ") + SDL_GetError();
         return result;
     }
     const Size least = minimumWindowSize(usableSize, designSize);
@@ -122,11 +141,8 @@ SdlWindow::OpenResult SdlWindow::open(const std::string& title, Size designSize,
 }
 
 SdlWindow::~SdlWindow() {
-    if (streamingTexture_ != nullptr) {
-        SDL_DestroyTexture(streamingTexture_);
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
+    if (staging_ != nullptr) {
+        SDL_FreeSurface(staging_);
     }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
@@ -145,63 +161,62 @@ void SdlWindow::waitForEvents(int milliseconds) {
 }
 
 void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
-    bool wholeFrame = textureLost_;
-    textureLost_ = false;
-    if (streamingTexture_ == nullptr || streamingWidth_ != frame.getWidth() ||
-        streamingHeight_ != frame.getHeight()) {
-        wholeFrame = true;
-        if (streamingTexture_ != nullptr) {
-            SDL_DestroyTexture(streamingTexture_);
-        }
-        streamingTexture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                              frame.getWidth(), frame.getHeight());
-        if (streamingTexture_ == nullptr) {
-            return;
-        }
-        // The frame is shown as it is: its premultiplied pixels are already over black.
-        SDL_SetTextureBlendMode(streamingTexture_, SDL_BLENDMODE_NONE);
-        streamingWidth_ = frame.getWidth();
-        streamingHeight_ = frame.getHeight();
+    SDL_Surface* const surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
     }
-    if (wholeFrame) {
-        SDL_UpdateTexture(streamingTexture_, nullptr, frame.getData(), frame.getPitch());
-    } else {
-        for (const PixelRect& rect : changed) {
-            const PixelRect within = rect.intersected({0, 0, frame.getWidth(), frame.getHeight()});
-            if (within.isEmpty()) {
-                continue;
-            }
-            const SDL_Rect area{within.minX, within.minY, within.width(), within.height()};
-            const std::uint8_t* first =
-                frame.getData() + static_cast<std::ptrdiff_t>(within.minY) * frame.getPitch() +
-                static_cast<std::ptrdiff_t>(within.minX) * 4;
-            SDL_UpdateTexture(streamingTexture_, &area, first, frame.getPitch());
-        }
+    const WindowPixels pixels = pixelsToCompose(surface);
+    if (pixels.pixels == nullptr) {
+        return;
     }
+    const bool whole = needsRepaint_ || surface != shownSurface_;
+    const std::vector<PixelRect> composed =
+        whole ? compositor_.composeAll(frame, pixels) : compositor_.compose(frame, changed, pixels);
+    showComposed(surface, composed);
+    shownSurface_ = surface;
     needsRepaint_ = false;
-    // The renderer's output may have more pixels than the window's points (a high-density
-    // display); the picture is placed in the output's pixels.
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    const Rect picture = pictureRect(
-        {static_cast<float>(outputWidth), static_cast<float>(outputHeight)}, designSize_);
-    const SDL_Rect target{static_cast<int>(std::lround(picture.getMinX())),
-                          static_cast<int>(std::lround(picture.getMinY())),
-                          static_cast<int>(std::lround(picture.size.width)),
-                          static_cast<int>(std::lround(picture.size.height))};
-    // Only the bars are filled: the picture covers the rest, and a fill of the whole window
-    // under it would cost as much again as the picture.
-    const SDL_Rect bars[] = {
-        {0, 0, outputWidth, target.y},
-        {0, target.y + target.h, outputWidth, outputHeight - target.y - target.h},
-        {0, target.y, target.x, target.h},
-        {target.x + target.w, target.y, outputWidth - target.x - target.w, target.h}};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRects(renderer_, bars, 4);
-    SDL_RenderCopy(renderer_, streamingTexture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+}
+
+WindowPixels SdlWindow::pixelsToCompose(SDL_Surface* windowSurface) {
+    const std::optional<bool> blueFirst = composedBlueFirst(windowSurface->format->format);
+    SDL_Surface* target = windowSurface;
+    if (!blueFirst) {
+        if (staging_ == nullptr || staging_->w != windowSurface->w ||
+            staging_->h != windowSurface->h) {
+            if (staging_ != nullptr) {
+                SDL_FreeSurface(staging_);
+            }
+            staging_ = SDL_CreateRGBSurfaceWithFormat(0, windowSurface->w, windowSurface->h, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+            if (staging_ == nullptr) {
+                return {};
+            }
+            SDL_SetSurfaceBlendMode(staging_, SDL_BLENDMODE_NONE);
+            // A new surface holds no picture yet.
+            needsRepaint_ = true;
+        }
+        target = staging_;
+    }
+    return {static_cast<std::uint8_t*>(target->pixels), target->pitch, target->w, target->h,
+            blueFirst.value_or(false)};
+}
+
+void SdlWindow::showComposed(SDL_Surface* windowSurface, const std::vector<PixelRect>& rects) {
+    std::vector<SDL_Rect> areas;
+    areas.reserve(rects.size());
+    for (const PixelRect& rect : rects) {
+        areas.push_back({rect.minX, rect.minY, rect.width(), rect.height()});
+    }
+    if (areas.empty()) {
+        return;
+    }
+    if (!composedBlueFirst(windowSurface->format->format)) {
+        for (SDL_Rect area : areas) {
+            SDL_Rect at = area;
+            SDL_BlitSurface(staging_, &area, windowSurface, &at);
+        }
+    }
+    SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 Size SdlWindow::getWindowSize() const {
@@ -524,11 +539,6 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
                 break;
             case SDL_QUIT:
                 sendQuit(events);
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                textureLost_ = true;
-                needsRepaint_ = true;
                 break;
             default:
                 break;

@@ -7,11 +7,11 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/backend/PixelRect.h"
+#include "engine/backend/WindowCompositor.h"
 #include "engine/core/Geometry.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_KeyboardEvent;
 struct SDL_Rect;
 
@@ -67,7 +67,11 @@ struct WindowPlacement {
 
 // The desktop window: titled as the application asks, sized to fit the display at the design aspect
 // (or where it was left), resizable, presenting each finished frame as large as the window allows
-// at the design aspect, centred between black bars.
+// at the design aspect, centred between black bars. The frame is composed on the CPU into the
+// window's own pixels and only the window pixels that changed are handed to the system: a GPU
+// renderer would take the whole picture again at every present to scale it, which on a machine
+// without a GPU (a virtual display, a software GL) costs far more than the few sprites that moved.
+// The system gives no vsync to a window's pixels; the loop above paces the frames itself.
 class SdlWindow {
   public:
     struct OpenResult {
@@ -91,11 +95,11 @@ class SdlWindow {
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Shows `frame` at the design aspect, between bars, in step with the display where the
-    // system offers it.
+    // Shows `frame` at the design aspect, between bars.
     void present(const Texture& frame);
     // The same when only the `changed` pixels of the frame differ from the one presented before:
-    // only they are uploaded. None changed shows the last frame again (after an exposure).
+    // only the window pixels they reach are composed and shown. After the window lost what it
+    // showed (needsRepaint) the whole frame is.
     void present(const Texture& frame, const std::vector<PixelRect>& changed);
     // The window lost what it showed (it was exposed, resized, restored or toggled full screen)
     // since the last present, which must show the frame again.
@@ -142,18 +146,22 @@ class SdlWindow {
     // Follows the window's place while it is not full screen, to remember it.
     void rememberWindowedPlacement();
 
+    // The window's pixels to compose into: its own, or where their format is none the compositor
+    // writes, a surface in the frame's format copied to them.
+    WindowPixels pixelsToCompose(SDL_Surface* windowSurface);
+    // Hands the composed `rects` of the window to the system to show.
+    void showComposed(SDL_Surface* windowSurface, const std::vector<PixelRect>& rects);
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* streamingTexture_ = nullptr;
-    int streamingWidth_ = 0;
-    int streamingHeight_ = 0;
+    // The window's pixels composed last; a new one after the window changed size.
+    SDL_Surface* shownSurface_ = nullptr;
+    SDL_Surface* staging_ = nullptr;
+    WindowCompositor compositor_;
     Size designSize_;
     bool fingerDown_ = false;
     Vec2 lastFinger_;
     bool quitSent_ = false;
     bool needsRepaint_ = true;
-    // The renderer lost its textures' pixels: the next present uploads the whole frame.
-    bool textureLost_ = false;
     bool minimized_ = false;
     bool focusLost_ = false;
     bool inBackground_ = false;

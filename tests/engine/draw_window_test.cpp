@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/backend/SdlWindow.h"
+#include "engine/backend/WindowCompositor.h"
 
 namespace engine {
 namespace {
@@ -300,6 +303,62 @@ TEST_F(OffscreenWindowTest, KeysAreSentOnceAndF11TogglesFullScreen) {
     EXPECT_FALSE(opened.window->isFullScreen());
     EXPECT_EQ(opened.window->getPlacement(), windowed) << "back where it was";
     EXPECT_EQ(opened.window->getWindowSize().width, static_cast<float>(windowed.width));
+}
+
+// The window's pixels after a run of frames presented in parts, and again after a resize, are
+// those of the last frame composed whole at the window's size.
+TEST_F(OffscreenWindowTest, FramesPresentedInPartsShowTheLastFrameWholeAtAnySize) {
+    SDL_Window* newest = newestWindow();
+    ASSERT_NE(newest, nullptr);
+    RefPtr<Texture> frame = Texture::create(640, 1136);
+    const auto stripe = [&frame](int step) {
+        const PixelRect area{40 * step, 30 * step, 40 * step + 90, 30 * step + 70};
+        std::uint8_t* data = frame->getData();
+        for (int y = area.minY; y < area.maxY; ++y) {
+            for (int x = area.minX; x < area.maxX; ++x) {
+                std::uint8_t* pixel = data + y * frame->getPitch() + x * 4;
+                pixel[0] = static_cast<std::uint8_t>(x * 7 + step);
+                pixel[1] = static_cast<std::uint8_t>(y * 3);
+                pixel[2] = static_cast<std::uint8_t>(step * 40);
+                pixel[3] = 255;
+            }
+        }
+        return area;
+    };
+    const auto expectWindowShowsFrame = [&] {
+        SDL_Surface* surface = SDL_GetWindowSurface(newest);
+        ASSERT_NE(surface, nullptr);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(surface->w * surface->h * 4));
+        WindowCompositor().composeAll(
+            *frame, {bytes.data(), surface->w * 4, surface->w, surface->h, false});
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                Uint32 shown = 0;
+                std::memcpy(
+                    &shown,
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4,
+                    4);
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(shown, surface->format, &r, &g, &b);
+                const std::uint8_t* wanted =
+                    &bytes[static_cast<std::size_t>((y * surface->w + x) * 4)];
+                ASSERT_EQ((std::vector<int>{r, g, b}),
+                          (std::vector<int>{wanted[0], wanted[1], wanted[2]}))
+                    << "pixel " << x << "," << y << " of " << surface->w << "x" << surface->h;
+            }
+        }
+    };
+    frame->clear({20, 40, 60, 255});
+    opened.window->present(*frame);
+    for (int step = 0; step < 12; ++step) {
+        opened.window->present(*frame, {stripe(step)});
+    }
+    expectWindowShowsFrame();
+    SDL_SetWindowSize(newest, 900, 1136);
+    opened.window->pollEvents();
+    ASSERT_TRUE(opened.window->needsRepaint());
+    opened.window->present(*frame, {stripe(12)});
+    expectWindowShowsFrame();
 }
 
 TEST_F(OffscreenWindowTest, APressInTheBarsOfAWideWindowIsNoFinger) {

@@ -1,42 +1,19 @@
 #!/usr/bin/env bash
-# The program in a real X window (on a virtual X server): it plays a few seconds and quits, then
-# plays until it is hung up on. Both must end with status 0, which under the address sanitizer
-# also means no leak but those of window-leaks.supp; the hang-up must end it as a quit does.
+# The program in a real X window: it plays a few seconds and quits, then plays until it is hung
+# up on. Both must end with status 0, which under the address sanitizer also means no leak but
+# those of window-leaks.supp; the hang-up must end it as a quit does. Run on a display, as
+# on_virtual_display.sh gives one.
 #   window_run_check.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-# A display number of the server's own choosing, so that runs side by side never meet.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1400x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 -u "$display_fd" display_number
-export DISPLAY=":$display_number"
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$here/window-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# The GL driver is loaded and unloaded by the window; once unloaded, what it still holds looks
-# leaked from an unknown place. Under the sanitizer it is kept loaded (the sanitizer's runtime
-# first, as it must be), so that its memory is seen as held.
-sanitizer=$(ldd "$program" | awk '/libasan/ { print $3 }')
-driver=$(ls /usr/lib/*/dri/swrast_dri.so /usr/lib/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)
-preload=()
-if [ -n "$sanitizer" ] && [ -n "$driver" ]; then
-    preload=(env "LD_PRELOAD=$sanitizer:$driver")
-fi
-
 printf 'wait 2\ntap 320 568\nwait 2\nquit\n' > "$work/play.txt"
-"${preload[@]}" "$program" --data-dir "$work/played" --script "$work/play.txt" \
+"$program" --data-dir "$work/played" --script "$work/play.txt" \
     > "$work/play.out" 2> "$work/play.err" || {
     echo "window_run_check: the window run ended with status $?" >&2
     cat "$work/play.err" >&2
@@ -44,7 +21,7 @@ printf 'wait 2\ntap 320 568\nwait 2\nquit\n' > "$work/play.txt"
 }
 
 printf 'wait 86400\n' > "$work/long.txt"
-"${preload[@]}" "$program" --data-dir "$work/hung" --script "$work/long.txt" \
+"$program" --data-dir "$work/hung" --script "$work/long.txt" \
     > "$work/hung.out" 2> "$work/hung.err" &
 game=$!
 for _ in $(seq 1 300); do
