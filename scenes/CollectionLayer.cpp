@@ -50,6 +50,9 @@ void CollectionLayer::update(float /*dt*/) {}
 
 bool CollectionLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
+    // Every picture of the four pages is decoded side by side on the decoder's threads while
+    // they are built, rather than one after another on this frame.
+    requestPictures();
     // The tabs stand on the idol page's background; every page's background is as tall.
     const float tabY = engine::Sprite::create(getResourceCollectionBgName(COLLECTION_PAGE_IDOL))
                            ->getContentSize()
@@ -107,7 +110,7 @@ void CollectionLayer::refreshTabBadge(CollectionPage page) {
         return;
     }
     const engine::RefPtr<engine::Sprite> badge =
-        createSprite(tab, "collection_new_badge.png", Z_TAB_BADGE, {1.0f, 0.0f},
+        createSprite(tab, NEW_BADGE_PICTURE, Z_TAB_BADGE, {1.0f, 0.0f},
                      {tab->getContentSize().width + TAB_BADGE_OFFSET.x, TAB_BADGE_OFFSET.y});
     badge->setTag(TAG_NEW_BADGE);
     badge->setScale(TAB_BADGE_SCALE);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Geometry.h"
@@ -147,6 +148,7 @@ class CollectionLayer : public BaseLayer {
     engine::Sprite* getViewerBackdrop() const { return viewer.getBackdrop(); }
 
   private:
+    static constexpr char NEW_BADGE_PICTURE[] = "collection_new_badge.png";
     // What each page holds.
     struct Page {
         engine::MenuItemImage* tab = nullptr;
@@ -177,7 +179,19 @@ class CollectionLayer : public BaseLayer {
                                                      const std::string& picture,
                                                      const engine::Vec2& position, bool shown);
     void addNewBadge(CollectionPage page, engine::MenuItem* icon);
-    void setGridIcons(CollectionPage page, int firstTag);
+    void setGridIcons(CollectionPage page);
+    // An icon to build: its tag, picture and place, and whether its item has been met.
+    struct IconPlan {
+        int tag = 0;
+        std::string picture;
+        engine::Vec2 position;
+        bool shown = false;
+    };
+    std::vector<IconPlan> planIcons(CollectionPage page) const;
+    // The page's icons as planned, its badges counted anew.
+    std::vector<engine::RefPtr<engine::MenuItemImage>> createIcons(CollectionPage page);
+    // Starts decoding every picture of the four pages on the decoder's threads.
+    void requestPictures() const;
     engine::ScrollView* replaceScrollView(engine::ScrollView* old, engine::Node* parent,
                                           engine::Node* container);
     // Whether a tap on sender counts on the page (right menu, in sight).

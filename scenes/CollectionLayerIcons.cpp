@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TextureCache.h"
 #include "game/GameManager.h"
 #include "game/NumberFormat.h"
 #include "platform/Native.h"
@@ -39,6 +40,10 @@ constexpr engine::Vec2 JACKET_HEADING_POSITION{320.0f, 716.0f};
 constexpr float STORY_ROW_PITCH = 156.0f;
 constexpr float STORY_FIRST_ROW = 36.5f;
 constexpr engine::Size EVENT_PAGE_SIZE{640.0f, 5616.0f};
+
+constexpr char IDOL_HEADING_PICTURE[] = "collection_idol_idol_text.png";
+constexpr char PHOTO_HEADING_PICTURE[] = "collection_idol_event_text.png";
+constexpr char JACKET_HEADING_PICTURE[] = "collection_idol_jacket_text.png";
 
 constexpr char UNKNOWN_OTAKU_HOW_TO[] = "\n「強化」で購入すると出現するようになります。";
 constexpr char RARE_PERCENTAGE_LINE[] = "\n出現率 : ";
@@ -111,101 +116,142 @@ engine::RefPtr<engine::MenuItemImage> CollectionLayer::createIcon(CollectionPage
 }
 
 void CollectionLayer::addNewBadge(CollectionPage page, engine::MenuItem* icon) {
-    const engine::RefPtr<engine::Sprite> badge = createSprite(
-        icon, "collection_new_badge.png", Z_ICON_BADGE, {0.5f, 0.5f}, getLocalCenterPos(icon));
+    const engine::RefPtr<engine::Sprite> badge =
+        createSprite(icon, NEW_BADGE_PICTURE, Z_ICON_BADGE, {0.5f, 0.5f}, getLocalCenterPos(icon));
     badge->setTag(TAG_NEW_BADGE);
     ++pages[page].badgeCount;
 }
 
-void CollectionLayer::setHimeIcons() {
-    pages[COLLECTION_PAGE_IDOL].badgeCount = 0;
-    std::vector<engine::RefPtr<engine::MenuItemImage>> icons;
-    icons.push_back(createIcon(COLLECTION_PAGE_IDOL, TAG_PROFILE_ICON,
-                               getResourceCollectionProfileIconName(), PROFILE_ICON_POSITION,
-                               true));
-    for (int tag = TAG_FIRST_IDOL; tag <= TAG_LAST_IDOL; ++tag) {
-        icons.push_back(createIcon(COLLECTION_PAGE_IDOL, tag,
-                                   getResourceCollectionIdolIconName(tag - TAG_FIRST_IDOL),
-                                   {ICON_COLUMN_X[tag - TAG_FIRST_IDOL], IDOL_ROW_Y}, true));
+std::vector<CollectionLayer::IconPlan> CollectionLayer::planIcons(CollectionPage page) const {
+    std::vector<IconPlan> plans;
+    switch (page) {
+        case COLLECTION_PAGE_IDOL:
+            plans.push_back({TAG_PROFILE_ICON, getResourceCollectionProfileIconName(),
+                             PROFILE_ICON_POSITION, true});
+            for (int tag = TAG_FIRST_IDOL; tag <= TAG_LAST_IDOL; ++tag) {
+                plans.push_back({tag,
+                                 getResourceCollectionIdolIconName(tag - TAG_FIRST_IDOL),
+                                 {ICON_COLUMN_X[tag - TAG_FIRST_IDOL], IDOL_ROW_Y},
+                                 true});
+            }
+            for (int tag = TAG_FIRST_PHOTO; tag <= TAG_LAST_PHOTO; ++tag) {
+                const int story = tag + PHOTO_TAG_TO_STORY;
+                const bool shown = isHimeIconShown(tag);
+                plans.push_back({tag,
+                                 shown ? getResourceCollectionPhotoIconName(story)
+                                       : getResourceCollectionPhotoUnknownIconName(story),
+                                 gridPosition(tag - TAG_FIRST_PHOTO, PHOTO_ROW_Y), shown});
+            }
+            for (int tag = TAG_FIRST_JACKET; tag <= TAG_LAST_JACKET; ++tag) {
+                const int jacket = tag - TAG_FIRST_JACKET;
+                const bool shown = isHimeIconShown(tag);
+                plans.push_back({tag,
+                                 shown ? getResourceCollectionJacketIconName(jacket)
+                                       : getResourceCollectionJacketUnknownIconName(jacket),
+                                 gridPosition(jacket, JACKET_ROW_Y), shown});
+            }
+            break;
+        case COLLECTION_PAGE_FAN:
+            for (int tag = 0; tag < GRID_ICON_COUNT; ++tag) {
+                const bool shown = isOtakuIconShown(tag);
+                plans.push_back({tag,
+                                 shown ? getResourceCollectionFanIconName(tag)
+                                       : getResourceCollectionFanIconUnknownName(tag),
+                                 {0, 0},
+                                 shown});
+            }
+            break;
+        case COLLECTION_PAGE_RARE_FAN:
+            for (int tag = RARE_OTAKU_OFFSET; tag < RARE_OTAKU_OFFSET + GRID_ICON_COUNT; ++tag) {
+                const bool shown = isRareOtakuIconShown(tag);
+                plans.push_back({tag,
+                                 shown ? getResourceCollectionRareFanIconName(tag)
+                                       : getResourceCollectionRareFanIconUnknownName(tag),
+                                 {0, 0},
+                                 shown});
+            }
+            break;
+        case COLLECTION_PAGE_EVENT:
+            for (int story = FIRST_STORY_ICON; story <= LAST_STORY_ICON; ++story) {
+                const bool shown = isEventIconShown(story);
+                plans.push_back({story,
+                                 shown ? getResourceCollectionStoryIconName(story)
+                                       : getResourceCollectionStoryIconUnknownName(story),
+                                 {EVENT_PAGE_SIZE.width / 2,
+                                  (STORY_FIRST_ROW - static_cast<float>(story)) * STORY_ROW_PITCH},
+                                 shown});
+            }
+            break;
     }
-    for (int tag = TAG_FIRST_PHOTO; tag <= TAG_LAST_PHOTO; ++tag) {
-        const int story = tag + PHOTO_TAG_TO_STORY;
-        const bool shown = isHimeIconShown(tag);
-        icons.push_back(createIcon(COLLECTION_PAGE_IDOL, tag,
-                                   shown ? getResourceCollectionPhotoIconName(story)
-                                         : getResourceCollectionPhotoUnknownIconName(story),
-                                   gridPosition(tag - TAG_FIRST_PHOTO, PHOTO_ROW_Y), shown));
-    }
-    for (int tag = TAG_FIRST_JACKET; tag <= TAG_LAST_JACKET; ++tag) {
-        const int jacket = tag - TAG_FIRST_JACKET;
-        const bool shown = isHimeIconShown(tag);
-        icons.push_back(createIcon(COLLECTION_PAGE_IDOL, tag,
-                                   shown ? getResourceCollectionJacketIconName(jacket)
-                                         : getResourceCollectionJacketUnknownIconName(jacket),
-                                   gridPosition(jacket, JACKET_ROW_Y), shown));
-    }
+    return plans;
+}
 
+std::vector<engine::RefPtr<engine::MenuItemImage>> CollectionLayer::createIcons(
+    CollectionPage page) {
+    pages[page].badgeCount = 0;
+    std::vector<engine::RefPtr<engine::MenuItemImage>> icons;
+    for (const IconPlan& plan : planIcons(page)) {
+        icons.push_back(createIcon(page, plan.tag, plan.picture, plan.position, plan.shown));
+    }
+    return icons;
+}
+
+void CollectionLayer::requestPictures() const {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    for (const CollectionPage page : {COLLECTION_PAGE_IDOL, COLLECTION_PAGE_FAN,
+                                      COLLECTION_PAGE_RARE_FAN, COLLECTION_PAGE_EVENT}) {
+        textures.prefetchImage(getResourceCollectionBgName(page));
+        textures.prefetchImage(getResourceCollectionTabName(page));
+        for (const IconPlan& plan : planIcons(page)) {
+            textures.prefetchImage(plan.picture);
+        }
+    }
+    // Not the "new" badge: an album with nothing new would never take it from the decoder.
+    for (const char* picture :
+         {IDOL_HEADING_PICTURE, PHOTO_HEADING_PICTURE, JACKET_HEADING_PICTURE}) {
+        textures.prefetchImage(picture);
+    }
+}
+
+void CollectionLayer::setHimeIcons() {
+    const std::vector<engine::RefPtr<engine::MenuItemImage>> icons =
+        createIcons(COLLECTION_PAGE_IDOL);
     const engine::RefPtr<engine::Node> container = createNode(nullptr, 0, {0, 0}, IDOL_PAGE_SIZE);
     container->setName("collectionIdolList");
     std::vector<engine::MenuItem*> items(icons.begin(), icons.end());
     engine::Menu* const menu = createMenu(container, items, 0, {0, 0}, {0, 0});
     menu->setContentSize(IDOL_PAGE_SIZE);
     pages[COLLECTION_PAGE_IDOL].icons = menu;
-    createSprite(container, "collection_idol_idol_text.png", Z_HEADING, {0.5f, 0.5f},
-                 IDOL_HEADING_POSITION);
-    createSprite(container, "collection_idol_event_text.png", Z_HEADING, {0.5f, 0.5f},
-                 PHOTO_HEADING_POSITION);
-    createSprite(container, "collection_idol_jacket_text.png", Z_HEADING, {0.5f, 0.5f},
+    createSprite(container, IDOL_HEADING_PICTURE, Z_HEADING, {0.5f, 0.5f}, IDOL_HEADING_POSITION);
+    createSprite(container, PHOTO_HEADING_PICTURE, Z_HEADING, {0.5f, 0.5f}, PHOTO_HEADING_POSITION);
+    createSprite(container, JACKET_HEADING_PICTURE, Z_HEADING, {0.5f, 0.5f},
                  JACKET_HEADING_POSITION);
     idolScrollView =
         replaceScrollView(idolScrollView, pages[COLLECTION_PAGE_IDOL].background, container);
 }
 
 void CollectionLayer::setOtakuIcons() {
-    setGridIcons(COLLECTION_PAGE_FAN, 0);
+    setGridIcons(COLLECTION_PAGE_FAN);
 }
 
 void CollectionLayer::setRareOtakuIcons() {
-    setGridIcons(COLLECTION_PAGE_RARE_FAN, RARE_OTAKU_OFFSET);
+    setGridIcons(COLLECTION_PAGE_RARE_FAN);
 }
 
-void CollectionLayer::setGridIcons(CollectionPage page, int firstTag) {
+void CollectionLayer::setGridIcons(CollectionPage page) {
     Page& parts = pages[page];
     if (parts.icons) {
         parts.icons->removeFromParent();
     }
-    parts.badgeCount = 0;
-    const bool rare = page == COLLECTION_PAGE_RARE_FAN;
-    std::vector<engine::RefPtr<engine::MenuItemImage>> icons;
-    for (int tag = firstTag; tag < firstTag + GRID_ICON_COUNT; ++tag) {
-        const bool shown = rare ? isRareOtakuIconShown(tag) : isOtakuIconShown(tag);
-        std::string picture;
-        if (rare) {
-            picture = shown ? getResourceCollectionRareFanIconName(tag)
-                            : getResourceCollectionRareFanIconUnknownName(tag);
-        } else {
-            picture = shown ? getResourceCollectionFanIconName(tag)
-                            : getResourceCollectionFanIconUnknownName(tag);
-        }
-        icons.push_back(createIcon(page, tag, picture, {0, 0}, shown));
-    }
+    const std::vector<engine::RefPtr<engine::MenuItemImage>> icons = createIcons(page);
     const std::vector<engine::MenuItem*> items(icons.begin(), icons.end());
     parts.icons = createMenuWithArrayRowAlign(parts.background, items, GRID_ICONS_PER_ROW,
                                               Z_GRID_MENU, getLocalCenterPos(parts.background));
 }
 
 void CollectionLayer::setEventIcons() {
-    std::vector<engine::RefPtr<engine::MenuItemImage>> icons;
-    for (int story = FIRST_STORY_ICON; story <= LAST_STORY_ICON; ++story) {
-        const bool shown = isEventIconShown(story);
-        icons.push_back(
-            createIcon(COLLECTION_PAGE_EVENT, story,
-                       shown ? getResourceCollectionStoryIconName(story)
-                             : getResourceCollectionStoryIconUnknownName(story),
-                       {EVENT_PAGE_SIZE.width / 2,
-                        (STORY_FIRST_ROW - static_cast<float>(story)) * STORY_ROW_PITCH},
-                       shown));
-    }
+    const std::vector<engine::RefPtr<engine::MenuItemImage>> icons =
+        createIcons(COLLECTION_PAGE_EVENT);
     const std::vector<engine::MenuItem*> items(icons.begin(), icons.end());
     const engine::RefPtr<engine::Menu> menu = createMenu(nullptr, items, 0, {0, 0}, {0, 0});
     menu->setContentSize(EVENT_PAGE_SIZE);

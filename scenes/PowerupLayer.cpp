@@ -1,5 +1,6 @@
 #include "scenes/PowerupLayer.h"
 
+#include "engine/assets/TextureCache.h"
 #include "game/GameManager.h"
 #include "ui/NodeCreation.h"
 #include "ui/Sound.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int Z_PAGE_BACKGROUND = 2;
 constexpr int Z_PAGE_TAB = 3;
 constexpr std::array<float, POWERUP_PAGE_COUNT> TAB_X{13.0f, 168.0f, 323.0f, 478.0f};
 
@@ -25,25 +25,25 @@ bool PowerupLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
         &PowerupLayer::eventPageHeadMenuCallback, &PowerupLayer::fanPageHeadMenuCallback,
         &PowerupLayer::goodsPageHeadMenuCallback, &PowerupLayer::roomPageHeadMenuCallback};
 
-    float tabY = 0.0f;
+    const PowerupPage startPage = hasTutorialPassed() ? POWERUP_PAGE_EVENT : POWERUP_PAGE_FAN;
+    // Asked for from the last needed to the first: the decoder starts with the latest request.
+    requestPagePictures(startPage);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    for (int index = POWERUP_PAGE_COUNT - 1; index >= 0; --index) {
+        textures.prefetchImage(getResourcePowerupTabName(static_cast<PowerupPage>(index)));
+    }
+    textures.prefetchImage(getResourcePowerupBgName(POWERUP_PAGE_EVENT));
+    // Every tab stands on top of the backgrounds, which the event page's measures.
+    const float tabY = pageBackground(POWERUP_PAGE_EVENT)->getContentSize().height;
     for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
-        const auto page = static_cast<PowerupPage>(index);
-        engine::Sprite* const background =
-            createSprite(this, getResourcePowerupBgName(page), Z_PAGE_BACKGROUND, {0, 0}, {0, 0});
-        pageBackgrounds[index] = background;
-        // Every tab stands on top of the backgrounds, which the event page's measures.
-        if (page == POWERUP_PAGE_EVENT) {
-            tabY = background->getContentSize().height;
-        }
         const Handler handler = tabHandlers[index];
         tabMenus[index] =
-            createOneMenu(this, getResourcePowerupTabName(page),
+            createOneMenu(this, getResourcePowerupTabName(static_cast<PowerupPage>(index)),
                           [this, handler](engine::MenuItem* item) { (this->*handler)(item); },
                           Z_PAGE_TAB, {0, 0}, {TAB_X[index], tabY});
-        setIcons(page);
     }
 
-    selectPage(hasTutorialPassed() ? POWERUP_PAGE_EVENT : POWERUP_PAGE_FAN);
+    selectPage(startPage);
     selectedItem = -1;
     onFirstBuyAlertView = false;
     startMusicIfSilent();
@@ -64,10 +64,11 @@ void PowerupLayer::startMusicIfSilent() const {
 }
 
 void PowerupLayer::drawRefresh() {
-    setEventIcons();
-    setOtakuIcons();
-    setGoodsIcons();
-    setRoomIcons();
+    for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
+        if (isPageBuilt(static_cast<PowerupPage>(index))) {
+            setIcons(static_cast<PowerupPage>(index));
+        }
+    }
 }
 
 bool PowerupLayer::hasTutorialPassed() const {
@@ -115,8 +116,11 @@ void PowerupLayer::setShowRoomTab() {
 }
 
 void PowerupLayer::showPage(PowerupPage page) {
+    buildPage(page);
     for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
-        pageBackgrounds[index]->setVisible(index == page);
+        if (engine::Sprite* const background = pageBackgrounds[index]) {
+            background->setVisible(index == page);
+        }
     }
 }
 
@@ -129,6 +133,9 @@ void PowerupLayer::setEnableTabsAndIcons(bool enable) {
     iconsEnabled = enable;
     for (int index = 0; index < POWERUP_PAGE_COUNT; ++index) {
         tabMenus[index]->setEnabled(enable);
+        if (!itemMenus[index]) {
+            continue;
+        }
         for (const engine::RefPtr<engine::Node>& row : itemMenus[index]->getChildren()) {
             static_cast<engine::MenuItem*>(row.get())->setEnabled(enable);
         }
@@ -142,6 +149,8 @@ std::string PowerupLayer::getMoneyText() const {
 void PowerupLayer::drawUpdatePriceLabels() {
     const std::string text = getMoneyText();
     for (engine::Label* const label : moneyLabels) {
-        label->setString(text);
+        if (label) {
+            label->setString(text);
+        }
     }
 }

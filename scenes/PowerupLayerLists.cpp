@@ -1,9 +1,11 @@
 // The scroll lists of the four pages: one row per item of the page's chain, rebuilt after every
 // purchase at the scroll position it had.
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Color.h"
 #include "scenes/PowerupLayer.h"
 #include "ui/LabelCreation.h"
@@ -14,6 +16,10 @@
 namespace {
 
 constexpr char FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
+constexpr char FREE_OFFER_PICTURE[] = "adventure_list_ad.png";
+constexpr char FREE_OFFER_TEXT_PICTURE[] = "free_apply_text.png";
+constexpr int Z_PAGE_BACKGROUND = 2;
+constexpr char PENDING_ROWS_KEY[] = "powerupPendingRows";
 constexpr engine::Color3B NAME_RED{255, 0, 0};
 constexpr engine::Color3B TEXT_DARK{27, 27, 27};
 constexpr float ROW_SCALE = 0.8f;
@@ -74,6 +80,84 @@ void placeRow(engine::MenuItem* row, float y) {
 
 }  // namespace
 
+engine::Sprite* PowerupLayer::pageBackground(PowerupPage page) {
+    engine::Sprite*& background = pageBackgrounds.at(static_cast<std::size_t>(page));
+    if (!background) {
+        background =
+            createSprite(this, getResourcePowerupBgName(page), Z_PAGE_BACKGROUND, {0, 0}, {0, 0});
+        background->setVisible(page == currentPage);
+    }
+    return background;
+}
+
+void PowerupLayer::buildPage(PowerupPage page) {
+    if (isPageBuilt(page)) {
+        return;
+    }
+    requestPagePictures(page);
+    setIcons(page, ROWS_PER_FRAME);
+    if (hasPendingRows(page)) {
+        schedule([this](float) { addRowsOfThisFrame(); }, 0.0f, PENDING_ROWS_KEY);
+    }
+}
+
+void PowerupLayer::completePage(PowerupPage page) {
+    buildPage(page);
+    addPendingRows(page, getPowerupPageLayout(page).lastItem + 1);
+}
+
+bool PowerupLayer::hasPendingRows(PowerupPage page) const {
+    return isPageBuilt(page) &&
+           nextRowItems.at(static_cast<std::size_t>(page)) <= getPowerupPageLayout(page).lastItem;
+}
+
+void PowerupLayer::addPendingRows(PowerupPage page, int count) {
+    int& next = nextRowItems.at(static_cast<std::size_t>(page));
+    const int last = std::min(getPowerupPageLayout(page).lastItem, next + count - 1);
+    requestRowPictures(page, last + 1, count);
+    for (; isPageBuilt(page) && next <= last; ++next) {
+        const engine::RefPtr<engine::MenuItem> row = createItemRow(page, next);
+        row->setEnabled(iconsEnabled);
+        at(itemMenus, page)->addChild(row);
+    }
+}
+
+void PowerupLayer::addRowsOfThisFrame() {
+    PowerupPage page = currentPage;
+    for (int index = 0; index < POWERUP_PAGE_COUNT && !hasPendingRows(page); ++index) {
+        page = static_cast<PowerupPage>(index);
+    }
+    if (!hasPendingRows(page)) {
+        unschedule(PENDING_ROWS_KEY);
+        return;
+    }
+    addPendingRows(page, ROWS_PER_FRAME);
+}
+
+void PowerupLayer::requestPagePictures(PowerupPage page) const {
+    const int first = getPowerupPageLayout(page).firstItem;
+    requestRowPictures(page, first + ROWS_PER_FRAME, ROWS_PER_FRAME);
+    requestRowPictures(page, first, ROWS_PER_FRAME);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    if (page == POWERUP_PAGE_EVENT) {
+        textures.prefetchImage(FREE_OFFER_TEXT_PICTURE);
+        textures.prefetchImage(FREE_OFFER_PICTURE);
+    }
+    textures.prefetchImage(getResourcePowerupBgName(page));
+}
+
+void PowerupLayer::requestRowPictures(PowerupPage page, int firstItem, int count) const {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    const int last = std::min(getPowerupPageLayout(page).lastItem, firstItem + count - 1);
+    for (int item = last; item >= firstItem; --item) {
+        const bool bought = isPowerupItemBought(*getGameState(), page, item);
+        if (bought) {
+            textures.prefetchImage(getResourceSoldCoverName());
+        }
+        textures.prefetchImage(getRowPicture(page, item, bought));
+    }
+}
+
 void PowerupLayer::setEventIcons() {
     setIcons(POWERUP_PAGE_EVENT);
 }
@@ -91,7 +175,11 @@ void PowerupLayer::setRoomIcons() {
 }
 
 void PowerupLayer::setIcons(PowerupPage page) {
-    engine::Sprite* const background = at(pageBackgrounds, page);
+    setIcons(page, getPowerupPageLayout(page).lastItem + 1);
+}
+
+void PowerupLayer::setIcons(PowerupPage page, int rowCount) {
+    engine::Sprite* const background = pageBackground(page);
     std::optional<engine::Vec2> keptOffset;
     if (engine::ScrollView* const old = at(scrollViews, page)) {
         keptOffset = old->getContentOffset();
@@ -106,8 +194,10 @@ void PowerupLayer::setIcons(PowerupPage page) {
     if (page == POWERUP_PAGE_EVENT) {
         rows.push_back(createFreeOfferRow());
     }
-    for (int item = layout.firstItem; item <= layout.lastItem; ++item) {
-        rows.push_back(createItemRow(page, item));
+    int& next = nextRowItems.at(static_cast<std::size_t>(page));
+    for (next = layout.firstItem; next <= layout.lastItem && next < layout.firstItem + rowCount;
+         ++next) {
+        rows.push_back(createItemRow(page, next));
     }
     std::vector<engine::MenuItem*> items;
     for (const engine::RefPtr<engine::MenuItem>& row : rows) {
@@ -167,17 +257,17 @@ engine::RefPtr<engine::MenuItem> PowerupLayer::createItemRow(PowerupPage page, i
 
 engine::RefPtr<engine::MenuItem> PowerupLayer::createFreeOfferRow() {
     const engine::RefPtr<engine::MenuItemImage> row = createMenuItemImage(
-        "adventure_list_ad.png", "adventure_list_ad.png",
+        FREE_OFFER_PICTURE, FREE_OFFER_PICTURE,
         [this](engine::MenuItem* sender) { adButtonCallback(sender); }, {0, 0}, {0, 0});
     placeRow(row, 0.0f);
-    createSprite(row, "free_apply_text.png", 1, MIDDLE_TOP, FREE_APPLY_POS)->setScale(ROW_SCALE);
+    createSprite(row, FREE_OFFER_TEXT_PICTURE, 1, MIDDLE_TOP, FREE_APPLY_POS)->setScale(ROW_SCALE);
     addRowLabel(row, std::string("必要部費：0") + TEXT_MONEY_UNIT, PRICE_FONT_SIZE, Z_ROW_TEXT,
                 MIDDLE_BOTTOM, FREE_PRICE_POS, TEXT_DARK);
     return row;
 }
 
 void PowerupLayer::addMoneyLabel(PowerupPage page) {
-    engine::Sprite* const background = at(pageBackgrounds, page);
+    engine::Sprite* const background = pageBackground(page);
     const engine::Size size = background->getContentSize();
     engine::Label* const label = createTTFLabel(
         background, FONT, getMoneyText(), MONEY_FONT_SIZE, engine::TextHAlignment::CENTER, 1,
@@ -186,8 +276,8 @@ void PowerupLayer::addMoneyLabel(PowerupPage page) {
     moneyLabels[page] = label;
 }
 
-engine::MenuItem* PowerupLayer::getRow(PowerupPage page, int item) const {
-    const engine::Menu* const menu = at(itemMenus, page);
+engine::MenuItem* PowerupLayer::getRow(PowerupPage page, int item) {
+    const engine::Menu* const menu = getItemMenu(page);
     if (!menu) {
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/core/Color.h"
 #include "game/GameManager.h"
 #include "game/NumberFormat.h"
@@ -17,6 +18,12 @@
 
 namespace {
 
+constexpr char BACKGROUND_PICTURE[] = "bg.png";
+constexpr char RANK_PLATE_PICTURE[] = "profile_rank_base.png";
+constexpr char UNIT_PLATE_PICTURE[] = "profile_unit_base.png";
+constexpr char BONUS_PLATE_PICTURE[] = "profile_base.png";
+constexpr char BACK_BUTTON_PICTURE[] = "profile_back_button.png";
+constexpr char NICKNAME_BUTTON_PICTURE[] = "profile_nickname_button.png";
 constexpr char BOLD_FONT[] = "fonts/rounded-l-mplus-1c-bold.ttf";
 constexpr char REGULAR_FONT[] = "fonts/rounded-l-mplus-1c-regular.ttf";
 constexpr engine::Color3B PINK{238, 33, 138};
@@ -70,17 +77,27 @@ engine::RefPtr<ProfileLayer> ProfileLayer::create() {
 
 bool ProfileLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
     BaseLayer::initLayer(scene, layerRect);
-    createSprite(this, "bg.png", 0, {0, 0}, {0, 0});
+    // The plates, the jacket and the buttons are decoded side by side on the decoder's threads
+    // while the screen is built, rather than one after another on this frame.
+    const int jacket = getGameState()->fame().getCurrentJacketType();
+    for (const std::string& picture :
+         {std::string(BACKGROUND_PICTURE), std::string(RANK_PLATE_PICTURE),
+          std::string(UNIT_PLATE_PICTURE), getResourceProfileJacketName(jacket),
+          getResourceJacketTitleName(jacket), getResourceTwitterIconName(),
+          std::string(BONUS_PLATE_PICTURE), std::string(BACK_BUTTON_PICTURE),
+          std::string(NICKNAME_BUTTON_PICTURE)}) {
+        engine::TextureCache::getInstance().prefetchImage(picture);
+    }
+    createSprite(this, BACKGROUND_PICTURE, 0, {0, 0}, {0, 0});
     addRankPlate();
     addUnitPlate();
     addJacket();
     addBonusPlate();
     createOneMenu(
-        this, "profile_back_button.png",
-        [this](engine::MenuItem* sender) { backButtonCallback(sender); }, Z_BUTTON, {0.5f, 0.0f},
-        BACK_POSITION);
+        this, BACK_BUTTON_PICTURE, [this](engine::MenuItem* sender) { backButtonCallback(sender); },
+        Z_BUTTON, {0.5f, 0.0f}, BACK_POSITION);
     createOneMenu(
-        this, "profile_nickname_button.png",
+        this, NICKNAME_BUTTON_PICTURE,
         [this](engine::MenuItem* sender) { nicknameButtonCallback(sender); }, Z_BUTTON,
         {0.5f, 0.0f}, NICKNAME_BUTTON_POSITION);
     return true;
@@ -89,7 +106,7 @@ bool ProfileLayer::initLayer(MainScene* scene, const engine::Rect& layerRect) {
 void ProfileLayer::addRankPlate() {
     const GameManager* const game = getGameState();
     const engine::RefPtr<engine::Sprite> plate =
-        createSprite(this, "profile_rank_base.png", Z_PLATE, {0.5f, 0.5f}, RANK_PLATE_POSITION);
+        createSprite(this, RANK_PLATE_PICTURE, Z_PLATE, {0.5f, 0.5f}, RANK_PLATE_POSITION);
     rankLabel = addPlateLabel(plate, BOLD_FONT, std::to_string(game->fame().getCurrentRank()), 48,
                               RANK_POSITION);
     rankLabel->setColor(PINK);
@@ -103,7 +120,7 @@ void ProfileLayer::addRankPlate() {
 
 void ProfileLayer::addUnitPlate() {
     const engine::RefPtr<engine::Sprite> plate =
-        createSprite(this, "profile_unit_base.png", Z_PLATE, {0.5f, 0.5f}, UNIT_PLATE_POSITION);
+        createSprite(this, UNIT_PLATE_PICTURE, Z_PLATE, {0.5f, 0.5f}, UNIT_PLATE_POSITION);
     unitNameLabel = addPlateLabel(plate, BOLD_FONT, getGameState()->getUnitName(), 36,
                                   getLocalCenterPos(plate) - engine::Vec2(0, UNIT_NAME_DROP));
     unitNameLabel->setColor(INK);
@@ -127,7 +144,7 @@ void ProfileLayer::addJacket() {
 void ProfileLayer::addBonusPlate() {
     const GameManager* const game = getGameState();
     const engine::RefPtr<engine::Sprite> plate =
-        createSprite(this, "profile_base.png", Z_PLATE, {0.5f, 0.5f}, BONUS_PLATE_POSITION);
+        createSprite(this, BONUS_PLATE_PICTURE, Z_PLATE, {0.5f, 0.5f}, BONUS_PLATE_POSITION);
     const float middle = plate->getContentSize().width / 2;
     totalBonusLabel = addPlateLabel(plate, REGULAR_FONT,
                                     getTextLoveBonusTitle() + IDEOGRAPHIC_SPACE +
@@ -188,8 +205,8 @@ void ProfileLayer::enlargeButtonCallback() {
 }
 
 void ProfileLayer::showPortrait(const std::string& picture) {
-    viewer.show(context ? static_cast<engine::Node*>(context) : getParent(), "bg.png", picture,
-                1.0f, TAG_ENLARGED_JACKET, [this] { hidePortrait(); });
+    viewer.show(context ? static_cast<engine::Node*>(context) : getParent(), BACKGROUND_PICTURE,
+                picture, 1.0f, TAG_ENLARGED_JACKET, [this] { hidePortrait(); });
 }
 
 void ProfileLayer::hidePortrait() {

@@ -38,11 +38,13 @@ void PictureDecoder::request(const std::string& path) {
             unwanted_.erase(path);
             return;
         }
-        if (stopping_ || done_.contains(path) ||
-            std::find(queue_.begin(), queue_.end(), path) != queue_.end()) {
+        if (stopping_ || done_.contains(path)) {
             return;
         }
-        queue_.push_back(path);
+        // The latest request is decoded first: what a screen asks for while it is built comes
+        // before what was asked for ahead of it in case it would be shown.
+        std::erase(queue_, path);
+        queue_.push_front(path);
         if (workers_.empty()) {
             for (std::size_t i = 0; i < workerCount(); ++i) {
                 workers_.emplace_back([this] { work(); });
@@ -62,12 +64,19 @@ std::optional<PictureDecoder::Result> PictureDecoder::take(const std::string& pa
     std::unique_lock<std::mutex> lock(mutex_);
     const auto waiting = std::find(queue_.begin(), queue_.end(), path);
     if (waiting != queue_.end()) {
-        // Wanted now: decoded next, before what was asked for ahead of it.
+        // Wanted now and no worker has started it: the taker decodes it itself rather than wait
+        // behind what was asked for ahead of it, so the workers and the taker share a screen's
+        // pictures.
         queue_.erase(waiting);
-        queue_.push_front(path);
-    } else if (decoding_.contains(path)) {
-        unwanted_.erase(path);
-    } else if (!done_.contains(path)) {
+        lock.unlock();
+        Result result;
+        result.texture = ImageIO::loadImage(path, &result.error);
+        return result;
+    }
+    // A request dropped while a worker decodes it is forgotten, as one dropped before.
+    const bool forgotten =
+        decoding_.contains(path) ? unwanted_.contains(path) : !done_.contains(path);
+    if (forgotten) {
         return std::nullopt;
     }
     finished_.wait(lock, [&] { return done_.contains(path); });
@@ -114,16 +123,20 @@ void PictureDecoder::work() {
         Result result;
         result.texture = ImageIO::loadImage(path, &result.error);
         lock.lock();
-        if (unwanted_.erase(path) == 0) {
+        const bool wanted = unwanted_.erase(path) == 0;
+        if (wanted) {
             done_[path] = std::move(result);
-        } else {
+        }
+        // Done before the lock is let go below, so that no one sees the path still decoding and
+        // no longer unwanted.
+        decoding_.erase(path);
+        finished_.notify_all();
+        if (!wanted) {
             // Released outside the lock: a large picture takes a moment to free.
             lock.unlock();
             result = {};
             lock.lock();
         }
-        decoding_.erase(path);
-        finished_.notify_all();
     }
 }
 

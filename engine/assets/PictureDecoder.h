@@ -32,13 +32,13 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the picture file at `path` unless it is queued, being decoded or waiting to be
-    // taken already.
+    // Queues the picture file at `path` ahead of every picture queued before (moving it there
+    // when it is queued already), unless it is being decoded or waiting to be taken already.
     void request(const std::string& path);
     // Whether `path` is queued, being decoded or waiting to be taken.
     bool isRequested(const std::string& path) const;
-    // The decoded picture of a requested path, waited for while its decoding is not done; none
-    // when it was not requested.
+    // The decoded picture of a requested path, waited for while a worker decodes it, decoded on
+    // the calling thread while no worker has started it; none when it was not requested.
     std::optional<Result> take(const std::string& path);
     // Forgets the requests of those paths: queued, decoded and not taken, or still being
     // decoded (then dropped when done).

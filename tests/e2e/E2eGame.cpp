@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "app/FrameStatsFile.h"
 #include "app/TitleScene.h"
 #include "characters/OtakuCharacter.h"
 #include "engine/assets/FileUtils.h"
@@ -108,9 +109,19 @@ engine::HeadlessLoop::Drawing E2eGame::drawing() {
 
 void E2eGame::launch() {
     loop.emplace(application, drawing());
-    if (gameClock) {
-        loop->setFrameListener([this](float dt) { gameClock->advance(dt); });
+    // POMERUNE_FRAME_STATS names a CSV file for the frames' costs of the test, as --frame-stats
+    // writes them, so that an in-process journey can be checked for slow frames.
+    if (const char* const statsFile = std::getenv("POMERUNE_FRAME_STATS")) {
+        frameStats = FrameStatsFile::open(statsFile).file;
     }
+    loop->setFrameListener([this](float dt) {
+        if (frameStats) {
+            frameStats->add(director().getLastFrameTiming());
+        }
+        if (gameClock) {
+            gameClock->advance(dt);
+        }
+    });
     ASSERT_TRUE(loop->launch());
     loop->stepFrames(1, FRAME);
 }

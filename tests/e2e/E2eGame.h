@@ -28,6 +28,7 @@
 #include "tests/e2e/SavedGame.h"
 #include "tests/storage/TemporaryDirectory.h"
 
+class FrameStatsFile;
 class MainScene;
 class OtakuCharacter;
 class RoomLayer;
@@ -88,6 +89,7 @@ class E2eGame : public ::testing::Test {
     const TemporaryDirectory data;
     GameApplication application;
     std::optional<FrameClock> gameClock;
+    std::shared_ptr<FrameStatsFile> frameStats;
     std::optional<engine::HeadlessLoop> loop;
     std::shared_ptr<platform::DesktopHost> host;
     engine::RefPtr<DesktopHostOverlay> overlay;
