@@ -1,5 +1,4 @@
 // The game on the desktop: a window, or headless with --headless (see --help).
-#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "app/DesktopKeys.h"
 #include "app/FrameStatsFile.h"
 #include "app/GameApplication.h"
+#include "app/PictureMemory.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowPlacementFile.h"
@@ -127,10 +127,7 @@ engine::WindowHooks windowHooks(const std::string& program, const ProgramOptions
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Pictures of a screen left are released; so that their memory goes back to the system
-    // instead of staying with the allocator, every block of a picture's size has pages of its
-    // own (the allocator's default raises this bound after the first large block is freed).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    returnFreedPicturesToTheSystem();
     const std::string program = fs::path(argv[0]).filename().string();
     const ProgramOptions::Parsed parsed = ProgramOptions::parse(argc, argv);
     if (!parsed.error.empty()) {

@@ -8,7 +8,6 @@
 // the power-up and the album. Run from the release build:
 //   build/release/bench/bench_app_memory
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 
 #include "ProgramServices.h"
 #include "app/GameApplication.h"
+#include "app/PictureMemory.h"
 #include "app/TitleScene.h"
 #include "engine/app/HeadlessLoop.h"
 #include "engine/core/Director.h"
@@ -64,7 +64,7 @@ bool showTab(engine::HeadlessLoop& loop, TabType tab) {
 
 void BM_ScreensMemory(benchmark::State& state) {
     // As the program does at its start: pictures freed with a screen go back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    returnFreedPicturesToTheSystem();
     const std::filesystem::path data = makeDataFolder("memory");
     if (!writeSavedGame(data, MONTH_APRIL, [](GameManager&) {})) {
         state.SkipWithError("the saved game could not be written");

@@ -1,0 +1,7 @@
+#include "app/PictureMemory.h"
+
+#include <malloc.h>
+
+void returnFreedPicturesToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
