@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "SavedStart.h"
 #include "app/DesktopHostOverlay.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SilentAudio.h"
@@ -18,6 +17,7 @@
 #include "game/Game.h"
 #include "platform/Host.h"
 #include "platform/desktop/DesktopHost.h"
+#include "tests/support/SavedState.h"
 #include "ui/catalogue/TutorialType.h"
 
 // A new folder under the system's temporary directory, named after `purpose`.

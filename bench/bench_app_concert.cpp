@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "SavedStart.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/backend/SoftwareRenderer.h"
@@ -30,6 +29,7 @@
 #include "scenes/SceneContentLayers.h"
 #include "scenes/SceneManager.h"
 #include "story/StoryContentLayers.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 

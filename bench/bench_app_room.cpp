@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "ProgramServices.h"
-#include "SavedStart.h"
 #include "app/GameApplication.h"
 #include "app/TitleScene.h"
 #include "engine/app/HeadlessLoop.h"

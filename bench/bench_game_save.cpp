@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "SavedStart.h"
 #include "game/Game.h"
+#include "tests/support/SavedState.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// A game's state started from a given one: a starting state is what a saved game is, so the keys
-// are written over the game's own state as a save holds it and read back through the real load,
-// with every range and default the load applies. The waiting line comes back as a save brings it
-// back (its length, with bought ordinary kinds), so seat fans after starting.
+// A game's state started from a given one (for tests and benchmarks): a starting state is what a
+// saved game is, so the keys are written over the game's own state as a save holds it and read
+// back through the real load, with every range and default the load applies. The waiting line comes
+// back as a save brings it back (its length, with bought ordinary kinds), so seat fans after
+// starting.
 
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -30,27 +32,36 @@ inline std::shared_ptr<MemoryStore> savedCopyOf(const GameManager& game) {
     return store;
 }
 
-inline void startFromSaved(GameManager& game, const SavedKeys& keys) {
+// `writeKeys(store)` writes over the game's state as a save holds it; the real load reads it back.
+template <typename WriteKeys>
+requires std::invocable<WriteKeys, MemoryStore&>
+void startFromSaved(GameManager& game, WriteKeys writeKeys) {
     const std::shared_ptr<MemoryStore> store = savedCopyOf(game);
-    for (const auto& [key, value] : keys) {
-        std::visit(
-            [&store, key = key](const auto& typed) {
-                using Type = std::decay_t<decltype(typed)>;
-                if constexpr (std::is_same_v<Type, int>) {
-                    store->setInt(key, typed);
-                } else if constexpr (std::is_same_v<Type, bool>) {
-                    store->setBool(key, typed);
-                } else if constexpr (std::is_same_v<Type, double>) {
-                    store->setDouble(key, typed);
-                } else {
-                    store->setString(key, typed);
-                }
-            },
-            value);
-    }
+    writeKeys(*store);
     SaveManager saves(game);
     saves.setStore(store);
     saves.loadAll();
+}
+
+inline void startFromSaved(GameManager& game, const SavedKeys& keys) {
+    startFromSaved(game, [&keys](MemoryStore& store) {
+        for (const auto& [key, value] : keys) {
+            std::visit(
+                [&store, key = key](const auto& typed) {
+                    using Type = std::decay_t<decltype(typed)>;
+                    if constexpr (std::is_same_v<Type, int>) {
+                        store.setInt(key, typed);
+                    } else if constexpr (std::is_same_v<Type, bool>) {
+                        store.setBool(key, typed);
+                    } else if constexpr (std::is_same_v<Type, double>) {
+                        store.setDouble(key, typed);
+                    } else {
+                        store.setString(key, typed);
+                    }
+                },
+                value);
+        }
+    });
 }
 
 // What a save of the game holds under the key, for fields the game shows no getter for; the
